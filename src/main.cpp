@@ -1,0 +1,20 @@
+// Zorvinks: the program entry. Everything else starts from the shell.
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/launch.h"
+#include "shell/test_scene.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    platform::LaunchParse parsed = platform::parseLaunchOptions(args);
+    if (!parsed.ok) {
+        platform::printLine(parsed.error);
+        return 2;
+    }
+    if (!platform::startPlatform(parsed.options)) return 2;
+    int status = runTestScene();
+    platform::stopPlatform();
+    return status;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The game clock. Game logic reads time only from here, so a scripted run
+// with a fixed step sees exactly the same times on every machine.
+#include <cstdint>
+
+namespace platform {
+
+// Milliseconds since the program started (game time). With a fixed step
+// (--step-ms) this advances only when a frame is flipped.
+int millisecs();
+
+// Switch to a fake clock that advances exactly stepMs per flip.
+void useSteppedClock(int stepMs);
+bool clockIsStepped();
+int clockStepMs();
+
+// Called by the display on every flip (and by idle waits): advances a
+// stepped clock by one step; a real clock ignores it.
+void advanceClockOneStep();
+
+// Wall-clock milliseconds from a monotonic source, for pacing and
+// benchmarks only, never for game rules.
+std::int64_t wallMillisecs();
+
+// Sleep the calling thread; a stepped clock makes this return at once.
+void sleepMs(int ms);
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+// Files with the game's conventions: one byte per character, lines written
+// with CR LF, a line read up to LF with any CR dropped, 32-bit integers and
+// reals little-endian. Reading past the end yields empty lines and zeros.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class FileMode { Read, Write, ReadWrite };
+
+class File {
+public:
+    // Read: must exist. Write: created or truncated. ReadWrite: must exist,
+    // never truncated. Returns nullptr when the file cannot be opened.
+    static std::unique_ptr<File> open(const std::string& path, FileMode mode);
+
+    // Writes go to a temporary file beside `path`; commit() puts it in place
+    // with one rename, so a crash or a full disk never leaves a half-written
+    // file where a good one was. Dropping the object without commit() keeps
+    // the old file.
+    static std::unique_ptr<File> openAtomic(const std::string& path);
+
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    std::string readLine();
+    std::int32_t readInt();
+    float readFloat();
+    std::uint8_t readByte();
+    // A string stored as a 32-bit length followed by its bytes.
+    std::string readString();
+
+    void writeLine(const std::string& text);
+    void writeInt(std::int32_t value);
+    void writeFloat(float value);
+    void writeByte(std::uint8_t value);
+    void writeString(const std::string& text);
+    void writeBytes(const void* data, std::size_t size);
+
+    bool eof();
+    void seek(std::int64_t position);
+    std::int64_t position();
+    std::int64_t size();
+    // False once any read or write failed (short write, disk full).
+    bool good() const { return !failed_; }
+
+    // Atomic files only: flush, sync and rename over the target. Returns
+    // false (and leaves the old file untouched) if anything failed.
+    bool commit();
+    void close();
+
+private:
+    File(std::FILE* handle, std::string path, std::string tempPath);
+    std::FILE* handle_ = nullptr;
+    std::string path_;
+    std::string tempPath_;  // non-empty for atomic files
+    bool failed_ = false;
+    // C streams need a seek between a write and a read on the same file.
+    enum class LastAccess { None, Read, Write };
+    LastAccess lastAccess_ = LastAccess::None;
+    void prepareFor(LastAccess access);
+};
+
+// The folder every relative game path is resolved against; "user/..." paths
+// can be redirected to a separate folder (throw-away runs keep no files).
+void setDataDirectory(const std::string& dir);
+void setUserDirectory(const std::string& dir);
+std::string resolvePath(const std::string& path);
+
+bool fileExists(const std::string& path);
+bool isDirectory(const std::string& path);
+bool makeDirectory(const std::string& path);
+bool createEmptyFile(const std::string& path);
+bool deleteFile(const std::string& path);
+// Names of the entries in a folder (no "." or ".."), sorted; empty if none.
+std::vector<std::string> listDirectory(const std::string& path);
+// Whole file as bytes; false if it cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+// Replaces a file atomically with the given bytes.
+bool writeWholeFileAtomically(const std::string& path, const std::string& bytes);
+
+}  // namespace platform

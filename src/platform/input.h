@@ -1,0 +1,59 @@
+#pragma once
+// Polled input. Everything arrives as events (from the window or from a
+// script), so scripted runs and real play go through the same code.
+#include <string>
+
+namespace platform {
+
+enum MouseButton { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 3 };
+
+enum class Key : int {
+    None = 0,
+    Escape, Enter, Space, Backspace, Tab, Delete, Insert, Home, End, PageUp, PageDown,
+    Left, Right, Up, Down, LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Minus, Equals, Period, Comma, Slash,
+    Count
+};
+// "Escape", "enter", "a", "F5", "0", ... (case-insensitive); Key::None if unknown.
+Key keyFromName(const std::string& name);
+std::string keyName(Key key);
+
+int pointerX();
+int pointerY();
+bool mouseDown(int button);
+// Clicks since last asked; asking clears them.
+int mouseHit(int button);
+// Key presses since last asked; asking clears them.
+int keyHit(Key key);
+bool keyDown(Key key);
+// Next typed character as a Latin-1 byte, 0 when none is waiting.
+int nextTypedChar();
+// Drops pending clicks, key presses and typed characters.
+void flushInput();
+bool appSuspended();
+// True once per close request (reading clears it).
+bool closeRequested();
+
+void movePointer(int x, int y);
+void hidePointer();
+
+// Reads pending window events. flip() does this; loops that wait without
+// drawing call idleWait(), which also counts as a frame for scripts.
+void pumpEvents();
+void idleWait();
+// Waits for any mouse click.
+void waitMouse();
+
+// Event injection, used by the window backend, the script runner and tests.
+void injectPointer(int x, int y);
+void injectMouseButton(int button, bool down);
+void injectKey(Key key, bool down);
+void injectText(const std::string& latin1);
+void injectSuspended(bool suspended);
+void injectCloseRequest();
+void resetInput();
+
+}  // namespace platform

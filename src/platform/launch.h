@@ -1,0 +1,41 @@
+#pragma once
+// Command-line options of the game binary and the start and stop of the
+// platform services.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct LaunchOptions {
+    bool debug = false;      // "DEBUG" in any case
+    int debugCount = 0;      // how many times DEBUG was given
+    bool headless = false;   // no window, no sound device
+    bool noDraw = false;     // headless and drawing skipped
+    bool seedGiven = false;
+    std::uint32_t seed = 0;
+    int stepMs = 0;          // 0: real clock
+    std::string scriptPath;
+    int level = 0;           // 0: normal start
+    std::string dataDir;     // empty: the current folder
+};
+
+struct LaunchParse {
+    bool ok = true;
+    std::string error;
+    LaunchOptions options;
+};
+// Unknown arguments are ignored, as the game always did; a known option
+// with a missing or bad value is an error.
+LaunchParse parseLaunchOptions(const std::vector<std::string>& args);
+
+// Chooses the backend, the clock, the data folder and loads the script.
+// Returns false (with a message printed) when the script is malformed.
+bool startPlatform(const LaunchOptions& options);
+void stopPlatform();
+const LaunchOptions& launchOptions();
+
+bool isHeadless();
+bool drawingEnabled();
+
+}  // namespace platform
