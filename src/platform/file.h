@@ -64,6 +64,7 @@ private:
     enum class LastAccess { None, Read, Write };
     LastAccess lastAccess_ = LastAccess::None;
     void prepareFor(LastAccess access);
+    bool readRaw(void* data, std::size_t size);
 };
 
 // The folder every relative game path is resolved against; "user/..." paths

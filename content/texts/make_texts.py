@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Turns the UTF-8 text sources of one language into the game's text files.
+
+    make_texts.py lang     SOURCE OUTPUT [--font FONT]   ->  <language>.lang
+    make_texts.py help     SOURCE OUTPUT [--font FONT]   ->  <language>.help.txt
+    make_texts.py tutorial SOURCE OUTPUT [--font FONT]   ->  tutorial.<language>.txt
+
+The game reads one byte per character, so every output is Latin-1 with CR LF
+line ends. A character outside Latin-1 (or a control character) stops the
+build with the source file and line, and so does anything that would not fit
+where the game shows it: with --font the tool measures each text with
+FreeType at the sizes the game rasterises (18 and 24 pixels) and compares it
+with the room the screen gives it. Without FreeType the widths go unchecked.
+
+Source formats (lines starting with '#' are comments everywhere):
+
+  lang      "<n> <text>": text number n (0..99). The text is everything after
+            the first space; wrap it in double quotes to keep leading or
+            trailing spaces visible. Numbers left out become empty lines.
+  help      "<k> <text>": hint number k (1..100), written as help line k - 1.
+            '|' starts a new line on the hint scroll.
+  tutorial  the game's own tutorial format: *START_PAGE, text lines,
+            *IMAGE:n, *END_PAGE, ..., *END_FILE. Blank lines between pages
+            are dropped; blank lines inside a page stay as spacing.
+
+Both numbered files are always written with all 100 lines, so switching
+language replaces every text of the previous one.
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import os
+import sys
+
+LINES = 100
+SMALL, LARGE = 18, 24  # fontSmall and fontLarge
+
+
+class TextError(Exception):
+    pass
+
+
+def fail(path, lineno, message):
+    where = f"{path}:{lineno}" if lineno else path
+    raise TextError(f"{where}: {message}")
+
+
+# --- measuring -------------------------------------------------------------
+
+class Ruler:
+    """Text widths in pixels, summed glyph advances as the game's image font draws them."""
+
+    def __init__(self, font_path):
+        self.ft = None
+        if not font_path:
+            return
+        name = ctypes.util.find_library("freetype")
+        if not name or not os.path.exists(font_path):
+            print(f"make_texts: no FreeType or no font '{font_path}', widths not checked", file=sys.stderr)
+            return
+        ft = ctypes.CDLL(name)
+        lib, face = ctypes.c_void_p(), ctypes.c_void_p()
+        if ft.FT_Init_FreeType(ctypes.byref(lib)) or ft.FT_New_Face(lib, font_path.encode(), 0, ctypes.byref(face)):
+            print(f"make_texts: cannot open font '{font_path}', widths not checked", file=sys.stderr)
+            return
+        self.ft, self.face, self.cache = ft, face, {}
+
+    def width(self, text, size):
+        if self.ft is None:
+            return 0
+        total = 0
+        for ch in text:
+            key = (ch, size)
+            if key not in self.cache:
+                self.ft.FT_Set_Pixel_Sizes(self.face, 0, size)
+                index = self.ft.FT_Get_Char_Index(self.face, ctypes.c_ulong(ord(ch)))
+                advance = ctypes.c_long()
+                self.ft.FT_Get_Advance(self.face, index, 0, ctypes.byref(advance))
+                self.cache[key] = advance.value / 65536.0
+            total += self.cache[key]
+        return total
+
+
+def check_width(ruler, path, lineno, text, size, room, what):
+    w = ruler.width(text, size)
+    if w > room:
+        fail(path, lineno, f"'{text}' is {w:.0f} px wide at {size} px, {what} leaves {room} px")
+
+
+# --- characters --------------------------------------------------------------
+
+def check_chars(path, lineno, text):
+    for col, ch in enumerate(text, 1):
+        code = ord(ch)
+        if code > 255:
+            fail(path, lineno, f"column {col}: '{ch}' (U+{code:04X}) is not a Latin-1 character")
+        if code < 32 or 127 <= code < 160:
+            fail(path, lineno, f"column {col}: control character U+{code:04X}")
+
+
+def read_source(path):
+    with open(path, encoding="utf-8-sig") as f:
+        raw = f.read()
+    return [line.rstrip("\r") for line in raw.split("\n")][: -1 if raw.endswith("\n") else None]
+
+
+def write_latin1(path, lines):
+    data = "".join(line + "\r\n" for line in lines).encode("latin-1")
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
+# --- numbered files ------------------------------------------------------------
+
+def read_numbered(path, first, last):
+    """Maps number -> (text, source line) for the 'lang' and 'help' sources."""
+    entries = {}
+    for lineno, line in enumerate(read_source(path), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        number, _, text = line.partition(" ")
+        if not number.isdigit():
+            fail(path, lineno, f"expected '<number> <text>', found '{line}'")
+        n = int(number)
+        if not first <= n <= last:
+            fail(path, lineno, f"number {n} outside {first}..{last}")
+        if n in entries:
+            fail(path, lineno, f"number {n} already given on line {entries[n][1]}")
+        if len(text) >= 2 and text.startswith('"') and text.endswith('"'):
+            text = text[1:-1]
+        check_chars(path, lineno, text)
+        entries[n] = (text, lineno)
+    return entries
+
+
+MENU = "a 128 px menu button"
+# Where each language line is shown: (pattern, font size, room in px, place).
+# '{}' stands for the line itself, '{11}' and such for another line.
+LANG_USES = {
+    4: [("{}", SMALL, 620, "a floating message")],
+    5: [("{}", SMALL, 620, "a floating message")],
+    6: [("{}", SMALL, 620, "a floating message")],
+    8: [("{}", SMALL, 118, MENU)],
+    10: [("{}", SMALL, 620, "a floating message")],
+    11: [("{}[ABCDEFGHIJKL]{12} [100]", SMALL, 620, "the title block")],
+    12: [("{} 100", SMALL, 110, "the level text of the command bar"),
+         ("{}", SMALL, 95, "the high-score level column"),
+         ("{}    100", LARGE, 380, "the level report")],
+    13: [("{} 123456", SMALL, 125, "the score text of the command bar"),
+         ("{}", SMALL, 180, "the high-score score column"),
+         ("{}  12345", LARGE, 380, "the level report")],
+    14: [("{}", SMALL, 118, MENU)],
+    16: [("{}", SMALL, 118, MENU)],
+    17: [("{}", SMALL, 118, MENU)],
+    18: [("{}", SMALL, 118, MENU)],
+    19: [("{}", SMALL, 118, MENU)],
+    21: [("{}", SMALL, 118, MENU)],
+    22: [("{}", SMALL, 118, MENU)],
+    23: [("{}", SMALL, 118, MENU)],
+    24: [("{}", SMALL, 118, MENU)],
+    25: [("{}", SMALL, 80, "a volume button (between its < and > marks)")],
+    26: [("{}", SMALL, 80, "a volume button (between its < and > marks)")],
+    27: [("{}", SMALL, 145, "the high-score name column")],
+    28: [("{}", SMALL, 620, "a floating message")],
+    29: [("{}", SMALL, 620, "the tutorial prompt")],
+    30: [("{}", SMALL, 620, "the end of the tutorial")],
+    31: [("{}", SMALL, 118, MENU)],
+    32: [("{}", SMALL, 620, "the profile screen heading")],
+    33: [("{}", SMALL, 325, "the hint scroll")],
+    34: [("{}      3", LARGE, 380, "the level report")],
+    35: [("{}     25", LARGE, 380, "the level report")],
+    36: [("{}     25", LARGE, 380, "the level report")],
+    37: [("{}", LARGE, 380, "a message box")],
+    38: [("{}", LARGE, 380, "a message box")],
+    39: [("{}", LARGE, 380, "a message box")],
+    40: [("{} 99 {41}", LARGE, 380, "the catch game result")],
+    42: [("{} 100 %", LARGE, 380, "a bonus game result")],
+    43: [("{}", SMALL, 190, "the catch game caption (the symbol follows at x 220)")],
+    44: [("{}", LARGE, 380, "a message box")],
+    45: [("{}", LARGE, 380, "a message box")],
+    46: [("{}", LARGE, 380, "a message box")],
+    50: [("{}", SMALL, 118, MENU)],
+    51: [("{}", SMALL, 118, MENU)],
+    52: [("{}", SMALL, 118, MENU)],
+    53: [("{}", LARGE, 380, "a message box")],
+    54: [("{}", LARGE, 380, "a message box")],
+    55: [("{}", LARGE, 380, "a message box")],
+    56: [("{}", LARGE, 380, "a message box")],
+    57: [("{}", LARGE, 380, "a message box")],
+    58: [("{}", LARGE, 380, "a message box")],
+    66: [("{}", SMALL, 300, "the game-complete title (drawn twice as wide)")],
+    67: [("{}", SMALL, 620, "the game-complete prompt")],
+    70: [("{}", SMALL, 150, "the display cycler (a slightly widened button)")],
+    71: [("{}", SMALL, 150, "the display cycler (a slightly widened button)")],
+    72: [("{} ABCDEFGHIJKL", SMALL, 620, "the title greeting")],
+    73: [("{}", SMALL, 118, MENU)],
+    74: [("{}", SMALL, 118, MENU)],
+}
+MENU_LINES = {8, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 31, 50, 51, 52, 70, 71, 73, 74}
+
+
+def build_lang(path, ruler):
+    entries = read_numbered(path, 0, LINES - 1)
+    texts = {n: t for n, (t, _) in entries.items()}
+    for n in sorted(LANG_USES):
+        if n not in entries:
+            fail(path, 0, f"text {n} is missing; the game shows it")
+    for n, uses in LANG_USES.items():
+        text, lineno = entries[n]
+        if n in MENU_LINES and len(text) >= 2 and text.startswith("'") and text.endswith("'"):
+            fail(path, lineno, "a menu label wrapped in single quotes loses them on screen")
+        for pattern, size, room, what in uses:
+            shown = pattern.replace("{}", text)
+            for other, value in texts.items():
+                shown = shown.replace("{%d}" % other, value)
+            check_width(ruler, path, lineno, shown, size, room, what)
+    return [texts.get(n, "") for n in range(LINES)]
+
+
+HINT_ROWS, HINT_ROOM = 5, 325
+
+
+def build_help(path, ruler):
+    entries = read_numbered(path, 1, LINES)
+    for k, (text, lineno) in entries.items():
+        rows = text.split("|")
+        if len(rows) > HINT_ROWS:
+            fail(path, lineno, f"hint {k} has {len(rows)} lines, the hint scroll shows {HINT_ROWS}")
+        for row in rows:
+            check_width(ruler, path, lineno, row, SMALL, HINT_ROOM, "the hint scroll")
+    return [entries[k][0] if k in entries else "" for k in range(1, LINES + 1)]
+
+
+# --- tutorial --------------------------------------------------------------------
+
+TUTORIAL_LIMIT = 199       # the page loop stops when the line index reaches 199
+PICTURES_PER_PAGE = 7      # 80 px apart, centred: seven fit in 640 px
+FRAMES = 15                # tutorial.png frames 1..15 (0 leaves a gap)
+TEXT_TOP, TEXT_PITCH = 50, 20
+PICTURE_TOP, PROMPT_TOP = 240, 410
+
+
+def build_tutorial(path, ruler):
+    out = []      # (text, source line)
+    page = None   # lines of the open page
+    ended = False
+    for lineno, line in enumerate(read_source(path), 1):
+        if line.startswith("#"):
+            continue
+        check_chars(path, lineno, line)
+        if ended:
+            if line.strip():
+                fail(path, lineno, "text after *END_FILE")
+            continue
+        if page is None:
+            if not line.strip():
+                continue
+            if line == "*START_PAGE":
+                page = [(line, lineno)]
+            elif line == "*END_FILE":
+                out.append((line, lineno))
+                ended = True
+            else:
+                fail(path, lineno, "between pages only *START_PAGE or *END_FILE may follow")
+            continue
+        if line.startswith("*END_PAGE"):
+            page.append((line, lineno))
+            check_page(path, page, ruler)
+            out.extend(page)
+            page = None
+        elif line.startswith("*") and not line.startswith("*IMAGE:"):
+            fail(path, lineno, f"'{line}' inside a page; expected *IMAGE:<n> or *END_PAGE")
+        else:
+            page.append((line, lineno))
+    if page is not None:
+        fail(path, page[0][1], "page without *END_PAGE")
+    if not ended:
+        fail(path, 0, "no *END_FILE line")
+    if len(out) > TUTORIAL_LIMIT:
+        fail(path, out[-1][1], f"{len(out)} lines; the game reads only {TUTORIAL_LIMIT} lines of a tutorial")
+    return [text for text, _ in out]
+
+
+def check_page(path, page, ruler):
+    body = page[1:-1]
+    pictures = [(t, n) for t, n in body if t.startswith("*")]
+    if len(pictures) > PICTURES_PER_PAGE:
+        fail(path, pictures[-1][1], f"{len(pictures)} pictures on one page, at most {PICTURES_PER_PAGE} fit")
+    for text, lineno in pictures:
+        number = text.partition(":")[2]
+        if not number.isdigit() or int(number) > FRAMES:
+            fail(path, lineno, f"picture number must be 0..{FRAMES}")
+    bottom = PICTURE_TOP if pictures else PROMPT_TOP
+    for index, (text, lineno) in enumerate(body):
+        if text.startswith("*"):
+            continue
+        y = TEXT_TOP + TEXT_PITCH * index
+        if y + SMALL > bottom:
+            fail(path, lineno, f"text at y {y} runs into the {'pictures' if pictures else 'prompt'} at y {bottom}")
+        check_width(ruler, path, lineno, text, SMALL, 580, "a tutorial page (with a margin)")
+
+
+BUILDERS = {"lang": build_lang, "help": build_help, "tutorial": build_tutorial}
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("kind", choices=sorted(BUILDERS))
+    parser.add_argument("source")
+    parser.add_argument("output")
+    parser.add_argument("--font", help="TrueType file to measure widths with")
+    args = parser.parse_args(argv)
+    try:
+        lines = BUILDERS[args.kind](args.source, Ruler(args.font))
+    except TextError as error:
+        print(f"make_texts: error: {error}", file=sys.stderr)
+        return 1
+    except (OSError, UnicodeDecodeError) as error:
+        print(f"make_texts: error: {args.source}: {error}", file=sys.stderr)
+        return 1
+    write_latin1(args.output, lines)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

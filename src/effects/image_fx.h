@@ -1,0 +1,5 @@
+#pragma once
+// Whole-picture effects.
+
+// Fades the current picture and the music out.
+void fadeOutScreen();

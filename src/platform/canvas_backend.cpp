@@ -1,0 +1,368 @@
+// The headless back buffer: a software canvas that rasterises sprites the
+// way the window backend shows them, so scripted runs can take screenshots
+// and tests can check pixels without a display.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render_backend.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr int kFixedShift = 16;
+constexpr double kFixedOne = 65536.0;
+
+// Exact values for the quarter turns, so a sprite rotated by 90 degrees
+// lands on whole pixels instead of being off by rounding noise.
+void exactSinCos(float degrees, double& sine, double& cosine) {
+    double turns = std::fmod(static_cast<double>(degrees), 360.0);
+    if (turns < 0) turns += 360.0;
+    if (turns == 0.0) { sine = 0; cosine = 1; return; }
+    if (turns == 90.0) { sine = 1; cosine = 0; return; }
+    if (turns == 180.0) { sine = 0; cosine = -1; return; }
+    if (turns == 270.0) { sine = -1; cosine = 0; return; }
+    double radians = turns * 3.14159265358979323846 / 180.0;
+    sine = std::sin(radians);
+    cosine = std::cos(radians);
+}
+
+// Source coordinates (relative to the frame's cell) as affine functions of
+// the screen pixel: s = s0 + sPerX * x + sPerY * y, likewise t.
+struct InverseMap {
+    double s0, sPerX, sPerY;
+    double t0, tPerX, tPerY;
+};
+
+struct PixelBox {
+    int x0, y0, x1, y1;  // x1, y1 exclusive
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+// Where along a row one source axis stays inside the cell. Both edges move
+// linearly from row to row, so each row costs two additions.
+struct AxisEdges {
+    bool fixedAlongRow = false;  // the axis does not change along a row
+    double start0 = 0, startPerY = 0, size = 0;
+    double lo0 = 0, loPerY = 0, hi0 = 0, hiPerY = 0;
+};
+
+AxisEdges axisEdges(double start0, double perX, double perY, double size) {
+    AxisEdges e;
+    e.start0 = start0;
+    e.startPerY = perY;
+    e.size = size;
+    if (perX == 0.0) {
+        e.fixedAlongRow = true;
+        return e;
+    }
+    // The coordinate start0 + perY * y + perX * x is 0 and size at these x.
+    double zero0 = -start0 / perX, full0 = (size - start0) / perX, slope = -perY / perX;
+    e.lo0 = perX > 0 ? zero0 : full0;
+    e.hi0 = perX > 0 ? full0 : zero0;
+    e.loPerY = e.hiPerY = slope;
+    return e;
+}
+
+// Narrows [lo, hi) to the columns of row y inside the cell on this axis.
+inline void narrow(const AxisEdges& e, int y, double& lo, double& hi) {
+    if (e.fixedAlongRow) {
+        double v = e.start0 + e.startPerY * y;
+        if (v < 0.0 || v >= e.size) hi = lo;
+        return;
+    }
+    lo = std::max(lo, e.lo0 + e.loPerY * y);
+    hi = std::min(hi, e.hi0 + e.hiPerY * y);
+}
+
+// Everything the inner loop needs, resolved once per sprite.
+struct SpriteJob {
+    const std::uint32_t* cell;  // top-left pixel of the frame
+    int pitch;
+    int cellW, cellH;
+    InverseMap map;
+    AxisEdges sEdges, tEdges;
+    PixelBox box;
+    std::uint32_t tintR, tintG, tintB;  // 1..256, so 255 leaves a channel alone
+    std::uint32_t alphaScale;           // 0..256
+};
+
+// Source over destination with a in 0..255, two channels per multiply and
+// a rounded division by 255, so half alpha gives an even mix.
+inline std::uint32_t blendPair(std::uint32_t src, std::uint32_t dst, std::uint32_t a) {
+    std::uint32_t t = src * a + dst * (255 - a) + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+inline std::uint32_t blendOver(std::uint32_t src, std::uint32_t dst, std::uint32_t a) {
+    std::uint32_t rb = blendPair(src & 0x00FF00FFu, dst & 0x00FF00FFu, a);
+    std::uint32_t g = blendPair((src >> 8) & 0xFFu, (dst >> 8) & 0xFFu, a);
+    return kOpaque | rb | (g << 8);
+}
+
+inline std::uint32_t tintColour(std::uint32_t c, const SpriteJob& job) {
+    std::uint32_t r = (((c >> 16) & 0xFFu) * job.tintR) >> 8;
+    std::uint32_t g = (((c >> 8) & 0xFFu) * job.tintG) >> 8;
+    std::uint32_t b = ((c & 0xFFu) * job.tintB) >> 8;
+    return (c & kOpaque) | (r << 16) | (g << 8) | b;
+}
+
+inline int clampIndex(int i, int limit) { return i < 0 ? 0 : (i >= limit ? limit - 1 : i); }
+
+// Interpolates two pixels channel-wise with weight f in 0..256 on b.
+inline std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    std::uint32_t inv = 256 - f;
+    std::uint32_t rb = (((a & 0x00FF00FFu) * inv + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    std::uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * inv + ((b >> 8) & 0x00FF00FFu) * f)) &
+                       0xFF00FF00u;
+    return rb | ag;
+}
+
+struct NearestSampler {
+    static std::uint32_t sample(const SpriteJob& job, int s, int t) {
+        int ix = clampIndex(s >> kFixedShift, job.cellW);
+        int iy = clampIndex(t >> kFixedShift, job.cellH);
+        return job.cell[iy * job.pitch + ix];
+    }
+};
+
+// Bilinear between the four nearest texel centres, clamped to the cell so
+// neighbouring frames of the strip never bleed in.
+struct BilinearSampler {
+    static std::uint32_t sample(const SpriteJob& job, int s, int t) {
+        int sc = s - (1 << (kFixedShift - 1));
+        int tc = t - (1 << (kFixedShift - 1));
+        int ix = sc >> kFixedShift;
+        int iy = tc >> kFixedShift;
+        std::uint32_t fx = static_cast<std::uint32_t>(sc >> (kFixedShift - 8)) & 0xFFu;
+        std::uint32_t fy = static_cast<std::uint32_t>(tc >> (kFixedShift - 8)) & 0xFFu;
+        int x0 = clampIndex(ix, job.cellW), x1 = clampIndex(ix + 1, job.cellW);
+        const std::uint32_t* row0 = job.cell + clampIndex(iy, job.cellH) * job.pitch;
+        const std::uint32_t* row1 = job.cell + clampIndex(iy + 1, job.cellH) * job.pitch;
+        std::uint32_t top = lerpPixel(row0[x0], row0[x1], fx);
+        std::uint32_t bottom = lerpPixel(row1[x0], row1[x1], fx);
+        return lerpPixel(top, bottom, fy);
+    }
+};
+
+template <BlendMode kBlend, bool kTinted>
+inline void plot(std::uint32_t* out, std::uint32_t src, const SpriteJob& job) {
+    std::uint32_t a = ((src >> 24) * job.alphaScale + 128) >> 8;
+    std::uint32_t colour = kTinted ? tintColour(src, job) : src;
+    if constexpr (kBlend == BlendMode::Solid) {
+        *out = kOpaque | colour;
+    } else if constexpr (kBlend == BlendMode::Mask) {
+        if (a >= 128) *out = kOpaque | colour;
+    } else {
+        // No branch on a: the blend is exact at 0 and 255, and mixed
+        // transparent, soft and opaque texels would defeat branch prediction.
+        *out = blendOver(colour, *out, a);
+    }
+}
+
+// The screen columns of row y whose pixel centres fall inside the cell,
+// as a half-open range; empty when the row misses the sprite.
+inline bool rowSpan(const SpriteJob& job, int y, int& xBegin, int& xEnd) {
+    double lo = job.box.x0, hi = job.box.x1;
+    narrow(job.sEdges, y, lo, hi);
+    narrow(job.tEdges, y, lo, hi);
+    if (!(lo < hi)) return false;
+    xBegin = static_cast<int>(std::ceil(lo));
+    xEnd = std::min(job.box.x1, static_cast<int>(std::ceil(hi)));
+    return xBegin < xEnd;
+}
+
+inline int toFixed(double v) {
+    double scaled = v * kFixedOne;
+    return static_cast<int>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
+}
+
+class CanvasBackend final : public RenderBackend {
+public:
+    explicit CanvasBackend(bool drawingEnabled) : drawing_(drawingEnabled) {}
+
+    bool open(int width, int height, bool /*fullScreen*/) override {
+        if (width <= 0 || height <= 0) return false;
+        width_ = width;
+        height_ = height;
+        pixels_.assign(static_cast<std::size_t>(width) * height, kOpaque);
+        return true;
+    }
+    void close() override {
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+        width_ = height_ = 0;
+    }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    int refreshRate() const override { return 60; }
+    void setTitle(const char*) override {}
+
+    void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
+        if (!drawing_) return;
+        std::uint32_t colour = kOpaque | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+        std::fill(pixels_.begin(), pixels_.end(), colour);
+    }
+
+    void drawSprite(const SpriteQuad& quad, const Tint& tint) override;
+    void fillRect(float x, float y, float w, float h, const Tint& tint) override;
+
+    void readBackBuffer(std::vector<std::uint32_t>& out) override {
+        out.resize(pixels_.size());
+        for (std::size_t i = 0; i < pixels_.size(); ++i) out[i] = pixels_[i] | kOpaque;
+    }
+    void present(bool) override {}
+    void setPointerVisible(bool) override {}
+    void warpPointer(int, int) override {}
+    void pumpEvents() override {}
+
+private:
+    bool prepare(const SpriteQuad& quad, const Tint& tint, SpriteJob& job) const;
+    template <BlendMode kBlend, bool kTinted, class Sampler>
+    void rasterise(const SpriteJob& job);
+    template <BlendMode kBlend>
+    void dispatchSampler(const SpriteJob& job, bool tinted, bool filtered);
+
+    bool drawing_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+bool CanvasBackend::prepare(const SpriteQuad& quad, const Tint& tint, SpriteJob& job) const {
+    const Image* image = quad.image;
+    if (!image || quad.srcW <= 0 || quad.srcH <= 0 || quad.dstW == 0 || quad.dstH == 0)
+        return false;
+    if (quad.srcX < 0 || quad.srcY < 0 || quad.srcX + quad.srcW > image->sheetWidth ||
+        quad.srcY + quad.srcH > image->sheetHeight)
+        return false;
+    if (image->pixels.size() < static_cast<std::size_t>(image->sheetWidth) * image->sheetHeight)
+        return false;
+
+    double sine, cosine;
+    exactSinCos(quad.rotation, sine, cosine);
+    double pivotX = static_cast<double>(quad.dstX) + quad.pivotX;
+    double pivotY = static_cast<double>(quad.dstY) + quad.pivotY;
+
+    // The bounding box of the four rotated corners.
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    for (int corner = 0; corner < 4; ++corner) {
+        double u = (corner & 1 ? quad.dstW : 0.0) - quad.pivotX;
+        double v = (corner & 2 ? quad.dstH : 0.0) - quad.pivotY;
+        double x = pivotX + cosine * u - sine * v;
+        double y = pivotY + sine * u + cosine * v;
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    if (!(maxX > 0 && maxY > 0 && minX < width_ && minY < height_)) return false;
+    job.box = {std::max(0, static_cast<int>(std::floor(minX))),
+               std::max(0, static_cast<int>(std::floor(minY))),
+               std::min(width_, static_cast<int>(std::ceil(maxX)) + 1),
+               std::min(height_, static_cast<int>(std::ceil(maxY)) + 1)};
+    if (job.box.empty()) return false;
+
+    // Inverse of the placement, sampled at pixel centres: screen -> rectangle
+    // (rotate back about the pivot) -> cell (undo the stretch).
+    double ku = quad.srcW / static_cast<double>(quad.dstW);
+    double kv = quad.srcH / static_cast<double>(quad.dstH);
+    double cx = 0.5 - pivotX, cy = 0.5 - pivotY;
+    job.map.sPerX = ku * cosine;
+    job.map.sPerY = ku * sine;
+    job.map.s0 = ku * (cosine * cx + sine * cy + quad.pivotX);
+    job.map.tPerX = -kv * sine;
+    job.map.tPerY = kv * cosine;
+    job.map.t0 = kv * (-sine * cx + cosine * cy + quad.pivotY);
+    job.sEdges = axisEdges(job.map.s0, job.map.sPerX, job.map.sPerY, quad.srcW);
+    job.tEdges = axisEdges(job.map.t0, job.map.tPerX, job.map.tPerY, quad.srcH);
+
+    job.cell = image->pixels.data() + static_cast<std::size_t>(quad.srcY) * image->sheetWidth +
+               quad.srcX;
+    job.pitch = image->sheetWidth;
+    job.cellW = quad.srcW;
+    job.cellH = quad.srcH;
+    job.tintR = tint.r + 1u;
+    job.tintG = tint.g + 1u;
+    job.tintB = tint.b + 1u;
+    float alpha = std::clamp(tint.alpha, 0.0f, 1.0f);
+    job.alphaScale = static_cast<std::uint32_t>(std::lround(alpha * 256.0f));
+    return true;
+}
+
+template <BlendMode kBlend, bool kTinted, class Sampler>
+void CanvasBackend::rasterise(const SpriteJob& job) {
+    const InverseMap& m = job.map;
+    int stepS = toFixed(m.sPerX);
+    int stepT = toFixed(m.tPerX);
+    for (int y = job.box.y0; y < job.box.y1; ++y) {
+        int xBegin, xEnd;
+        if (!rowSpan(job, y, xBegin, xEnd)) continue;
+        int s = toFixed(m.s0 + m.sPerY * y + m.sPerX * xBegin);
+        int t = toFixed(m.t0 + m.tPerY * y + m.tPerX * xBegin);
+        std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
+        for (int x = xBegin; x < xEnd; ++x, ++out, s += stepS, t += stepT)
+            plot<kBlend, kTinted>(out, Sampler::sample(job, s, t), job);
+    }
+}
+
+template <BlendMode kBlend>
+void CanvasBackend::dispatchSampler(const SpriteJob& job, bool tinted, bool filtered) {
+    if (filtered) {
+        if (tinted) rasterise<kBlend, true, BilinearSampler>(job);
+        else rasterise<kBlend, false, BilinearSampler>(job);
+    } else {
+        if (tinted) rasterise<kBlend, true, NearestSampler>(job);
+        else rasterise<kBlend, false, NearestSampler>(job);
+    }
+}
+
+void CanvasBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
+    if (!drawing_ || pixels_.empty()) return;
+    SpriteJob job;
+    if (!prepare(quad, tint, job)) return;
+    bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    bool filtered = quad.image->filtered();
+    switch (tint.blend) {
+        case BlendMode::Solid: dispatchSampler<BlendMode::Solid>(job, tinted, filtered); break;
+        case BlendMode::Mask: dispatchSampler<BlendMode::Mask>(job, tinted, filtered); break;
+        default: dispatchSampler<BlendMode::Alpha>(job, tinted, filtered); break;
+    }
+}
+
+// Covers the pixels whose centres lie inside the rectangle, like a sprite.
+void CanvasBackend::fillRect(float x, float y, float w, float h, const Tint& tint) {
+    if (!drawing_ || pixels_.empty()) return;
+    if (w < 0) x += w, w = -w;
+    if (h < 0) y += h, h = -h;
+    auto firstCentre = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)); };
+    int x0 = std::max(0, firstCentre(x)), x1 = std::min(width_, firstCentre(double(x) + w));
+    int y0 = std::max(0, firstCentre(y)), y1 = std::min(height_, firstCentre(double(y) + h));
+    if (x0 >= x1 || y0 >= y1) return;
+
+    std::uint32_t colour = kOpaque | (std::uint32_t{tint.r} << 16) |
+                           (std::uint32_t{tint.g} << 8) | tint.b;
+    float alpha = std::clamp(tint.alpha, 0.0f, 1.0f);
+    std::uint32_t a = static_cast<std::uint32_t>(std::lround(alpha * 255.0f));
+    bool opaque = tint.blend == BlendMode::Solid || a == 255 ||
+                  (tint.blend == BlendMode::Mask && a >= 128);
+    if (tint.blend != BlendMode::Solid && !opaque && (tint.blend == BlendMode::Mask || a == 0))
+        return;
+    for (int row = y0; row < y1; ++row) {
+        std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(row) * width_;
+        if (opaque) {
+            std::fill(out + x0, out + x1, colour);
+        } else {
+            for (int col = x0; col < x1; ++col) out[col] = blendOver(colour, out[col], a);
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> makeCanvasBackend(bool drawingEnabled) {
+    return std::make_unique<CanvasBackend>(drawingEnabled);
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Game time counts from the first moment the program asks for it (static
+// initialisation, in practice), so the numbers stay small for a long time.
+const SteadyClock::time_point programStart = SteadyClock::now();
+
+int stepMs = 0;  // 0: the real clock
+std::int64_t steppedNow = 0;
+
+std::int64_t realMillisecs() {
+    auto elapsed = SteadyClock::now() - programStart;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+}
+
+}  // namespace
+
+int millisecs() {
+    std::int64_t now = clockIsStepped() ? steppedNow : realMillisecs();
+    // Timers are 32-bit, as they always were; the cast wraps after ~24 days.
+    return static_cast<int>(static_cast<std::uint32_t>(now));
+}
+
+// A step of zero or less would freeze time for ever, so it means "back to
+// the real clock" instead.
+void useSteppedClock(int step) {
+    stepMs = step > 0 ? step : 0;
+    steppedNow = 0;
+}
+
+bool clockIsStepped() { return stepMs > 0; }
+
+int clockStepMs() { return stepMs; }
+
+void advanceClockOneStep() {
+    if (clockIsStepped()) steppedNow += stepMs;
+}
+
+std::int64_t wallMillisecs() {
+    auto sinceEpoch = SteadyClock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+}
+
+void sleepMs(int ms) {
+    if (clockIsStepped() || ms <= 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace platform

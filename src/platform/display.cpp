@@ -1,0 +1,104 @@
+#include "platform/display.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/clock.h"
+#include "platform/frame_counter.h"
+#include "platform/input.h"
+#include "platform/launch.h"
+#include "platform/pointer_visibility.h"
+#include "platform/render_backend.h"
+#include "platform/script.h"
+
+namespace platform {
+
+namespace {
+
+using PaceClock = std::chrono::steady_clock;
+
+constexpr int kDepth = 32;
+constexpr int kDefaultRefresh = 60;
+constexpr auto kPacedFrame =
+    std::chrono::duration_cast<PaceClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+
+std::unique_ptr<RenderBackend> backend;
+std::function<bool(int, int, bool)> modeFilter;
+std::string windowTitle;
+int frameNumber = 0;
+int flips = 0;
+// When the next paced flip is due; unset until the first paced flip.
+PaceClock::time_point nextPacedFlip{};
+
+std::unique_ptr<RenderBackend> makeBackend() {
+    if (isHeadless()) return makeCanvasBackend(drawingEnabled());
+    return makeWindowBackend();
+}
+
+// Sleeps until one frame after the previous paced flip. A loop that fell
+// more than a frame behind starts counting afresh rather than flipping in
+// a burst to catch up.
+void paceToSixtyHertz() {
+    PaceClock::time_point now = PaceClock::now();
+    bool started = nextPacedFlip != PaceClock::time_point{};
+    if (!started || now > nextPacedFlip + kPacedFrame) {
+        nextPacedFlip = now + kPacedFrame;
+        return;
+    }
+    if (now < nextPacedFlip) std::this_thread::sleep_until(nextPacedFlip);
+    nextPacedFlip += kPacedFrame;
+}
+
+}  // namespace
+
+RenderBackend* activeBackend() { return backend.get(); }
+
+int nextFrameNumber() { return ++frameNumber; }
+
+bool openDisplay(int width, int height, bool fullScreen) {
+    if (modeFilter && !modeFilter(width, height, fullScreen)) return false;
+    closeDisplay();
+    std::unique_ptr<RenderBackend> candidate = makeBackend();
+    if (!candidate || !candidate->open(width, height, fullScreen)) return false;
+    backend = std::move(candidate);
+    if (!windowTitle.empty()) backend->setTitle(windowTitle.c_str());
+    backend->setPointerVisible(!pointerHiddenByGame());
+    return true;
+}
+
+void closeDisplay() {
+    if (!backend) return;
+    backend->close();
+    backend.reset();
+}
+
+bool displayIsOpen() { return backend != nullptr; }
+int displayWidth() { return backend ? backend->width() : 0; }
+int displayHeight() { return backend ? backend->height() : 0; }
+int displayDepth() { return kDepth; }
+int displayRefresh() { return backend ? backend->refreshRate() : kDefaultRefresh; }
+
+void setWindowTitle(const std::string& title) {
+    windowTitle = title;
+    if (backend) backend->setTitle(windowTitle.c_str());
+}
+
+// The script runs before presenting so that a screenshot taken by it shows
+// exactly the picture about to appear.
+void flip(int sync) {
+    runScriptFrame(nextFrameNumber());
+    ++flips;
+    if (backend) backend->present(sync == 1);
+    if (sync == -1 && !clockIsStepped()) paceToSixtyHertz();
+    advanceClockOneStep();
+    pumpEvents();
+}
+
+int flipCount() { return flips; }
+
+void setDisplayModeFilter(std::function<bool(int width, int height, bool fullScreen)> accept) {
+    modeFilter = std::move(accept);
+}
+
+}  // namespace platform

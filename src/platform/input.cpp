@@ -1,0 +1,217 @@
+#include "platform/input.h"
+
+#include <array>
+#include <cctype>
+#include <deque>
+
+#include "platform/clock.h"
+#include "platform/frame_counter.h"
+#include "platform/pointer_visibility.h"
+#include "platform/render_backend.h"
+#include "platform/script.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kKeyCount = static_cast<int>(Key::Count);
+constexpr int kButtonCount = 4;  // index 0 unused: buttons are numbered from 1
+// A player cannot type faster than the game reads; the bound only stops a
+// stuck script or a flood of events from growing the queue for ever.
+constexpr std::size_t kTypedQueueLimit = 256;
+constexpr int kIdleSleepMs = 16;
+
+struct InputState {
+    int pointerX = 0;
+    int pointerY = 0;
+    std::array<bool, kButtonCount> buttonDown{};
+    std::array<int, kButtonCount> buttonHits{};
+    std::array<bool, kKeyCount> keyDown{};
+    std::array<int, kKeyCount> keyHits{};
+    std::deque<unsigned char> typed;
+    bool suspended = false;
+    bool closePending = false;
+};
+
+InputState state;
+bool pointerHidden = false;
+
+bool validButton(int button) { return button >= 1 && button < kButtonCount; }
+
+int keyIndex(Key key) {
+    int index = static_cast<int>(key);
+    return index > 0 && index < kKeyCount ? index : -1;
+}
+
+// Canonical names, in the order of the Key enumeration.
+const std::array<const char*, kKeyCount>& keyNames() {
+    static const std::array<const char*, kKeyCount> names = {
+        "",       "escape", "enter",  "space",  "backspace", "tab",   "delete", "insert",
+        "home",   "end",    "pageup", "pagedown", "left",    "right", "up",     "down",
+        "lshift", "rshift", "lctrl",  "rctrl",  "lalt",      "ralt",  "f1",     "f2",
+        "f3",     "f4",     "f5",     "f6",     "f7",        "f8",    "f9",     "f10",
+        "f11",    "f12",    "a",      "b",      "c",         "d",     "e",      "f",
+        "g",      "h",      "i",      "j",      "k",         "l",     "m",      "n",
+        "o",      "p",      "q",      "r",      "s",         "t",     "u",      "v",
+        "w",      "x",      "y",      "z",      "0",         "1",     "2",      "3",
+        "4",      "5",      "6",      "7",      "8",         "9",     "minus",  "equals",
+        "period", "comma",  "slash",
+    };
+    return names;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int takeCount(int& counter) {
+    int count = counter;
+    counter = 0;
+    return count;
+}
+
+bool anyMouseHitPending() {
+    for (int button = 1; button < kButtonCount; ++button) {
+        if (state.buttonHits[button] > 0) return true;
+    }
+    return false;
+}
+
+// The first button with a pending click gives it up; waitMouse consumes
+// exactly the click that ended the wait.
+void consumeOneMouseHit() {
+    for (int button = 1; button < kButtonCount; ++button) {
+        if (state.buttonHits[button] > 0) {
+            --state.buttonHits[button];
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+Key keyFromName(const std::string& name) {
+    std::string wanted = lowerCase(name);
+    if (wanted.empty()) return Key::None;
+    if (wanted == "esc") return Key::Escape;
+    if (wanted == "return") return Key::Enter;
+    const auto& names = keyNames();
+    for (int index = 1; index < kKeyCount; ++index) {
+        if (wanted == names[index]) return static_cast<Key>(index);
+    }
+    return Key::None;
+}
+
+std::string keyName(Key key) {
+    int index = keyIndex(key);
+    return index < 0 ? std::string() : std::string(keyNames()[index]);
+}
+
+int pointerX() { return state.pointerX; }
+int pointerY() { return state.pointerY; }
+
+bool mouseDown(int button) { return validButton(button) && state.buttonDown[button]; }
+
+int mouseHit(int button) {
+    return validButton(button) ? takeCount(state.buttonHits[button]) : 0;
+}
+
+int keyHit(Key key) {
+    int index = keyIndex(key);
+    return index < 0 ? 0 : takeCount(state.keyHits[index]);
+}
+
+bool keyDown(Key key) {
+    int index = keyIndex(key);
+    return index >= 0 && state.keyDown[index];
+}
+
+int nextTypedChar() {
+    if (state.typed.empty()) return 0;
+    int c = state.typed.front();
+    state.typed.pop_front();
+    return c;
+}
+
+void flushInput() {
+    state.buttonHits.fill(0);
+    state.keyHits.fill(0);
+    state.typed.clear();
+}
+
+bool appSuspended() { return state.suspended; }
+
+bool closeRequested() {
+    bool requested = state.closePending;
+    state.closePending = false;
+    return requested;
+}
+
+void movePointer(int x, int y) {
+    injectPointer(x, y);
+    if (RenderBackend* backend = activeBackend()) backend->warpPointer(x, y);
+}
+
+void hidePointer() {
+    pointerHidden = true;
+    if (RenderBackend* backend = activeBackend()) backend->setPointerVisible(false);
+}
+
+bool pointerHiddenByGame() { return pointerHidden; }
+
+void pumpEvents() {
+    if (RenderBackend* backend = activeBackend()) backend->pumpEvents();
+}
+
+// A loop that waits without drawing still has to let a script move on and
+// a stepped clock tick, or a scripted run waiting here would never end.
+void idleWait() {
+    if (clockIsStepped() || scriptActive()) {
+        runScriptFrame(nextFrameNumber());
+        advanceClockOneStep();
+    }
+    pumpEvents();
+    if (!clockIsStepped()) sleepMs(kIdleSleepMs);
+}
+
+// A pending close request also ends the wait (left unread for the main
+// loop), so the window can always be closed.
+void waitMouse() {
+    flushInput();
+    while (!anyMouseHitPending() && !state.closePending) idleWait();
+    consumeOneMouseHit();
+}
+
+void injectPointer(int x, int y) {
+    state.pointerX = x;
+    state.pointerY = y;
+}
+
+void injectMouseButton(int button, bool down) {
+    if (!validButton(button)) return;
+    if (down) ++state.buttonHits[button];
+    state.buttonDown[button] = down;
+}
+
+void injectKey(Key key, bool down) {
+    int index = keyIndex(key);
+    if (index < 0) return;
+    if (down) ++state.keyHits[index];
+    state.keyDown[index] = down;
+}
+
+void injectText(const std::string& latin1) {
+    for (char c : latin1) {
+        if (state.typed.size() >= kTypedQueueLimit) return;
+        state.typed.push_back(static_cast<unsigned char>(c));
+    }
+}
+
+void injectSuspended(bool suspended) { state.suspended = suspended; }
+
+void injectCloseRequest() { state.closePending = true; }
+
+void resetInput() { state = InputState{}; }
+
+}  // namespace platform

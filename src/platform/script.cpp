@@ -1,0 +1,328 @@
+#include "platform/script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/file.h"
+#include "platform/image.h"
+#include "platform/input.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- Parsing ------------------------------------------------------------------
+
+enum class ArgKind { None, Integers, Button, Key, Path, Text };
+
+struct VerbRule {
+    const char* verb;
+    std::size_t argCount;
+    ArgKind kind;
+};
+
+const VerbRule kVerbRules[] = {
+    {"mouse", 2, ArgKind::Integers}, {"down", 1, ArgKind::Button},    {"up", 1, ArgKind::Button},
+    {"click", 1, ArgKind::Button},   {"key", 1, ArgKind::Key},        {"hold", 1, ArgKind::Key},
+    {"release", 1, ArgKind::Key},    {"type", 1, ArgKind::Text},      {"shot", 1, ArgKind::Path},
+    {"state", 1, ArgKind::Path},     {"place", 4, ArgKind::Integers}, {"quit", 0, ArgKind::None},
+};
+
+const VerbRule* findVerb(const std::string& verb) {
+    for (const VerbRule& rule : kVerbRules) {
+        if (verb == rule.verb) return &rule;
+    }
+    return nullptr;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool parseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && next == end;
+}
+
+bool isDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+int buttonFromName(const std::string& name) {
+    std::string lower = lowerCase(name);
+    if (lower == "left") return kMouseLeft;
+    if (lower == "right") return kMouseRight;
+    if (lower == "middle") return kMouseMiddle;
+    return 0;
+}
+
+struct Word {
+    std::string text;
+    std::size_t end;  // index just past the word in its line
+};
+
+std::vector<Word> splitWords(const std::string& line) {
+    std::vector<Word> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) ++i;
+        if (i > start) words.push_back({line.substr(start, i - start), i});
+    }
+    return words;
+}
+
+// Empty when the frame is fine, else what is wrong with it.
+std::string parseFrame(const std::string& text, int& frame) {
+    if (text[0] == '-' && isDigits(text.substr(1))) return "negative frame '" + text + "'";
+    if (!isDigits(text) || !parseInt(text, frame)) return "bad frame '" + text + "'";
+    return "";
+}
+
+std::string checkArgs(const VerbRule& rule, const std::vector<std::string>& args) {
+    std::string verb = rule.verb;
+    if (args.size() != rule.argCount) {
+        return "'" + verb + "' takes " + std::to_string(rule.argCount) + " argument(s), got " +
+               std::to_string(args.size());
+    }
+    for (const std::string& arg : args) {
+        int unused = 0;
+        if (rule.kind == ArgKind::Integers && !parseInt(arg, unused))
+            return "'" + verb + "' argument '" + arg + "' is not an integer";
+        if (rule.kind == ArgKind::Button && buttonFromName(arg) == 0)
+            return "unknown mouse button '" + arg + "'";
+        if (rule.kind == ArgKind::Key && keyFromName(arg) == Key::None)
+            return "unknown key '" + arg + "'";
+    }
+    return "";
+}
+
+// `type` keeps everything after the single separator verbatim, spaces and
+// all, so a script can type a name with a trailing blank.
+std::vector<std::string> argumentsOf(const VerbRule& rule, const std::string& line,
+                                     const std::vector<Word>& words) {
+    if (rule.kind == ArgKind::Text) {
+        std::size_t start = words[1].end + 1;
+        if (start >= line.size()) return {};
+        return {line.substr(start)};
+    }
+    std::vector<std::string> args;
+    for (std::size_t i = 2; i < words.size(); ++i) args.push_back(words[i].text);
+    return args;
+}
+
+enum class LineKind { Skip, Command, Error };
+
+LineKind parseLine(std::string line, ScriptCommand& command, std::string& error) {
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<Word> words = splitWords(line);
+    if (words.empty() || words[0].text[0] == '#') return LineKind::Skip;
+
+    error = parseFrame(words[0].text, command.frame);
+    if (!error.empty()) return LineKind::Error;
+    if (words.size() < 2) {
+        error = "missing verb after frame " + words[0].text;
+        return LineKind::Error;
+    }
+    command.verb = lowerCase(words[1].text);
+    const VerbRule* rule = findVerb(command.verb);
+    if (rule == nullptr) {
+        error = "unknown verb '" + words[1].text + "'";
+        return LineKind::Error;
+    }
+    command.args = argumentsOf(*rule, line, words);
+    error = checkArgs(*rule, command.args);
+    return error.empty() ? LineKind::Command : LineKind::Error;
+}
+
+// ---- Running ------------------------------------------------------------------
+
+// A click or a key tap is released on the following frame, so the game sees
+// the button held for one frame and counts exactly one hit.
+struct PendingRelease {
+    bool isKey;
+    int button;
+    Key key;
+};
+
+struct Runner {
+    std::vector<ScriptCommand> commands;
+    std::size_t next = 0;
+    std::vector<PendingRelease> releases;
+    std::function<std::string()> stateWriter;
+    std::function<void(int, int, int, int)> placeHandler;
+    std::function<void()> quitHandler;
+};
+
+Runner runner;
+
+int intArg(const ScriptCommand& command, std::size_t index) {
+    int value = 0;
+    if (index < command.args.size()) parseInt(command.args[index], value);
+    return value;
+}
+
+const std::string& textArg(const ScriptCommand& command) {
+    static const std::string empty;
+    return command.args.empty() ? empty : command.args[0];
+}
+
+void reportFailure(const ScriptCommand& command, const std::string& what) {
+    std::fprintf(stderr, "script line %d: %s\n", command.line, what.c_str());
+}
+
+void makeParentFolder(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    std::error_code error;
+    if (!parent.empty()) fs::create_directories(parent, error);
+}
+
+void saveShot(const ScriptCommand& command) {
+    const std::string& path = textArg(command);
+    makeParentFolder(path);
+    if (!savePixmapPng(grabBackBuffer(), path)) reportFailure(command, "cannot save " + path);
+}
+
+// Script paths are relative to where the game was started, not to the data
+// folder, so they are made absolute before the file layer sees them.
+void saveState(const ScriptCommand& command) {
+    const std::string& path = textArg(command);
+    std::string json = runner.stateWriter ? runner.stateWriter() : "{}";
+    makeParentFolder(path);
+    std::error_code error;
+    std::string absolute = fs::absolute(path, error).string();
+    if (error || !writeWholeFileAtomically(absolute, json))
+        reportFailure(command, "cannot write " + path);
+}
+
+void quit() {
+    if (runner.quitHandler) {
+        runner.quitHandler();
+        return;
+    }
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+void pressButton(const ScriptCommand& command, bool tap, bool down) {
+    int button = buttonFromName(textArg(command));
+    injectMouseButton(button, down);
+    if (tap) runner.releases.push_back({false, button, Key::None});
+}
+
+void pressKey(const ScriptCommand& command, bool tap, bool down) {
+    Key key = keyFromName(textArg(command));
+    injectKey(key, down);
+    if (tap) runner.releases.push_back({true, 0, key});
+}
+
+void runCommand(const ScriptCommand& command) {
+    const std::string& verb = command.verb;
+    if (verb == "mouse") {
+        injectPointer(intArg(command, 0), intArg(command, 1));
+    } else if (verb == "down" || verb == "up" || verb == "click") {
+        pressButton(command, verb == "click", verb != "up");
+    } else if (verb == "key" || verb == "hold" || verb == "release") {
+        pressKey(command, verb == "key", verb != "release");
+    } else if (verb == "type") {
+        injectText(textArg(command));
+    } else if (verb == "shot") {
+        saveShot(command);
+    } else if (verb == "state") {
+        saveState(command);
+    } else if (verb == "place") {
+        if (runner.placeHandler) {
+            runner.placeHandler(intArg(command, 0), intArg(command, 1), intArg(command, 2),
+                                intArg(command, 3));
+        }
+    } else if (verb == "quit") {
+        quit();
+    }
+}
+
+void releasePending() {
+    std::vector<PendingRelease> releases;
+    releases.swap(runner.releases);
+    for (const PendingRelease& release : releases) {
+        if (release.isKey) {
+            injectKey(release.key, false);
+        } else {
+            injectMouseButton(release.button, false);
+        }
+    }
+}
+
+// Stable, so commands of one frame run in the order they were written.
+void sortByFrame(std::vector<ScriptCommand>& commands) {
+    std::stable_sort(
+        commands.begin(), commands.end(),
+        [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+}
+
+}  // namespace
+
+ScriptParse parseScript(const std::string& text) {
+    ScriptParse result;
+    std::size_t start = 0;
+    for (int lineNumber = 1; start <= text.size(); ++lineNumber) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        ScriptCommand command;
+        command.line = lineNumber;
+        std::string error;
+        LineKind kind = parseLine(text.substr(start, end - start), command, error);
+        if (kind == LineKind::Error) {
+            result.ok = false;
+            result.errorLine = lineNumber;
+            result.error = "line " + std::to_string(lineNumber) + ": " + error;
+            result.commands.clear();
+            return result;
+        }
+        if (kind == LineKind::Command) result.commands.push_back(std::move(command));
+        start = end + 1;
+    }
+    sortByFrame(result.commands);
+    return result;
+}
+
+void setScript(std::vector<ScriptCommand> commands) {
+    sortByFrame(commands);
+    runner.commands = std::move(commands);
+    runner.next = 0;
+    runner.releases.clear();
+}
+
+void runScriptFrame(int frame) {
+    releasePending();
+    while (runner.next < runner.commands.size() && runner.commands[runner.next].frame <= frame) {
+        // A copy: a hook may install a new script while this one runs.
+        ScriptCommand command = runner.commands[runner.next++];
+        runCommand(command);
+    }
+}
+
+bool scriptActive() { return runner.next < runner.commands.size() || !runner.releases.empty(); }
+
+void setStateWriter(std::function<std::string()> writeJson) {
+    runner.stateWriter = std::move(writeJson);
+}
+
+void setPlaceHandler(std::function<void(int x, int y, int code, int ms)> place) {
+    runner.placeHandler = std::move(place);
+}
+
+void setQuitHandler(std::function<void()> quit) { runner.quitHandler = std::move(quit); }
+
+}  // namespace platform

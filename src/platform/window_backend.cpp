@@ -1,0 +1,492 @@
+// The window backend: SDL's accelerated 2D renderer draws into a texture of
+// the logical size, which is shown at the largest integer scale that fits
+// the window, centred between black bars, so pixels stay square and sharp.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "platform/input.h"
+#include "platform/render_backend.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kUnknownRefresh = 60;
+
+// Where the logical screen sits inside an output of outW x outH pixels.
+struct Letterbox {
+    float scale = 1;
+    float x = 0;
+    float y = 0;
+};
+
+// Integer factors keep every logical pixel the same size; only an output
+// smaller than the logical screen falls back to a fractional shrink.
+Letterbox fitLetterbox(int outW, int outH, int width, int height) {
+    Letterbox box;
+    if (outW <= 0 || outH <= 0 || width <= 0 || height <= 0) return box;
+    int factor = std::min(outW / width, outH / height);
+    box.scale = factor >= 1 ? static_cast<float>(factor)
+                            : std::min(static_cast<float>(outW) / width,
+                                       static_cast<float>(outH) / height);
+    box.x = std::floor((outW - width * box.scale) / 2);
+    box.y = std::floor((outH - height * box.scale) / 2);
+    return box;
+}
+
+Key keyFromScancode(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return static_cast<Key>(static_cast<int>(Key::Num1) + (code - SDL_SCANCODE_1));
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
+    switch (code) {
+        case SDL_SCANCODE_0: return Key::Num0;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_RETURN: return Key::Enter;
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_INSERT: return Key::Insert;
+        case SDL_SCANCODE_HOME: return Key::Home;
+        case SDL_SCANCODE_END: return Key::End;
+        case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+        case SDL_SCANCODE_LALT: return Key::LeftAlt;
+        case SDL_SCANCODE_RALT: return Key::RightAlt;
+        case SDL_SCANCODE_MINUS: return Key::Minus;
+        case SDL_SCANCODE_EQUALS: return Key::Equals;
+        case SDL_SCANCODE_PERIOD: return Key::Period;
+        case SDL_SCANCODE_COMMA: return Key::Comma;
+        case SDL_SCANCODE_SLASH: return Key::Slash;
+        default: return Key::None;
+    }
+}
+
+// Text entry reads Enter and Backspace from the typed queue as the codes
+// 13 and 8, as a classic character stream delivers them; SDL's text events
+// never carry control characters, so they come from the key events.
+char controlCharFor(Key key) {
+    switch (key) {
+        case Key::Backspace: return 8;
+        case Key::Tab: return 9;
+        case Key::Enter: return 13;
+        case Key::Escape: return 27;
+        default: return 0;
+    }
+}
+
+// Texts are one byte per character: whatever lies outside Latin-1 is
+// dropped, as are broken UTF-8 sequences.
+std::string utf8ToLatin1(const char* utf8) {
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p) {
+        unsigned char lead = *p++;
+        if (lead < 0x80) {
+            out.push_back(static_cast<char>(lead));
+            continue;
+        }
+        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+        if (extra < 0) continue;
+        unsigned codePoint = lead & (0x3F >> extra);
+        bool valid = true;
+        for (int i = 0; i < extra; ++i) {
+            if ((*p & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
+            codePoint = (codePoint << 6) | (*p++ & 0x3F);
+        }
+        if (valid && codePoint >= 0xA0 && codePoint <= 0xFF)
+            out.push_back(static_cast<char>(codePoint));
+    }
+    return out;
+}
+
+int mouseButtonFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return kMouseLeft;
+        case SDL_BUTTON_RIGHT: return kMouseRight;
+        case SDL_BUTTON_MIDDLE: return kMouseMiddle;
+        default: return 0;
+    }
+}
+
+Uint8 alphaByte(float alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+// An image's texture, kept in Image::backendData.
+struct TextureEntry {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    Image* owner = nullptr;
+};
+
+class WindowBackend final : public RenderBackend {
+public:
+    ~WindowBackend() override { close(); }
+
+    bool open(int width, int height, bool fullScreen) override;
+    void close() override;
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    int refreshRate() const override;
+    void setTitle(const char* title) override;
+    void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) override;
+    void drawSprite(const SpriteQuad& quad, const Tint& tint) override;
+    void fillRect(float x, float y, float w, float h, const Tint& tint) override;
+    void readBackBuffer(std::vector<std::uint32_t>& out) override;
+    void present(bool vsync) override;
+    void setPointerVisible(bool visible) override;
+    void warpPointer(int x, int y) override;
+    void pumpEvents() override;
+
+private:
+    bool createWindow(bool fullScreen);
+    bool createRenderer();
+    SDL_Texture* textureFor(const Image& image);
+    TextureEntry* createTexture(Image& image);
+    void releaseTexture(TextureEntry* entry);
+    void releaseAllTextures();
+    void applyVsync(bool vsync);
+    Letterbox windowLetterbox() const;
+    void windowToLogical(int wx, int wy, int& lx, int& ly) const;
+    void handleEvent(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& key, bool down);
+    void handleWindowEvent(const SDL_WindowEvent& window);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* backBuffer_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int vsync_ = -1;  // unknown until the first present
+    bool videoStarted_ = false;
+    // Every live texture, so closing can release them while the renderer
+    // still exists and detach them from images that outlive the window.
+    std::unordered_set<TextureEntry*> textures_;
+};
+
+bool WindowBackend::open(int width, int height, bool fullScreen) {
+    close();
+    if (width <= 0 || height <= 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    videoStarted_ = true;
+    width_ = width;
+    height_ = height;
+    if (!createWindow(fullScreen) || !createRenderer()) {
+        close();
+        return false;
+    }
+    SDL_StartTextInput();
+    return true;
+}
+
+// The window takes the largest whole multiple of the logical size that the
+// desktop can show, so the picture is as big as possible and still sharp.
+bool WindowBackend::createWindow(bool fullScreen) {
+    int factor = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        factor = std::max(1, std::min(usable.w / width_, usable.h / height_));
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width_ * factor, height_ * factor, flags);
+    return window_ != nullptr;
+}
+
+// OpenGL first; SDL itself falls back to any accelerated driver when the
+// hinted one fails, and the software renderer is the last resort.
+bool WindowBackend::createRenderer() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming a driver switches SDL's draw-call batching off unless asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    renderer_ = SDL_CreateRenderer(window_, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1,
+                                       SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) return false;
+    backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!backBuffer_) return false;
+    SDL_SetTextureScaleMode(backBuffer_, SDL_ScaleModeNearest);
+    // The back buffer replaces the window's pixels, whatever alpha it holds.
+    SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
+    if (SDL_SetRenderTarget(renderer_, backBuffer_) != 0) return false;
+    clear(0, 0, 0);
+    return true;
+}
+
+void WindowBackend::close() {
+    releaseAllTextures();
+    if (backBuffer_) SDL_DestroyTexture(backBuffer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+    }
+    backBuffer_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    vsync_ = -1;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+int WindowBackend::refreshRate() const {
+    SDL_DisplayMode mode;
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return kUnknownRefresh;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : kUnknownRefresh;
+}
+
+void WindowBackend::setTitle(const char* title) {
+    if (window_) SDL_SetWindowTitle(window_, title);
+}
+
+void WindowBackend::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+// Textures are made on first use and refreshed when the image's pixels
+// changed since the last upload. Image::backendData is a cache the image
+// lends to its backend, hence the const_cast.
+SDL_Texture* WindowBackend::textureFor(const Image& constImage) {
+    Image& image = const_cast<Image&>(constImage);
+    auto* entry = static_cast<TextureEntry*>(image.backendData);
+    if (!entry) entry = createTexture(image);
+    if (!entry) return nullptr;
+    if (entry->version != image.version) {
+        SDL_UpdateTexture(entry->texture, nullptr, image.pixels.data(),
+                          image.sheetWidth * static_cast<int>(sizeof(std::uint32_t)));
+        entry->version = image.version;
+    }
+    SDL_ScaleMode wanted = image.filtered() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (entry->scaleMode != wanted) {
+        SDL_SetTextureScaleMode(entry->texture, wanted);
+        entry->scaleMode = wanted;
+    }
+    return entry->texture;
+}
+
+TextureEntry* WindowBackend::createTexture(Image& image) {
+    std::size_t needed = static_cast<std::size_t>(std::max(image.sheetWidth, 0)) *
+                         static_cast<std::size_t>(std::max(image.sheetHeight, 0));
+    if (!renderer_ || needed == 0 || image.pixels.size() < needed) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, image.sheetWidth,
+                                             image.sheetHeight);
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    auto* entry = new TextureEntry{texture, 0, SDL_ScaleModeNearest, &image};
+    textures_.insert(entry);
+    image.backendData = entry;
+    image.releaseBackendData = [this](void* data) {
+        releaseTexture(static_cast<TextureEntry*>(data));
+    };
+    return entry;
+}
+
+void WindowBackend::releaseTexture(TextureEntry* entry) {
+    if (textures_.erase(entry) == 0) return;
+    SDL_DestroyTexture(entry->texture);
+    delete entry;
+}
+
+void WindowBackend::releaseAllTextures() {
+    for (TextureEntry* entry : textures_) {
+        SDL_DestroyTexture(entry->texture);
+        entry->owner->backendData = nullptr;
+        entry->owner->releaseBackendData = nullptr;
+        delete entry;
+    }
+    textures_.clear();
+}
+
+void WindowBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
+    if (!renderer_ || !quad.image || quad.srcW <= 0 || quad.srcH <= 0) return;
+    SDL_Texture* texture = textureFor(*quad.image);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, alphaByte(tint.alpha));
+    SDL_SetTextureBlendMode(texture, sdlBlend(tint.blend));
+
+    // SDL wants a positive rectangle: a negative size becomes a flip, and
+    // the pivot is moved to stay on the same screen point.
+    SDL_FRect dst{quad.dstX, quad.dstY, quad.dstW, quad.dstH};
+    SDL_FPoint pivot{quad.pivotX, quad.pivotY};
+    int flip = SDL_FLIP_NONE;
+    if (dst.w < 0) {
+        dst.x += dst.w;
+        pivot.x -= dst.w;
+        dst.w = -dst.w;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (dst.h < 0) {
+        dst.y += dst.h;
+        pivot.y -= dst.h;
+        dst.h = -dst.h;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_Rect src{quad.srcX, quad.srcY, quad.srcW, quad.srcH};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.rotation, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void WindowBackend::fillRect(float x, float y, float w, float h, const Tint& tint) {
+    if (!renderer_) return;
+    SDL_FRect rect{w < 0 ? x + w : x, h < 0 ? y + h : y, std::fabs(w), std::fabs(h)};
+    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(tint.blend));
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, alphaByte(tint.alpha));
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void WindowBackend::readBackBuffer(std::vector<std::uint32_t>& out) {
+    out.assign(static_cast<std::size_t>(width_) * height_, 0xFF000000u);
+    if (!renderer_) return;
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
+                         width_ * static_cast<int>(sizeof(std::uint32_t)));
+    for (std::uint32_t& pixel : out) pixel |= 0xFF000000u;
+}
+
+void WindowBackend::applyVsync(bool vsync) {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    int wanted = vsync ? 1 : 0;
+    if (vsync_ != wanted) {
+        SDL_RenderSetVSync(renderer_, wanted);
+        vsync_ = wanted;
+    }
+#endif
+}
+
+// The back buffer stays the render target between frames; only the copy to
+// the window switches to the window's own surface.
+void WindowBackend::present(bool vsync) {
+    if (!renderer_) return;
+    applyVsync(vsync);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    Letterbox box = fitLetterbox(outW, outH, width_, height_);
+    SDL_FRect dst{box.x, box.y, width_ * box.scale, height_ * box.scale};
+    SDL_RenderCopyF(renderer_, backBuffer_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, backBuffer_);
+}
+
+void WindowBackend::setPointerVisible(bool visible) {
+    if (window_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// Mouse events come in window points; the letterbox is in output pixels,
+// which differ on high-density screens.
+Letterbox WindowBackend::windowLetterbox() const {
+    int winW = 0;
+    int winH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    return fitLetterbox(winW, winH, width_, height_);
+}
+
+void WindowBackend::windowToLogical(int wx, int wy, int& lx, int& ly) const {
+    Letterbox box = windowLetterbox();
+    lx = static_cast<int>(std::floor((wx - box.x) / box.scale));
+    ly = static_cast<int>(std::floor((wy - box.y) / box.scale));
+    lx = std::clamp(lx, 0, width_ - 1);
+    ly = std::clamp(ly, 0, height_ - 1);
+}
+
+void WindowBackend::warpPointer(int x, int y) {
+    if (!window_) return;
+    Letterbox box = windowLetterbox();
+    int wx = static_cast<int>(box.x + (x + 0.5f) * box.scale);
+    int wy = static_cast<int>(box.y + (y + 0.5f) * box.scale);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
+void WindowBackend::pumpEvents() {
+    if (!window_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void WindowBackend::handleEvent(const SDL_Event& event) {
+    int x = 0;
+    int y = 0;
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            windowToLogical(event.motion.x, event.motion.y, x, y);
+            injectPointer(x, y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            windowToLogical(event.button.x, event.button.y, x, y);
+            injectPointer(x, y);
+            injectMouseButton(mouseButtonFromSdl(event.button.button),
+                              event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_KEYDOWN: handleKey(event.key, true); break;
+        case SDL_KEYUP: handleKey(event.key, false); break;
+        case SDL_TEXTINPUT: injectText(utf8ToLatin1(event.text.text)); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+        case SDL_QUIT: injectCloseRequest(); break;
+        default: break;
+    }
+}
+
+// A held key's auto-repeat types more characters but is not a new press.
+void WindowBackend::handleKey(const SDL_KeyboardEvent& event, bool down) {
+    Key key = keyFromScancode(event.keysym.scancode);
+    if (key == Key::None) return;
+    if (down) {
+        char control = controlCharFor(key);
+        if (control != 0) injectText(std::string(1, control));
+        if (event.repeat) return;
+    }
+    injectKey(key, down);
+}
+
+void WindowBackend::handleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: injectSuspended(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: injectSuspended(false); break;
+        case SDL_WINDOWEVENT_CLOSE: injectCloseRequest(); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> makeWindowBackend() { return std::make_unique<WindowBackend>(); }
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// Goals, the extra objectives and the level outcome.
+#include <string>
+
+// Result screens of showLevelResult.
+constexpr int resultCaption = 0;
+constexpr int resultGameOver = 1;
+constexpr int resultLevelComplete = 2;
+constexpr int resultLevelFailed = 3;
+
+// The target and start credit of the goals, after each loadLevel.
+void setLevelTargets();
+// Completes goals, vetoes completion, and draws the gauges.
+void drawGoals();
+// 1 when some active goal's credit dropped below zero.
+int isLevelFailed();
+// Modal result screen: kind 1 game over, 2 level complete, 3 failed, 0 caption.
+void showLevelResult(int kind, const std::string& text);

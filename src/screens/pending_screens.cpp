@@ -1,0 +1,38 @@
+// PENDING: stand-ins for the menus and screens that have not landed yet, so
+// the spine links and runs. Each does nothing and returns a neutral value;
+// delete a stand-in as soon as the real screen exists, and this file with
+// the last.
+#include <cstdlib>
+
+#include "screens/game_complete.h"
+#include "screens/language_screen.h"
+#include "screens/pause_screen.h"
+#include "screens/profiles.h"
+#include "screens/score_report.h"
+#include "screens/title_screen.h"
+#include "shell/game_log.h"
+
+void buildTitleMenus() {}
+void runTitleScreen() {}
+
+void buildPauseMenu() {}
+// Until the pause menu exists, pausing (Escape, the pause button, closing the
+// window) ends the program the way the menu's quit will, so a window can be
+// closed at all.
+void runPauseScreen() { quitGame(); }
+
+void loadProfile(const std::string&) {}
+void saveProfile(const std::string&) {}
+int runProfileScreen() { return -1; }
+
+void showLevelReport() {}
+void loadHighScores() {}
+void insertHighScore(int, const std::string&, int) {}
+
+void runLanguageScreen() {}
+
+void runGameCompleteScreen() {}
+void quitGame() {
+    endLog();
+    std::exit(0);
+}

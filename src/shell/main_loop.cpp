@@ -1,0 +1,59 @@
+#include "shell/main_loop.h"
+
+#include "effects/sound_slots.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "screens/game_complete.h"
+#include "screens/pause_screen.h"
+#include "screens/profiles.h"
+#include "screens/title_screen.h"
+#include "shell/game_state.h"
+#include "shell/memory_figures.h"
+#include "shell/play_frame.h"
+
+void runMainLoop() {
+    for (;;) runMainLoopPass();
+}
+
+void runMainLoopPass() {
+    runStateHandler();
+    pauseIfSuspendedOrClosing();
+    platform::flip(flipMode);
+}
+
+void runStateHandler() {
+    switch (gameState) {
+        case stateTitle: runTitleState(); break;
+        case statePause: runPauseState(); break;
+        case stateEndOfGame: runEndOfGameState(); break;
+        case statePlay: runPlayFrame(); break;
+        default: break;
+    }
+}
+
+void runTitleState() {
+    buildTitleMenus();
+    runTitleScreen();
+    if (!platform::channelPlaying(musicChannel)) playMusic(musicTitle);
+}
+
+void runPauseState() {
+    buildPauseMenu();
+    runPauseScreen();
+    saveProfile(userName);
+    collectGarbage();
+    platform::flushInput();
+}
+
+void runEndOfGameState() {
+    runGameCompleteScreen();
+    saveProfile(userName);
+    gameCompleted = 1;
+    if (!platform::channelPlaying(musicChannel)) playMusic(musicTitle);
+}
+
+void pauseIfSuspendedOrClosing() {
+    if (platform::appSuspended()) gameState = statePause;
+    if (platform::closeRequested()) gameState = statePause;
+}

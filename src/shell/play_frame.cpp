@@ -1,0 +1,288 @@
+#include "shell/play_frame.h"
+
+#include <algorithm>
+
+#include "bonus/bonus_games.h"
+#include "effects/image_fx.h"
+#include "effects/particles.h"
+#include "effects/sound_slots.h"
+#include "level/level_files.h"
+#include "level/level_model.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "play/command_bar.h"
+#include "play/field_view.h"
+#include "play/goals.h"
+#include "play/play_update.h"
+#include "screens/profiles.h"
+#include "screens/score_report.h"
+#include "shell/game_state.h"
+#include "shell/memory_figures.h"
+#include "shell/text_drawing.h"
+
+namespace {
+
+constexpr int kEdgeScrollStep = 4;
+constexpr int kEdgeMargin = 10;
+constexpr int kHudHeight = 96;     // the command bar hides the bottom of the field
+constexpr int kPauseGuardMs = 50;  // the click that closed the pause menu must not reopen it
+constexpr int kMaxEntitySpeed = 4;
+
+void setWhite() { platform::setColor(255, 255, 255); }
+
+}  // namespace
+
+void runPlayFrame() {
+    drawWorldBackground();
+    testLevelCompletion();
+    drawMapLayer(0);
+    stepFrameFactor();
+    updatePlay();
+    drawGlyphRow();
+    tparticle::Update(static_cast<float>(scrollX), static_cast<float>(scrollY));
+    drawMapLayer(1);
+    drawGoals();
+    if (darknessOn == 1) drawDarkness(0);
+    drawLives();
+    drawHud();
+    if (mapNeedsScroll == 1) drawMinimap();
+    handleSpeedBonusButton();
+    scrollAtScreenEdges();
+    clampScroll();
+    handlePauseButton();
+    dragWithRightButton();
+    handleCommandBar();
+    platform::setScale(1, 1);
+    tryRandomItemDrop();
+    restartWorldMusic();
+    handleLevelFailed();
+    handleGameOver();
+    handleLevelComplete();
+    refillCommandQueue();
+    handleEscapeKey();
+}
+
+void drawWorldBackground() {
+    platform::setBlend(platform::BlendMode::Solid);
+    if (worldBackground) worldBackground->render();
+    platform::setBlend(platform::BlendMode::Alpha);
+}
+
+// Runs before updatePlay; drawGoals may still veto it in this frame while a
+// paint or glyph objective is unmet.
+void testLevelCompletion() {
+    int completed = static_cast<int>(std::count_if(
+        goals.begin(), goals.end(), [](const Tlimit& goal) { return goal.completato == 1; }));
+    if (completed == activeGoalCount) levelComplete = 1;
+}
+
+void stepFrameFactor() {
+    int now = platform::millisecs();
+    if (baseMoveDuration == 30) {
+        frameFactor = static_cast<float>(now - lastFrameTime) / fpsSetting;
+        lastFrameTime = now;
+    } else {
+        frameFactor = 1.0f;
+    }
+}
+
+void drawGlyphRow() {
+    if (sequenceMode != 1) return;
+    platform::setScale(0.5f, 0.5f);
+    for (int i = 1; i <= sequenceLength; ++i) {
+        float x = static_cast<float>(i * 32 + 30);
+        setWhite();
+        platform::drawImage(imgComandi, x, 1, 12);
+        if (i <= sequenceProgress) {
+            setWhite();
+        } else {
+            platform::setColor(64, 64, 64);
+        }
+        platform::drawImage(imgEnemies, x, 1, 31 + i);
+    }
+    setWhite();
+    platform::setScale(1, 1);
+}
+
+void drawLives() {
+    for (int j = 0; j < lives; ++j) platform::drawImage(imgGeneric, static_cast<float>(j * 20), 0, 3);
+}
+
+// Fixed 640 x 480 layout positions, whatever the display size. One press
+// spends one bonus because the command bar, later in the frame, discards the
+// mouse state while the left button is down.
+void handleSpeedBonusButton() {
+    int x = platform::pointerX();
+    int y = platform::pointerY();
+    if (!platform::mouseDown(platform::kMouseLeft) || !(x > 539 && x < 570) || y <= 415) return;
+    if (speedBonuses > 0) {
+        for (const EntityPtr& entity : entityList) {
+            entity->speed = std::min(entity->speed * 2, kMaxEntitySpeed);
+        }
+        speedBonuses -= 1;
+        playSound(sndMagic41);
+    } else {
+        playSound(sndWrong);
+    }
+}
+
+// The bounds differ on purpose between the directions (a map exactly as tall
+// as the field cannot be scrolled down at the edge); the clamp does the rest.
+void scrollAtScreenEdges() {
+    int x = platform::pointerX();
+    int y = platform::pointerY();
+    const int fieldHeight = screenHeight - kHudHeight;
+    if (x < kEdgeMargin && scrollX < screenWidth && mapPixelWidth >= screenWidth) {
+        scrollX += kEdgeScrollStep;
+    }
+    if (y < kEdgeMargin && scrollY < fieldHeight && mapPixelHeight >= fieldHeight) {
+        scrollY += kEdgeScrollStep;
+    }
+    if (x > screenWidth - kEdgeMargin && mapPixelWidth >= screenWidth) {
+        scrollX -= kEdgeScrollStep;
+    }
+    if (y > screenHeight - kEdgeMargin && mapPixelHeight > fieldHeight) {
+        scrollY -= kEdgeScrollStep;
+    }
+}
+
+void clampScroll() {
+    const int lowestX = -(mapPixelWidth - screenWidth + 64);
+    const int lowestY = -(mapPixelHeight - screenHeight + 128);
+    if (scrollX < lowestX) scrollX = lowestX;
+    if (scrollY < lowestY) scrollY = lowestY;
+    if (scrollX > 0) scrollX = 0;
+    if (scrollY > 0) scrollY = 0;
+}
+
+void handlePauseButton() {
+    setWhite();
+    if (platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > 595 &&
+        platform::pointerY() > 415 && platform::millisecs() > pauseEndTime + kPauseGuardMs) {
+        gameState = statePause;
+    }
+}
+
+// Drag the field while the right button is held. Nothing is drawn meanwhile;
+// the next frame's clamp bounds the result.
+void dragWithRightButton() {
+    if (platform::mouseHit(platform::kMouseRight) == 0) return;
+    const int startX = platform::pointerX();
+    const int startY = platform::pointerY();
+    int x = startX;
+    int y = startY;
+    while (platform::mouseDown(platform::kMouseRight)) {
+        platform::idleWait();
+        x = platform::pointerX();
+        y = platform::pointerY();
+    }
+    scrollX += x - startX;
+    scrollY += y - startY;
+}
+
+// A failed draw is tried again next frame, so once the period is over a drop
+// comes within a few frames.
+void tryRandomItemDrop() {
+    int now = platform::millisecs();
+    if (now > lastEventTime + currentLevel * 1000 && currentLevel > 5 &&
+        platform::randomInt(1, 10) > 8) {
+        randomItemDrop();
+        lastEventTime = platform::millisecs();
+    }
+}
+
+// Sounds never loop: the world music starts again whenever it has ended.
+void restartWorldMusic() {
+    if (!platform::channelPlaying(musicChannel)) playMusic(musicWorld);
+}
+
+void handleLevelFailed() {
+    if (isLevelFailed()) replayFailedLevel();
+}
+
+void replayFailedLevel() {
+    showLevelResult(resultLevelFailed, "");
+    showLevelReport();
+    goalStartCredit = 0;
+    resetLevelState();
+    loadLevel(currentLevel);  // the level was playable a moment ago
+    setLevelTargets();
+    buildMinimap();
+    lives -= 1;
+    collectGarbage();
+}
+
+void handleGameOver() {
+    if (lives > 0) return;
+    tparticle::ClearAll();
+    fadeOutScreen();
+    showLevelResult(resultGameOver, "");
+    gameState = stateTitle;
+    saveProfile(userName);
+    insertHighScore(score, userName, currentLevel);
+    playMusic(musicTitle);
+}
+
+void handleLevelComplete() {
+    if (levelComplete == 1) advanceToNextLevel();
+}
+
+void advanceToNextLevel() {
+    lastLevelTime = platform::millisecs() - levelStartTime;
+    showLevelResult(resultLevelComplete, "");
+    goalStartCredit = 0;
+    currentLevel += 1;
+    advanceWorldScenery();
+
+    switch (takeBonusGameTurn()) {
+        case BonusGame::Memory: memoryBonusGame(); break;
+        case BonusGame::Catch: catchBonusGame(); break;
+        case BonusGame::None: break;
+    }
+
+    showLevelReport();
+    saveProfile(userName);
+    resetLevelState();
+    enterNextLevel(loadLevel(currentLevel));
+    refillInterval += 50;
+}
+
+BonusGame takeBonusGameTurn() {
+    levelsSinceBonusGame += 1;
+    if (levelsSinceBonusGame <= 4) return BonusGame::None;
+    levelsSinceBonusGame = 0;
+    bonusGameToggle += 1;
+    if (bonusGameToggle > 1) bonusGameToggle = 0;
+    return bonusGameToggle == 0 ? BonusGame::Catch : BonusGame::Memory;
+}
+
+void enterNextLevel(int loadResult) {
+    if (loadResult == -1) {
+        gameState = stateEndOfGame;
+        return;
+    }
+    setLevelTargets();
+    buildMinimap();
+}
+
+void refillCommandQueue() {
+    int now = platform::millisecs();
+    if (now <= refillTimer + refillInterval) return;
+    if (static_cast<int>(commandQueue.size()) < refillLimit) {
+        addQueuedCommand(platform::randomInt(1, 4));
+    }
+    refillTimer = now;
+}
+
+// The key press is read (and so used up) even when it cannot pause, so an
+// Escape pressed to leave the pause menu does not open it again.
+void handleEscapeKey() {
+    bool escape = platform::keyHit(platform::Key::Escape) > 0;
+    if (escape && gameState == statePlay && platform::millisecs() > pauseEndTime + kPauseGuardMs) {
+        gameState = statePause;
+    }
+}

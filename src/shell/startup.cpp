@@ -1,0 +1,147 @@
+#include "shell/startup.h"
+
+#include <string>
+
+#include "effects/messages.h"
+#include "effects/particles.h"
+#include "effects/sound_slots.h"
+#include "level/level_files.h"
+#include "level/level_model.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/script.h"
+#include "play/field_view.h"
+#include "play/goals.h"
+#include "play/play_update.h"
+#include "screens/game_complete.h"
+#include "screens/language_screen.h"
+#include "screens/profiles.h"
+#include "screens/score_report.h"
+#include "screens/title_screen.h"
+#include "shell/game_state.h"
+#include "shell/main_loop.h"
+#include "shell/state_dump.h"
+
+namespace {
+
+void createCollections() {
+    goals.fill(Tlimit{});
+    dirDX = {0, 0, 1, 0, -1};
+    dirDY = {0, -1, 0, 1, 0};
+}
+
+void prepareWindowAndChannels() {
+    platform::setWindowTitle("Zorvinks " + versionText);
+    minimapImage =
+        platform::createImage(64, 64, 1, platform::kImageFiltered | platform::kImageDynamic);
+    allocateSoundChannels();
+}
+
+void loadFontsAndScreenGrab() {
+    loadFonts();
+    screenGrab = platform::createPixmap(platform::displayWidth(), platform::displayHeight());
+}
+
+}  // namespace
+
+// Every "DEBUG" on the command line starts the log afresh, as each one did.
+void startLogFromCommandLine(const platform::LaunchOptions& options) {
+    for (int i = 0; i < options.debugCount; ++i) startLog("");
+}
+
+void runStartUp(const platform::LaunchOptions& options, int startLevel) {
+    const bool withPlayer = startLevel <= 0;
+
+    // 1. Every screen draws its own pointer.
+    platform::hidePointer();
+    // 2.
+    startLogFromCommandLine(options);
+    // 3. The logo is built in, so the title has it even without the gfx folder.
+    loadLogo();
+    // 4.
+    createCollections();
+    // 5. Magenta is transparent in every masked picture loaded from here on.
+    baseMoveDuration = 30;
+    platform::setMaskColor(255, 0, 255);
+    // 6.
+    prepareWindowAndChannels();
+    // 7.
+    loadSounds();
+    playMusic(musicTitle);
+    // 8. Configured in step 14, once their pictures are loaded.
+    createParticleStyles();
+    // 9.
+    loadGraphics();
+    initSoundSlots(10);
+    readGameConfig();
+    loadMenuStrip();
+    // 10. A game started straight at a level plays without a profile, so
+    // it can never overwrite a player's progress.
+    if (!withPlayer) userName.clear();
+    if (withPlayer && !userName.empty()) loadProfile(userName);
+    setSoundSlotVolume(sfxVolume, -1);
+    // 11. The profile may already have opened the display in its own mode.
+    if (fullScreen == -1) setupDisplay(0);
+    // 12.
+    if (withPlayer && userName.empty()) runLanguageScreen();
+    // 13.
+    loadFontsAndScreenGrab();
+    // 14.
+    setupParticleStyles();
+    loadWorldFile();
+    loadHighScores();
+    tmessage::Clear();
+    // 15.
+    if (withPlayer && userName.empty()) runProfileScreen();
+    tmessage::Clear();
+    buildTitleMenus();
+    resetLevelState();
+    seedRandomFromClock();
+    platform::setFont(fontSmall);
+    // 16.
+    loadLevel(currentLevel);
+    setLevelTargets();
+    buildMinimap();
+    seedCommandQueue();
+    // 17.
+    platform::setScale(0.5f, 0.5f);
+    // 18. Small maps fit the screen and need no minimap.
+    lastEventTime = platform::millisecs();
+    if (mapWidth < 20 || mapHeight < 20) mapNeedsScroll = 0;
+}
+
+void startGameAtLevel(int level) {
+    gameState = statePlay;
+    playMusic(musicWorld);
+    resetLevelState();
+    startNewGame();
+    currentLevel = level;
+    levelInWorld = level % 10;
+    if (loadLevel(currentLevel) == -1) {
+        logLine("START - Livello = -1");
+        runGameCompleteScreen();
+        gameState = stateTitle;
+        return;
+    }
+    logLine("START - Inizio livello");
+    logLine("Livello: " + std::to_string(currentLevel));
+    buildMinimap();
+    advanceWorldScenery();
+    setLevelTargets();
+}
+
+void runGame(const platform::LaunchOptions& options) {
+    platform::setStateWriter(writeStateJson);
+    platform::setQuitHandler([] { quitGame(); });
+    // TEMPORARY: until the title screen exists, a normal start goes straight
+    // into a new game at level 1, exactly as "--level 1" does.
+    const int startLevel = options.level > 0 ? options.level : 1;
+    runStartUp(options, startLevel);
+    if (startLevel > 0) startGameAtLevel(startLevel);
+    runMainLoop();
+}

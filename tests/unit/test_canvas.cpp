@@ -1,0 +1,306 @@
+// The drawing calls on the headless canvas: where sprites land, how they
+// blend, and that nothing is written outside the screen.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/launch.h"
+#include "platform/render_backend.h"
+
+namespace {
+
+using platform::BlendMode;
+using platform::ImageHandle;
+
+constexpr std::uint32_t kBlack = 0xFF000000u;
+constexpr std::uint32_t kRed = 0xFFFF0000u;
+constexpr std::uint32_t kGreen = 0xFF00FF00u;
+constexpr std::uint32_t kBlue = 0xFF0000FFu;
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kGrey = 0xFF808080u;
+
+int red(std::uint32_t p) { return (p >> 16) & 0xFF; }
+int green(std::uint32_t p) { return (p >> 8) & 0xFF; }
+int blue(std::uint32_t p) { return p & 0xFF; }
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::LaunchOptions options;
+        options.headless = true;
+        ASSERT_TRUE(platform::startPlatform(options));
+        ASSERT_TRUE(platform::openDisplay(640, 480, false));
+        platform::resetDrawState();
+        platform::setClearColor(0, 0, 0);
+        platform::clearScreen();
+    }
+    void TearDown() override {
+        platform::resetDrawState();
+        platform::closeDisplay();
+        platform::stopPlatform();
+    }
+
+    void grab() {
+        platform::PixmapHandle shot = platform::grabBackBuffer();
+        ASSERT_TRUE(shot);
+        ASSERT_EQ(platform::pixmapWidth(shot), 640);
+        ASSERT_EQ(platform::pixmapHeight(shot), 480);
+        screen.assign(platform::pixmapPixels(shot), platform::pixmapPixels(shot) + 640 * 480);
+    }
+    std::uint32_t at(int x, int y) const { return screen[y * 640 + x]; }
+
+    // An image whose every frame is filled by `paint(frame, x, y)`.
+    template <class Paint>
+    static ImageHandle makeImage(int w, int h, int frames, int flags, Paint paint) {
+        ImageHandle image = platform::createImage(w, h, frames, flags);
+        for (int f = 0; f < frames; ++f) {
+            platform::PixelLock lock = platform::lockImage(image, f);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) lock.pixels[y * lock.pitch + x] = paint(f, x, y);
+        }
+        platform::unlockImage(image);
+        return image;
+    }
+    static ImageHandle solidImage(int w, int h, std::uint32_t colour, int flags = 0) {
+        return makeImage(w, h, 1, flags, [=](int, int, int) { return colour; });
+    }
+
+    std::vector<std::uint32_t> screen;
+};
+
+TEST_F(CanvasTest, UnscaledSpriteCoversExactlyItsCells) {
+    platform::drawImage(solidImage(4, 3, kRed), 10, 20);
+    grab();
+    for (int y = 18; y < 26; ++y)
+        for (int x = 8; x < 16; ++x) {
+            bool inside = x >= 10 && x < 14 && y >= 20 && y < 23;
+            EXPECT_EQ(at(x, y), inside ? kRed : kBlack) << x << "," << y;
+        }
+}
+
+// Corner colours: top-left red, top-right green, bottom-left blue,
+// bottom-right white; grey in between.
+ImageHandle cornerImage(int w, int h) {
+    ImageHandle image = platform::createImage(w, h, 1, 0);
+    platform::PixelLock lock = platform::lockImage(image, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) lock.pixels[y * lock.pitch + x] = kGrey;
+    lock.pixels[0] = kRed;
+    lock.pixels[w - 1] = kGreen;
+    lock.pixels[(h - 1) * lock.pitch] = kBlue;
+    lock.pixels[(h - 1) * lock.pitch + w - 1] = kWhite;
+    platform::unlockImage(image);
+    return image;
+}
+
+TEST_F(CanvasTest, CentreHandleScaleTwoRotationNinetyMapsCorners) {
+    ImageHandle image = cornerImage(4, 2);
+    platform::centreImageHandle(image);
+    platform::setScale(2, 2);
+    platform::setRotation(90);
+    platform::drawImage(image, 100, 100);
+    grab();
+    // 8 x 4 about (100, 100), turned clockwise: the box spans x 98..101,
+    // y 96..103, and the top edge has become the right edge.
+    struct Expect {
+        int x, y;
+        std::uint32_t colour;
+    };
+    for (Expect e : {Expect{100, 96, kRed}, Expect{101, 97, kRed}, Expect{100, 102, kGreen},
+                     Expect{101, 103, kGreen}, Expect{98, 96, kBlue}, Expect{99, 97, kBlue},
+                     Expect{98, 102, kWhite}, Expect{99, 103, kWhite}, Expect{99, 100, kGrey},
+                     Expect{97, 100, kBlack}, Expect{102, 100, kBlack}, Expect{100, 95, kBlack},
+                     Expect{100, 104, kBlack}})
+        EXPECT_EQ(at(e.x, e.y), e.colour) << e.x << "," << e.y;
+}
+
+TEST_F(CanvasTest, OriginShiftsAndNegativeScaleMirrorsAboutTheHandle) {
+    ImageHandle image = makeImage(2, 1, 1, 0, [](int, int x, int) { return x ? kGreen : kRed; });
+    platform::setOrigin(5, 0);
+    platform::setScale(-1, 1);
+    platform::drawImage(image, 45, 10);
+    grab();
+    EXPECT_EQ(at(49, 10), kRed);
+    EXPECT_EQ(at(48, 10), kGreen);
+    EXPECT_EQ(at(50, 10), kBlack);
+    EXPECT_EQ(at(47, 10), kBlack);
+}
+
+TEST_F(CanvasTest, BlendModesTreatAlphaAsSpecified) {
+    struct Case {
+        BlendMode blend;
+        std::uint32_t sourceAlpha;
+        float alpha;
+        int expectRed;  // red source over a black screen
+    };
+    const Case cases[] = {
+        {BlendMode::Alpha, 255, 1.0f, 255}, {BlendMode::Alpha, 255, 0.5f, 128},
+        {BlendMode::Alpha, 128, 1.0f, 128}, {BlendMode::Alpha, 0, 1.0f, 0},
+        {BlendMode::Solid, 64, 0.3f, 255},  {BlendMode::Solid, 0, 1.0f, 255},
+        {BlendMode::Mask, 200, 1.0f, 255},  {BlendMode::Mask, 100, 1.0f, 0},
+        {BlendMode::Mask, 200, 0.5f, 0},    {BlendMode::Mask, 255, 0.6f, 255},
+    };
+    for (const Case& c : cases) {
+        platform::clearScreen();
+        platform::setBlend(c.blend);
+        platform::setAlpha(c.alpha);
+        platform::drawImage(solidImage(2, 2, (c.sourceAlpha << 24) | 0xFF0000u), 0, 0);
+        grab();
+        EXPECT_NEAR(red(at(1, 1)), c.expectRed, 1)
+            << "blend " << int(c.blend) << " source alpha " << c.sourceAlpha << " alpha "
+            << c.alpha;
+    }
+}
+
+TEST_F(CanvasTest, HalfAlphaMixesWithWhatIsBelow) {
+    platform::setClearColor(255, 0, 0);
+    platform::clearScreen();
+    platform::setAlpha(0.5f);
+    platform::drawImage(solidImage(2, 2, kBlue), 0, 0);
+    grab();
+    EXPECT_NEAR(red(at(0, 0)), 128, 1);
+    EXPECT_EQ(green(at(0, 0)), 0);
+    EXPECT_NEAR(blue(at(0, 0)), 128, 1);
+}
+
+TEST_F(CanvasTest, ColourMultipliesThePicture) {
+    platform::setColor(128, 255, 0);
+    platform::drawImage(solidImage(2, 2, 0xFFC86432u), 0, 0);  // (200, 100, 50)
+    grab();
+    EXPECT_NEAR(red(at(0, 0)), 100, 1);
+    EXPECT_EQ(green(at(0, 0)), 100);
+    EXPECT_EQ(blue(at(0, 0)), 0);
+}
+
+TEST_F(CanvasTest, SpritesAcrossEveryEdgeAreClipped) {
+    ImageHandle image = solidImage(32, 32, kWhite, platform::kImageFiltered);
+    platform::centreImageHandle(image);
+    platform::setScale(3, 2);
+    const float positions[][2] = {{0, 0}, {640, 0}, {0, 480}, {640, 480}, {-40, 240},
+                                  {680, 240}, {320, -40}, {320, 520}, {1e7f, -1e7f}};
+    for (float angle : {0.0f, 30.0f, 90.0f, 211.0f}) {
+        platform::setRotation(angle);
+        for (const auto& p : positions) platform::drawImage(image, p[0], p[1]);
+    }
+    platform::setRotation(0);
+    platform::drawRect(-100, -100, 1000, 50);
+    platform::drawRect(630, 470, 100, 100);
+    grab();
+    EXPECT_EQ(at(0, 0), kWhite);
+    EXPECT_EQ(at(639, 479), kWhite);
+    EXPECT_EQ(at(320, 240), kBlack);
+}
+
+TEST_F(CanvasTest, FilteredFramesNeverBorrowFromTheirNeighbours) {
+    ImageHandle strip = makeImage(2, 2, 2, platform::kImageFiltered,
+                                  [](int f, int, int) { return f ? kGreen : kRed; });
+    platform::centreImageHandle(strip);
+    platform::setScale(7.3f, 5.1f);
+    platform::setRotation(15);
+    platform::drawImage(strip, 100, 100, 0);
+    grab();
+    int lit = 0;
+    for (std::uint32_t p : screen) {
+        EXPECT_EQ(green(p), 0);
+        lit += red(p) > 0;
+    }
+    EXPECT_GT(lit, 100);
+}
+
+TEST_F(CanvasTest, RectangleImageAndTilingPlacement) {
+    platform::drawImageRect(solidImage(2, 2, kRed), 10, 10, 20, 10);
+    grab();
+    EXPECT_EQ(at(10, 10), kRed);
+    EXPECT_EQ(at(29, 19), kRed);
+    EXPECT_EQ(at(30, 10), kBlack);
+    EXPECT_EQ(at(10, 20), kBlack);
+
+    ImageHandle tile =
+        makeImage(4, 4, 1, 0, [](int, int x, int y) { return x == 0 && y == 0 ? kRed : kBlue; });
+    platform::tileImage(tile, 1, -2);
+    grab();
+    EXPECT_EQ(at(1, 2), kRed);
+    EXPECT_EQ(at(5, 6), kRed);
+    EXPECT_EQ(at(637, 478), kRed);
+    EXPECT_EQ(at(0, 0), kBlue);
+    EXPECT_EQ(at(639, 479), kBlue);
+}
+
+TEST_F(CanvasTest, RectanglesFillWithColourAndAlpha) {
+    platform::setColor(0, 255, 0);
+    platform::setAlpha(0.5f);
+    platform::drawRect(10, 10, 5, 5);
+    platform::setAlpha(1);
+    platform::drawRect(20, 10, -5, 5);
+    grab();
+    EXPECT_NEAR(green(at(12, 12)), 128, 1);
+    EXPECT_EQ(at(15, 12), kGreen);
+    EXPECT_EQ(at(19, 12), kGreen);
+    EXPECT_EQ(at(20, 12), kBlack);
+    EXPECT_EQ(at(12, 15), kBlack);
+}
+
+TEST_F(CanvasTest, InvalidImagesAndFramesDrawNothing) {
+    ImageHandle image = solidImage(4, 4, kWhite);
+    platform::drawImage(nullptr, 0, 0);
+    platform::drawImage(image, 0, 0, 1);
+    platform::drawImage(image, 0, 0, -1);
+    platform::drawImageRect(image, 0, 0, 10, 10, 3);
+    platform::tileImage(nullptr, 0, 0);
+    grab();
+    for (std::uint32_t p : screen) ASSERT_EQ(p, kBlack);
+}
+
+TEST_F(CanvasTest, ScreenGrabDrawsBackIdentically) {
+    ImageHandle image = cornerImage(16, 16);
+    platform::centreImageHandle(image);
+    platform::setScale(3, 3);
+    platform::setRotation(33);
+    platform::drawImage(image, 200, 150);
+    platform::PixmapHandle shot = platform::grabBackBuffer();
+    grab();
+    std::vector<std::uint32_t> first = screen;
+    platform::resetDrawState();
+    platform::clearScreen();
+    platform::drawPixmap(shot, 0, 0);
+    grab();
+    EXPECT_EQ(screen, first);
+}
+
+TEST_F(CanvasTest, CanvasWithoutDrawingStaysBlack) {
+    auto canvas = platform::makeCanvasBackend(false);
+    ASSERT_TRUE(canvas->open(64, 48, false));
+    ImageHandle image = solidImage(8, 8, kWhite);
+    platform::SpriteQuad quad;
+    quad.image = image.get();
+    quad.srcW = quad.srcH = 8;
+    quad.dstW = quad.dstH = 8;
+    canvas->clear(255, 255, 255);
+    canvas->drawSprite(quad, platform::Tint{});
+    canvas->fillRect(0, 0, 64, 48, platform::Tint{});
+    std::vector<std::uint32_t> out;
+    canvas->readBackBuffer(out);
+    ASSERT_EQ(out.size(), 64u * 48u);
+    for (std::uint32_t p : out) ASSERT_EQ(p, kBlack);
+}
+
+TEST_F(CanvasTest, QuadsReachingOutsideTheSheetAreRefused) {
+    auto canvas = platform::makeCanvasBackend(true);
+    ASSERT_TRUE(canvas->open(32, 32, false));
+    ImageHandle image = solidImage(8, 8, kWhite);
+    platform::SpriteQuad quad;
+    quad.image = image.get();
+    quad.srcX = 4;
+    quad.srcW = quad.srcH = 8;
+    quad.dstW = quad.dstH = 8;
+    canvas->drawSprite(quad, platform::Tint{});
+    std::vector<std::uint32_t> out;
+    canvas->readBackBuffer(out);
+    for (std::uint32_t p : out) ASSERT_EQ(p, kBlack);
+}
+
+}  // namespace

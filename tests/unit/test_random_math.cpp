@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "platform/mathdeg.h"
+#include "platform/random.h"
+
+namespace {
+
+std::vector<int> draw(std::uint32_t seed, int count) {
+    platform::seedRandom(seed);
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i) values.push_back(platform::randomInt(0, 1000000));
+    return values;
+}
+
+// The full int range returns the raw generator output, which must match the
+// published PCG32 reference stream (seed 42, stream 54): replays recorded on
+// one machine must deal the same commands on every other.
+TEST(Random, MatchesThePcg32ReferenceStream) {
+    const std::uint32_t reference[] = {0xa15c02b7, 0x7b47f409, 0xba1d3330,
+                                       0x83d2f293, 0xbfa4784b, 0xcbed606e};
+    platform::seedRandom(42);
+    for (std::uint32_t raw : reference) {
+        std::int64_t expected = static_cast<std::int64_t>(raw) + INT_MIN;
+        EXPECT_EQ(platform::randomInt(INT_MIN, INT_MAX), expected);
+    }
+}
+
+TEST(Random, SameSeedSameSequence) {
+    EXPECT_EQ(draw(7, 50), draw(7, 50));
+    EXPECT_NE(draw(7, 50), draw(8, 50));
+}
+
+TEST(Random, IntegersCoverTheWholeInclusiveRangeInEitherOrder) {
+    struct Case {
+        int a, b;
+    };
+    const Case cases[] = {{2, 5}, {5, 2}, {-3, 3}, {7, 7}};
+    platform::seedRandom(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + ".." + std::to_string(c.b));
+        std::set<int> seen;
+        for (int i = 0; i < 1000; ++i) seen.insert(platform::randomInt(c.a, c.b));
+        EXPECT_EQ(*seen.begin(), std::min(c.a, c.b));
+        EXPECT_EQ(*seen.rbegin(), std::max(c.a, c.b));
+        EXPECT_EQ(static_cast<int>(seen.size()), std::abs(c.b - c.a) + 1);
+    }
+}
+
+TEST(Random, RealsStayInTheHalfOpenRange) {
+    platform::seedRandom(3);
+    for (int i = 0; i < 1000; ++i) {
+        float up = platform::randomFloat(1.0f, 2.0f);
+        EXPECT_GE(up, 1.0f);
+        EXPECT_LT(up, 2.0f);
+        float down = platform::randomFloat(5.0f, 2.0f);
+        EXPECT_LE(down, 5.0f);
+        EXPECT_GT(down, 2.0f);
+    }
+    EXPECT_EQ(platform::randomFloat(4.0f, 4.0f), 4.0f);
+}
+
+TEST(MathDeg, TruncationDropsTheFraction) {
+    struct Case {
+        double value;
+        int expected;
+    };
+    const Case cases[] = {
+        {2.7, 2},
+        {-2.7, -2},
+        {0.0, 0},
+        {-0.5, 0},
+        {1e20, INT_MAX},
+        {-1e20, INT_MIN},
+        {2147483647.0, INT_MAX},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::truncToInt(c.value), c.expected) << c.value;
+}
+
+TEST(MathDeg, RightAnglesAreExact) {
+    struct Case {
+        float degrees, sine, cosine;
+    };
+    const Case cases[] = {{0, 0, 1},    {90, 1, 0},   {180, 0, -1},
+                          {270, -1, 0}, {-90, -1, 0}, {450, 1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::sinDeg(c.degrees), c.sine) << c.degrees;
+        EXPECT_EQ(platform::cosDeg(c.degrees), c.cosine) << c.degrees;
+    }
+    EXPECT_FLOAT_EQ(platform::sinDeg(30), 0.5f);
+    EXPECT_FLOAT_EQ(platform::cosDeg(60), 0.5f);
+    EXPECT_FLOAT_EQ(platform::sinDeg(-135), -std::sqrt(0.5f));
+}
+
+TEST(MathDeg, ArcTangentAndRootGiveDegreesAndRoots) {
+    EXPECT_FLOAT_EQ(platform::atan2Deg(1, 0), 90);
+    EXPECT_FLOAT_EQ(platform::atan2Deg(0, -1), 180);
+    EXPECT_FLOAT_EQ(platform::atan2Deg(-1, 0), -90);
+    EXPECT_FLOAT_EQ(platform::atan2Deg(1, 1), 45);
+    EXPECT_FLOAT_EQ(platform::squareRoot(9), 3);
+}
+
+}  // namespace

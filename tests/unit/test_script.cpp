@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/file.h"
+#include "platform/input.h"
+#include "platform/script.h"
+
+namespace fs = std::filesystem;
+using platform::ScriptCommand;
+using platform::ScriptParse;
+
+namespace {
+
+TEST(ScriptParser, AcceptsEveryVerb) {
+    struct Case {
+        const char* line;
+        int frame;
+        const char* verb;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"0 mouse 10 -20", 0, "mouse", {"10", "-20"}},
+        {"5 click left", 5, "click", {"left"}},
+        {"5 down right", 5, "down", {"right"}},
+        {"6 up middle", 6, "up", {"middle"}},
+        {"7 key Escape", 7, "key", {"Escape"}},
+        {"8 hold a", 8, "hold", {"a"}},
+        {"9 release F5", 9, "release", {"F5"}},
+        {"10 type hello world ", 10, "type", {"hello world "}},
+        {"10 type  indented", 10, "type", {" indented"}},
+        {"11 shot out/a.png", 11, "shot", {"out/a.png"}},
+        {"12 state s.json", 12, "state", {"s.json"}},
+        {"13 place 3 4 1 500", 13, "place", {"3", "4", "1", "500"}},
+        {"14 quit", 14, "quit", {}},
+        {"  15\tmouse 1  2  ", 15, "mouse", {"1", "2"}},
+        {"16 mouse 1 2\r", 16, "mouse", {"1", "2"}},
+        {"17 MOUSE 1 2", 17, "mouse", {"1", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptParse parsed = platform::parseScript(c.line);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        ASSERT_EQ(parsed.commands.size(), 1u);
+        const ScriptCommand& command = parsed.commands[0];
+        EXPECT_EQ(command.frame, c.frame);
+        EXPECT_EQ(command.verb, c.verb);
+        EXPECT_EQ(command.args, c.args);
+        EXPECT_EQ(command.line, 1);
+    }
+}
+
+TEST(ScriptParser, SkipsCommentsAndSortsStablyByFrame) {
+    ScriptParse parsed = platform::parseScript(
+        "# a replay\r\n\n3 quit\n1 mouse 1 1\n   # indented comment\n1 click left\n");
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::vector<std::pair<int, int>> frameAndLine;
+    for (const ScriptCommand& c : parsed.commands) frameAndLine.emplace_back(c.frame, c.line);
+    EXPECT_EQ(frameAndLine, (std::vector<std::pair<int, int>>{{1, 4}, {1, 6}, {3, 3}}));
+}
+
+TEST(ScriptParser, ReportsTheLineOfAMalformedCommand) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"x mouse 1 2", "bad frame 'x'"},
+        {"99999999999 quit", "bad frame '99999999999'"},
+        {"-1 quit", "negative frame '-1'"},
+        {"5", "missing verb after frame 5"},
+        {"1 jump", "unknown verb 'jump'"},
+        {"1 mouse 1", "'mouse' takes 2 argument(s), got 1"},
+        {"1 mouse 1 2 3", "'mouse' takes 2 argument(s), got 3"},
+        {"1 mouse 1 y", "'mouse' argument 'y' is not an integer"},
+        {"1 place 1 2 3", "'place' takes 4 argument(s), got 3"},
+        {"1 place 1 2 3 4.5", "'place' argument '4.5' is not an integer"},
+        {"1 click sideways", "unknown mouse button 'sideways'"},
+        {"1 key NoSuchKey", "unknown key 'NoSuchKey'"},
+        {"1 hold", "'hold' takes 1 argument(s), got 0"},
+        {"1 type", "'type' takes 1 argument(s), got 0"},
+        {"1 type ", "'type' takes 1 argument(s), got 0"},
+        {"1 shot", "'shot' takes 1 argument(s), got 0"},
+        {"1 quit now", "'quit' takes 0 argument(s), got 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptParse parsed = platform::parseScript(std::string("# header\n\n") + c.line + "\n");
+        EXPECT_FALSE(parsed.ok);
+        EXPECT_EQ(parsed.errorLine, 3);
+        EXPECT_EQ(parsed.error, std::string("line 3: ") + c.error);
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+// The runner drives the real input module, so each test starts and ends
+// with no script, no hooks and no input.
+class ScriptRunner : public ::testing::Test {
+protected:
+    void TearDown() override {
+        platform::setScript({});
+        platform::setStateWriter(nullptr);
+        platform::setPlaceHandler(nullptr);
+        platform::setQuitHandler(nullptr);
+        platform::resetInput();
+    }
+    void load(const std::string& text) {
+        platform::resetInput();
+        ScriptParse parsed = platform::parseScript(text);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        platform::setScript(parsed.commands);
+    }
+};
+
+TEST_F(ScriptRunner, ClickAndKeyAreHeldForExactlyOneFrame) {
+    load("2 click left\n2 key Escape\n");
+    platform::runScriptFrame(1);
+    EXPECT_FALSE(platform::mouseDown(platform::kMouseLeft));
+
+    platform::runScriptFrame(2);
+    EXPECT_TRUE(platform::mouseDown(platform::kMouseLeft));
+    EXPECT_TRUE(platform::keyDown(platform::Key::Escape));
+    int clicks = platform::mouseHit(platform::kMouseLeft);
+    int presses = platform::keyHit(platform::Key::Escape);
+    EXPECT_TRUE(platform::scriptActive());
+
+    platform::runScriptFrame(3);
+    EXPECT_FALSE(platform::mouseDown(platform::kMouseLeft));
+    EXPECT_FALSE(platform::keyDown(platform::Key::Escape));
+    EXPECT_EQ(clicks + platform::mouseHit(platform::kMouseLeft), 1);
+    EXPECT_EQ(presses + platform::keyHit(platform::Key::Escape), 1);
+    EXPECT_FALSE(platform::scriptActive());
+}
+
+TEST_F(ScriptRunner, LateFramesCatchUpInOrder) {
+    load("1 mouse 30 40\n2 hold a\n3 type hi\n9 release a\n");
+    platform::runScriptFrame(5);
+    EXPECT_EQ(platform::pointerX(), 30);
+    EXPECT_EQ(platform::pointerY(), 40);
+    EXPECT_TRUE(platform::keyDown(platform::Key::A));
+    EXPECT_EQ(platform::nextTypedChar(), 'h');
+    EXPECT_EQ(platform::nextTypedChar(), 'i');
+    EXPECT_TRUE(platform::scriptActive());
+    platform::runScriptFrame(9);
+    EXPECT_FALSE(platform::keyDown(platform::Key::A));
+    EXPECT_FALSE(platform::scriptActive());
+}
+
+TEST_F(ScriptRunner, PlaceAndQuitCallTheGameHooks) {
+    std::vector<int> placed;
+    bool quitAsked = false;
+    platform::setPlaceHandler([&](int x, int y, int code, int ms) { placed = {x, y, code, ms}; });
+    platform::setQuitHandler([&] { quitAsked = true; });
+    load("4 place 3 -4 5 600\n4 quit\n");
+    platform::runScriptFrame(4);
+    EXPECT_EQ(placed, (std::vector<int>{3, -4, 5, 600}));
+    EXPECT_TRUE(quitAsked);
+}
+
+// State files land relative to where the game was started, whatever the
+// data folder, and hold what the game's hook wrote ("{}" without a hook).
+TEST_F(ScriptRunner, StateFilesHoldTheHookOutput) {
+    fs::path scratch = fs::temp_directory_path() / ("zorvinks-script-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    fs::path startFolder = fs::current_path();
+    fs::current_path(scratch);
+    platform::setDataDirectory("/nonexistent-data");
+
+    platform::setStateWriter([] { return std::string("{\"level\":3}"); });
+    load("1 state out/with.json\n2 state without.json\n");
+    platform::runScriptFrame(1);
+    platform::setStateWriter(nullptr);
+    platform::runScriptFrame(2);
+
+    platform::setDataDirectory("");
+    fs::current_path(startFolder);
+    auto contents = [&](const char* name) {
+        std::ifstream in(scratch / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(contents("out/with.json"), "{\"level\":3}");
+    EXPECT_EQ(contents("without.json"), "{}");
+    fs::remove_all(scratch);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The main loop's state machine and the outcome steps of the play frame.
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/image.h"
+#include "shell/main_loop.h"
+#include "shell/play_frame.h"
+#include "shell_test_support.h"
+
+namespace {
+
+class MainLoopTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        gameState = statePlay;
+        // One goal that is not met, so the frames below do not complete the level.
+        goals[1].attivo = 1;
+        activeGoalCount = 1;
+        for (int i = 0; i < 100; ++i) platform::advanceClockOneStep();
+        pauseEndTime = 0;
+    }
+};
+
+TEST_F(MainLoopTest, AQuietPlayFrameStaysInPlayAndFlipsOnce) {
+    int flips = platform::flipCount();
+    runMainLoopPass();
+    EXPECT_EQ(gameState, statePlay);
+    EXPECT_EQ(platform::flipCount(), flips + 1);
+    EXPECT_EQ(levelComplete, 0);
+}
+
+struct TransitionCase {
+    const char* name;
+    int stateBefore;
+    bool suspended;
+    bool closeRequest;
+    int expectedState;
+};
+
+TEST_F(MainLoopTest, SuspendAndCloseLeadToThePause) {
+    const TransitionCase cases[] = {
+        {"play, window suspended", statePlay, true, false, statePause},
+        {"play, close request", statePlay, false, true, statePause},
+        {"title, close request", stateTitle, false, true, statePause},
+        {"end of game, window suspended", stateEndOfGame, true, false, statePause},
+        {"unknown state, nothing happens", 4, false, false, 4},
+        {"title, nothing happens", stateTitle, false, false, stateTitle},
+    };
+    for (const TransitionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameState = c.stateBefore;
+        platform::injectSuspended(c.suspended);
+        if (c.closeRequest) platform::injectCloseRequest();
+        runMainLoopPass();
+        EXPECT_EQ(gameState, c.expectedState);
+        EXPECT_FALSE(platform::closeRequested());
+        platform::injectSuspended(false);
+    }
+}
+
+TEST_F(MainLoopTest, EndOfGameMarksTheGameCompleted) {
+    gameState = stateEndOfGame;
+    runMainLoopPass();
+    EXPECT_EQ(gameCompleted, 1);
+}
+
+TEST_F(MainLoopTest, PauseButtonInAPlayFrame) {
+    platform::injectPointer(620, 450);
+    platform::injectMouseButton(platform::kMouseLeft, true);
+    runMainLoopPass();
+    EXPECT_EQ(gameState, statePause);
+}
+
+TEST_F(MainLoopTest, FailedLevelCostsALife) {
+    lives = 3;
+    goalStartCredit = 4;
+    replayFailedLevel();
+    EXPECT_EQ(lives, 2);
+    EXPECT_EQ(goalStartCredit, 0);
+    handleGameOver();
+    EXPECT_EQ(gameState, statePlay);
+}
+
+TEST_F(MainLoopTest, FailingWithTheLastLifeIsGameOver) {
+    lives = 1;
+    replayFailedLevel();
+    EXPECT_EQ(lives, 0);
+    handleGameOver();
+    EXPECT_EQ(gameState, stateTitle);
+}
+
+TEST_F(MainLoopTest, CompletedLevelMovesOn) {
+    currentLevel = 4;
+    goalStartCredit = 3;
+    levelStartTime = platform::millisecs() - 1234;
+    levelComplete = 1;
+    levelInWorld = 4;
+    worldPixmap = platform::createPixmap(1, 1);
+    handleLevelComplete();
+    EXPECT_EQ(currentLevel, 5);
+    EXPECT_EQ(lastLevelTime, 1234);
+    EXPECT_EQ(goalStartCredit, 0);
+    EXPECT_EQ(levelInWorld, 5);
+    EXPECT_EQ(levelsSinceBonusGame, 1);
+    EXPECT_EQ(refillInterval, 3050);
+    EXPECT_EQ(gameState, statePlay);
+}
+
+TEST_F(MainLoopTest, NoCompletionNoChange) {
+    currentLevel = 4;
+    levelComplete = 0;
+    handleLevelComplete();
+    EXPECT_EQ(currentLevel, 4);
+    EXPECT_EQ(refillInterval, 3000);
+}
+
+TEST_F(MainLoopTest, NoFurtherLevelEndsTheGame) {
+    enterNextLevel(-1);
+    EXPECT_EQ(gameState, stateEndOfGame);
+    gameState = statePlay;
+    enterNextLevel(0);
+    EXPECT_EQ(gameState, statePlay);
+}
+
+TEST_F(MainLoopTest, BonusGameEveryFifthLevelMemoryFirst) {
+    using B = BonusGame;
+    const std::vector<B> expected = {B::None, B::None, B::None, B::None, B::Memory,
+                                     B::None, B::None, B::None, B::None, B::Catch,
+                                     B::None, B::None, B::None, B::None, B::Memory,
+                                     B::None, B::None, B::None, B::None, B::Catch};
+    std::vector<B> turns;
+    for (std::size_t i = 0; i < expected.size(); ++i) turns.push_back(takeBonusGameTurn());
+    EXPECT_EQ(turns, expected);
+    EXPECT_EQ(levelsSinceBonusGame, 0);
+}
+
+// A profile puts levelsSinceBonusGame at currentLevel mod 5, so a game
+// resumed at level 13 plays its bonus game after level 15.
+TEST_F(MainLoopTest, BonusGameCountResumesFromAProfile) {
+    levelsSinceBonusGame = 3;
+    EXPECT_EQ(takeBonusGameTurn(), BonusGame::None);
+    EXPECT_EQ(takeBonusGameTurn(), BonusGame::Memory);
+}
+
+}  // namespace
