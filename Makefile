@@ -1,10 +1,11 @@
 # Two commands on a fresh Debian machine: `make play` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build play test test-fast test-asan bench clean contact-sheet
+.PHONY: all deps configure build play test test-fast test-asan test-fuzz bench clean contact-sheet
 
 all: build
 
@@ -20,11 +21,12 @@ build: configure
 play: build
 	cd $(BUILD)/run && ../zorvinks
 
-# Every test: the normal build (unit, end-to-end, content), then the
-# sanitizer build of the unit tests.
+# Every test: the normal build (unit, end-to-end, content), the sanitizer
+# build of the unit tests, and a short fuzzing run of the level loader.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory test-fuzz
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
@@ -35,6 +37,10 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
+# Level files are outside input: feed the loader random bytes for a while.
+test-fuzz: deps
+	sh scripts/run-fuzz.sh 30 $(FUZZ_BUILD)
+
 bench: build
 	sh scripts/run-benchmarks.sh $(BUILD)
 
@@ -42,4 +48,4 @@ contact-sheet: configure
 	cmake --build $(BUILD) --target contact-sheet
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

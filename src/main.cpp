@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/launch.h"
+#include "shell/startup.h"
 #include "shell/test_scene.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!platform::startPlatform(parsed.options)) return 2;
-    int status = runTestScene();
-    platform::stopPlatform();
-    return status;
+    if (parsed.options.testScene) {
+        // A check of the platform services alone, used by their tests.
+        int status = runTestScene();
+        platform::stopPlatform();
+        return status;
+    }
+    runGame(parsed.options);
 }

@@ -15,16 +15,33 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr int kFixedShift = 16;
 constexpr double kFixedOne = 65536.0;
+constexpr double kMaxTexelsPerPixel = 8192.0;
 
 // Exact values for the quarter turns, so a sprite rotated by 90 degrees
 // lands on whole pixels instead of being off by rounding noise.
 void exactSinCos(float degrees, double& sine, double& cosine) {
     double turns = std::fmod(static_cast<double>(degrees), 360.0);
     if (turns < 0) turns += 360.0;
-    if (turns == 0.0) { sine = 0; cosine = 1; return; }
-    if (turns == 90.0) { sine = 1; cosine = 0; return; }
-    if (turns == 180.0) { sine = 0; cosine = -1; return; }
-    if (turns == 270.0) { sine = -1; cosine = 0; return; }
+    if (turns == 0.0) {
+        sine = 0;
+        cosine = 1;
+        return;
+    }
+    if (turns == 90.0) {
+        sine = 1;
+        cosine = 0;
+        return;
+    }
+    if (turns == 180.0) {
+        sine = 0;
+        cosine = -1;
+        return;
+    }
+    if (turns == 270.0) {
+        sine = -1;
+        cosine = 0;
+        return;
+    }
     double radians = turns * 3.14159265358979323846 / 180.0;
     sine = std::sin(radians);
     cosine = std::cos(radians);
@@ -116,8 +133,8 @@ inline int clampIndex(int i, int limit) { return i < 0 ? 0 : (i >= limit ? limit
 inline std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     std::uint32_t inv = 256 - f;
     std::uint32_t rb = (((a & 0x00FF00FFu) * inv + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
-    std::uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * inv + ((b >> 8) & 0x00FF00FFu) * f)) &
-                       0xFF00FF00u;
+    std::uint32_t ag =
+        ((((a >> 8) & 0x00FF00FFu) * inv + ((b >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
     return rb | ag;
 }
 
@@ -173,6 +190,16 @@ inline bool rowSpan(const SpriteJob& job, int y, int& xBegin, int& xEnd) {
     xBegin = static_cast<int>(std::ceil(lo));
     xEnd = std::min(job.box.x1, static_cast<int>(std::ceil(hi)));
     return xBegin < xEnd;
+}
+
+// True when every pixel centre lands on a texel centre (unscaled, turned by
+// quarter turns, whole-pixel position): bilinear then equals nearest, and
+// most of the game's filtered sprites are drawn that way.
+bool hitsTexelCentres(const InverseMap& m) {
+    auto unitOrZero = [](double v) { return v == 0.0 || v == 1.0 || v == -1.0; };
+    auto halfway = [](double v) { return v - std::floor(v) == 0.5; };
+    return unitOrZero(m.sPerX) && unitOrZero(m.sPerY) && unitOrZero(m.tPerX) &&
+           unitOrZero(m.tPerY) && halfway(m.s0) && halfway(m.t0);
 }
 
 inline int toFixed(double v) {
@@ -258,16 +285,19 @@ bool CanvasBackend::prepare(const SpriteQuad& quad, const Tint& tint, SpriteJob&
         minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
     if (!(maxX > 0 && maxY > 0 && minX < width_ && minY < height_)) return false;
-    job.box = {std::max(0, static_cast<int>(std::floor(minX))),
-               std::max(0, static_cast<int>(std::floor(minY))),
-               std::min(width_, static_cast<int>(std::ceil(maxX)) + 1),
-               std::min(height_, static_cast<int>(std::ceil(maxY)) + 1)};
+    job.box = {static_cast<int>(std::max(0.0, std::floor(minX))),
+               static_cast<int>(std::max(0.0, std::floor(minY))),
+               static_cast<int>(std::min(double(width_), std::ceil(maxX) + 1)),
+               static_cast<int>(std::min(double(height_), std::ceil(maxY) + 1))};
     if (job.box.empty()) return false;
 
     // Inverse of the placement, sampled at pixel centres: screen -> rectangle
     // (rotate back about the pivot) -> cell (undo the stretch).
     double ku = quad.srcW / static_cast<double>(quad.dstW);
     double kv = quad.srcH / static_cast<double>(quad.dstH);
+    // A sprite shrunk this far covers no pixel centre, and its steps would
+    // not fit the fixed-point counters.
+    if (!(std::abs(ku) < kMaxTexelsPerPixel && std::abs(kv) < kMaxTexelsPerPixel)) return false;
     double cx = 0.5 - pivotX, cy = 0.5 - pivotY;
     job.map.sPerX = ku * cosine;
     job.map.sPerY = ku * sine;
@@ -278,8 +308,8 @@ bool CanvasBackend::prepare(const SpriteQuad& quad, const Tint& tint, SpriteJob&
     job.sEdges = axisEdges(job.map.s0, job.map.sPerX, job.map.sPerY, quad.srcW);
     job.tEdges = axisEdges(job.map.t0, job.map.tPerX, job.map.tPerY, quad.srcH);
 
-    job.cell = image->pixels.data() + static_cast<std::size_t>(quad.srcY) * image->sheetWidth +
-               quad.srcX;
+    job.cell =
+        image->pixels.data() + static_cast<std::size_t>(quad.srcY) * image->sheetWidth + quad.srcX;
     job.pitch = image->sheetWidth;
     job.cellW = quad.srcW;
     job.cellH = quad.srcH;
@@ -310,11 +340,15 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
 template <BlendMode kBlend>
 void CanvasBackend::dispatchSampler(const SpriteJob& job, bool tinted, bool filtered) {
     if (filtered) {
-        if (tinted) rasterise<kBlend, true, BilinearSampler>(job);
-        else rasterise<kBlend, false, BilinearSampler>(job);
+        if (tinted)
+            rasterise<kBlend, true, BilinearSampler>(job);
+        else
+            rasterise<kBlend, false, BilinearSampler>(job);
     } else {
-        if (tinted) rasterise<kBlend, true, NearestSampler>(job);
-        else rasterise<kBlend, false, NearestSampler>(job);
+        if (tinted)
+            rasterise<kBlend, true, NearestSampler>(job);
+        else
+            rasterise<kBlend, false, NearestSampler>(job);
     }
 }
 
@@ -323,11 +357,17 @@ void CanvasBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
     SpriteJob job;
     if (!prepare(quad, tint, job)) return;
     bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    bool filtered = quad.image->filtered();
+    bool filtered = quad.image->filtered() && !hitsTexelCentres(job.map);
     switch (tint.blend) {
-        case BlendMode::Solid: dispatchSampler<BlendMode::Solid>(job, tinted, filtered); break;
-        case BlendMode::Mask: dispatchSampler<BlendMode::Mask>(job, tinted, filtered); break;
-        default: dispatchSampler<BlendMode::Alpha>(job, tinted, filtered); break;
+        case BlendMode::Solid:
+            dispatchSampler<BlendMode::Solid>(job, tinted, filtered);
+            break;
+        case BlendMode::Mask:
+            dispatchSampler<BlendMode::Mask>(job, tinted, filtered);
+            break;
+        default:
+            dispatchSampler<BlendMode::Alpha>(job, tinted, filtered);
+            break;
     }
 }
 
@@ -336,17 +376,21 @@ void CanvasBackend::fillRect(float x, float y, float w, float h, const Tint& tin
     if (!drawing_ || pixels_.empty()) return;
     if (w < 0) x += w, w = -w;
     if (h < 0) y += h, h = -h;
-    auto firstCentre = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)); };
-    int x0 = std::max(0, firstCentre(x)), x1 = std::min(width_, firstCentre(double(x) + w));
-    int y0 = std::max(0, firstCentre(y)), y1 = std::min(height_, firstCentre(double(y) + h));
+    // Clamped as doubles first: a far-off rectangle must not overflow an int.
+    auto firstCentre = [](double edge, int limit) {
+        return static_cast<int>(std::clamp(std::ceil(edge - 0.5), 0.0, double(limit)));
+    };
+    if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(w) && std::isfinite(h))) return;
+    int x0 = firstCentre(x, width_), x1 = firstCentre(double(x) + w, width_);
+    int y0 = firstCentre(y, height_), y1 = firstCentre(double(y) + h, height_);
     if (x0 >= x1 || y0 >= y1) return;
 
-    std::uint32_t colour = kOpaque | (std::uint32_t{tint.r} << 16) |
-                           (std::uint32_t{tint.g} << 8) | tint.b;
+    std::uint32_t colour =
+        kOpaque | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
     float alpha = std::clamp(tint.alpha, 0.0f, 1.0f);
     std::uint32_t a = static_cast<std::uint32_t>(std::lround(alpha * 255.0f));
-    bool opaque = tint.blend == BlendMode::Solid || a == 255 ||
-                  (tint.blend == BlendMode::Mask && a >= 128);
+    bool opaque =
+        tint.blend == BlendMode::Solid || a == 255 || (tint.blend == BlendMode::Mask && a >= 128);
     if (tint.blend != BlendMode::Solid && !opaque && (tint.blend == BlendMode::Mask || a == 0))
         return;
     for (int row = y0; row < y1; ++row) {

@@ -12,15 +12,16 @@
 #include <cmath>
 
 #include "platform/draw.h"
+#include "platform/file.h"
 #include "platform/image.h"
 #include "platform/image_data.h"
 
 namespace platform {
 
 struct Font {
-    ImageHandle atlas;                // one cell per glyph, white with alpha = coverage
-    std::array<int, 256> frame{};     // atlas frame of each byte, -1: nothing to draw
-    std::array<int, 256> advance{};   // pen advance in pixels
+    ImageHandle atlas;               // one cell per glyph, white with alpha = coverage
+    std::array<int, 256> frame{};    // atlas frame of each byte, -1: nothing to draw
+    std::array<int, 256> advance{};  // pen advance in pixels
     int lineHeight = 0;
     // Where a cell's top-left corner sits relative to the pen position on
     // the text's top edge; glyphs may reach left of the pen or above the top.
@@ -111,8 +112,8 @@ void paintGlyph(const RasterGlyph& glyph, const PixelLock& lock, const CellBound
 FontHandle buildFont(const std::vector<RasterGlyph>& glyphs, int lineHeight, bool smooth) {
     CellBounds cell = commonCell(glyphs, lineHeight);
     int flags = smooth ? kImageFiltered : 0;
-    ImageHandle atlas = createImage(cell.maxX - cell.minX, cell.maxY - cell.minY, kGlyphCount,
-                                    flags);
+    ImageHandle atlas =
+        createImage(cell.maxX - cell.minX, cell.maxY - cell.minY, kGlyphCount, flags);
     if (!atlas) return nullptr;
     auto font = std::make_shared<Font>();
     font->atlas = atlas;
@@ -138,7 +139,8 @@ FontHandle rasteriseFace(FT_Face face, int pixelSize, bool smooth) {
     int lineHeight = static_cast<int>((metrics.ascender - metrics.descender + 32) >> 6);
     // Texts are Latin-1, whose bytes are the first 256 Unicode code points.
     std::vector<RasterGlyph> glyphs(kGlyphCount);
-    for (int i = 0; i < kGlyphCount; ++i) rasterise(face, kFirstByte + i, smooth, ascent, glyphs[i]);
+    for (int i = 0; i < kGlyphCount; ++i)
+        rasterise(face, kFirstByte + i, smooth, ascent, glyphs[i]);
     return buildFont(glyphs, lineHeight, smooth);
 }
 
@@ -296,7 +298,7 @@ FontHandle loadFont(const std::string& path, int pixelSize, bool smooth) {
     FT_Library library = freetype();
     if (!library || pixelSize <= 0) return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
+    if (FT_New_Face(library, resolvePath(path).c_str(), 0, &face) != 0) return nullptr;
     FontHandle font = rasteriseFace(face, pixelSize, smooth);
     FT_Done_Face(face);
     return font;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/draw.h"
+#include "platform/file.h"
 #include "platform/image_data.h"
 #include "platform/render_backend.h"
 
@@ -114,8 +115,9 @@ bool decodePng(const void* data, std::size_t size, Decoded& out) {
     return true;
 }
 
+// Game paths are relative to the data folder.
 bool readFile(const std::string& path, std::vector<char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(resolvePath(path), std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
@@ -131,17 +133,19 @@ void applyMask(std::vector<std::uint32_t>& pixels) {
         if ((pixel & 0xFFFFFFu) == maskColour) pixel = 0;
 }
 
-// Copies a w x h block between two row-major buffers, clipped to both.
-void copyBlock(const std::uint32_t* src, int srcWidth, int srcHeight, int sx, int sy,
-               std::uint32_t* dst, int dstWidth, int dx, int dy, int w, int h) {
+// Copies a w x h block from (sx, sy) of the source to (dx, dy) of the
+// destination, clipped to the source; the destination must hold the block.
+void copyBlock(const std::uint32_t* src, int srcWidth, int srcHeight, long long sx, long long sy,
+               std::uint32_t* dst, int dstWidth, long long dx, long long dy, long long w,
+               long long h) {
     if (sx < 0) dx -= sx, w += sx, sx = 0;
     if (sy < 0) dy -= sy, h += sy, sy = 0;
     w = std::min(w, srcWidth - sx);
     h = std::min(h, srcHeight - sy);
-    for (int row = 0; row < h; ++row) {
-        const std::uint32_t* from = src + static_cast<std::size_t>(sy + row) * srcWidth + sx;
-        std::copy(from, from + std::max(0, w),
-                  dst + static_cast<std::size_t>(dy + row) * dstWidth + dx);
+    if (w <= 0 || h <= 0) return;
+    for (long long row = 0; row < h; ++row) {
+        const std::uint32_t* from = src + (sy + row) * srcWidth + sx;
+        std::copy(from, from + w, dst + (dy + row) * dstWidth + dx);
     }
 }
 
@@ -150,8 +154,9 @@ ImageHandle makeSheet(int cellWidth, int cellHeight, int frameCount, int columns
     if (cellWidth <= 0 || cellHeight <= 0 || frameCount <= 0 || columns <= 0) return nullptr;
     columns = std::min(columns, frameCount);
     int rows = (frameCount + columns - 1) / columns;
+    // In floating point, so absurd arguments cannot wrap around the check.
+    if (double(cellWidth) * columns * cellHeight * rows > double(kMaxPixels)) return nullptr;
     std::size_t pixels = static_cast<std::size_t>(cellWidth) * columns * cellHeight * rows;
-    if (pixels > kMaxPixels) return nullptr;
     auto image = std::make_shared<Image>();
     image->cellWidth = cellWidth;
     image->cellHeight = cellHeight;
@@ -177,9 +182,9 @@ ImageHandle stripFromPicture(Decoded& picture, int cellWidth, int cellHeight, in
         long long source = static_cast<long long>(firstFrame) + f;
         long long sx = source % columns * cellWidth, sy = source / columns * cellHeight;
         if (sy >= picture.height) break;
-        copyBlock(picture.pixels.data(), picture.width, picture.height, static_cast<int>(sx),
-                  static_cast<int>(sy), image->pixels.data(), image->sheetWidth,
-                  image->frameX(f), image->frameY(f), cellWidth, cellHeight);
+        copyBlock(picture.pixels.data(), picture.width, picture.height, sx, sy,
+                  image->pixels.data(), image->sheetWidth, image->frameX(f), image->frameY(f),
+                  cellWidth, cellHeight);
     }
     return image;
 }

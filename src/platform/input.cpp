@@ -46,15 +46,14 @@ int keyIndex(Key key) {
 // Canonical names, in the order of the Key enumeration.
 const std::array<const char*, kKeyCount>& keyNames() {
     static const std::array<const char*, kKeyCount> names = {
-        "",       "escape", "enter",  "space",  "backspace", "tab",   "delete", "insert",
-        "home",   "end",    "pageup", "pagedown", "left",    "right", "up",     "down",
-        "lshift", "rshift", "lctrl",  "rctrl",  "lalt",      "ralt",  "f1",     "f2",
-        "f3",     "f4",     "f5",     "f6",     "f7",        "f8",    "f9",     "f10",
-        "f11",    "f12",    "a",      "b",      "c",         "d",     "e",      "f",
-        "g",      "h",      "i",      "j",      "k",         "l",     "m",      "n",
-        "o",      "p",      "q",      "r",      "s",         "t",     "u",      "v",
-        "w",      "x",      "y",      "z",      "0",         "1",     "2",      "3",
-        "4",      "5",      "6",      "7",      "8",         "9",     "minus",  "equals",
+        "",       "escape", "enter",    "space", "backspace", "tab", "delete", "insert", "home",
+        "end",    "pageup", "pagedown", "left",  "right",     "up",  "down",   "lshift", "rshift",
+        "lctrl",  "rctrl",  "lalt",     "ralt",  "f1",        "f2",  "f3",     "f4",     "f5",
+        "f6",     "f7",     "f8",       "f9",    "f10",       "f11", "f12",    "a",      "b",
+        "c",      "d",      "e",        "f",     "g",         "h",   "i",      "j",      "k",
+        "l",      "m",      "n",        "o",     "p",         "q",   "r",      "s",      "t",
+        "u",      "v",      "w",        "x",     "y",         "z",   "0",      "1",      "2",
+        "3",      "4",      "5",        "6",     "7",         "8",   "9",      "minus",  "equals",
         "period", "comma",  "slash",
     };
     return names;
@@ -113,9 +112,7 @@ int pointerY() { return state.pointerY; }
 
 bool mouseDown(int button) { return validButton(button) && state.buttonDown[button]; }
 
-int mouseHit(int button) {
-    return validButton(button) ? takeCount(state.buttonHits[button]) : 0;
-}
+int mouseHit(int button) { return validButton(button) ? takeCount(state.buttonHits[button]) : 0; }
 
 int keyHit(Key key) {
     int index = keyIndex(key);

@@ -83,6 +83,8 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(text) || !parseNumber(text, 1, 100000, number))
                 return fail("--level needs a level number from 1");
             options.level = static_cast<int>(number);
+        } else if (arg == "--test-scene") {
+            options.testScene = true;
         } else if (arg == "--data") {
             if (!value(options.dataDir)) return fail("--data needs a folder");
         }

@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string scriptPath;
     int level = 0;           // 0: normal start
     std::string dataDir;     // empty: the current folder
+    bool testScene = false;  // show the platform test scene instead of the game
 };
 
 struct LaunchParse {

@@ -30,52 +30,66 @@ Letterbox fitLetterbox(int outW, int outH, int width, int height) {
     Letterbox box;
     if (outW <= 0 || outH <= 0 || width <= 0 || height <= 0) return box;
     int factor = std::min(outW / width, outH / height);
-    box.scale = factor >= 1 ? static_cast<float>(factor)
-                            : std::min(static_cast<float>(outW) / width,
-                                       static_cast<float>(outH) / height);
+    box.scale = factor >= 1
+                    ? static_cast<float>(factor)
+                    : std::min(static_cast<float>(outW) / width, static_cast<float>(outH) / height);
     box.x = std::floor((outW - width * box.scale) / 2);
     box.y = std::floor((outH - height * box.scale) / 2);
     return box;
 }
 
+struct ScancodeKey {
+    SDL_Scancode code;
+    Key key;
+};
+
+// Keys outside the letter, digit and function-key runs.
+constexpr ScancodeKey kNamedKeys[] = {
+    {SDL_SCANCODE_0, Key::Num0},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_INSERT, Key::Insert},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_PAGEUP, Key::PageUp},
+    {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+    {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftCtrl},
+    {SDL_SCANCODE_RCTRL, Key::RightCtrl},
+    {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_RALT, Key::RightAlt},
+    {SDL_SCANCODE_MINUS, Key::Minus},
+    {SDL_SCANCODE_EQUALS, Key::Equals},
+    {SDL_SCANCODE_PERIOD, Key::Period},
+    {SDL_SCANCODE_COMMA, Key::Comma},
+    {SDL_SCANCODE_SLASH, Key::Slash},
+};
+
+Key keyAfter(Key first, int offset) { return static_cast<Key>(static_cast<int>(first) + offset); }
+
+// Scancodes name physical keys, so the game's keys sit in the same place on
+// every keyboard layout; typed text comes separately from SDL's text events.
 Key keyFromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
-        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+        return keyAfter(Key::A, code - SDL_SCANCODE_A);
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
-        return static_cast<Key>(static_cast<int>(Key::Num1) + (code - SDL_SCANCODE_1));
+        return keyAfter(Key::Num1, code - SDL_SCANCODE_1);
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
-        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
-    switch (code) {
-        case SDL_SCANCODE_0: return Key::Num0;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_RETURN: return Key::Enter;
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_DELETE: return Key::Delete;
-        case SDL_SCANCODE_INSERT: return Key::Insert;
-        case SDL_SCANCODE_HOME: return Key::Home;
-        case SDL_SCANCODE_END: return Key::End;
-        case SDL_SCANCODE_PAGEUP: return Key::PageUp;
-        case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        case SDL_SCANCODE_MINUS: return Key::Minus;
-        case SDL_SCANCODE_EQUALS: return Key::Equals;
-        case SDL_SCANCODE_PERIOD: return Key::Period;
-        case SDL_SCANCODE_COMMA: return Key::Comma;
-        case SDL_SCANCODE_SLASH: return Key::Slash;
-        default: return Key::None;
+        return keyAfter(Key::F1, code - SDL_SCANCODE_F1);
+    for (const ScancodeKey& named : kNamedKeys) {
+        if (named.code == code) return named.key;
     }
+    return Key::None;
 }
 
 // Text entry reads Enter and Backspace from the typed queue as the codes
@@ -83,11 +97,16 @@ Key keyFromScancode(SDL_Scancode code) {
 // never carry control characters, so they come from the key events.
 char controlCharFor(Key key) {
     switch (key) {
-        case Key::Backspace: return 8;
-        case Key::Tab: return 9;
-        case Key::Enter: return 13;
-        case Key::Escape: return 27;
-        default: return 0;
+        case Key::Backspace:
+            return 8;
+        case Key::Tab:
+            return 9;
+        case Key::Enter:
+            return 13;
+        case Key::Escape:
+            return 27;
+        default:
+            return 0;
     }
 }
 
@@ -121,10 +140,14 @@ std::string utf8ToLatin1(const char* utf8) {
 
 int mouseButtonFromSdl(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return kMouseLeft;
-        case SDL_BUTTON_RIGHT: return kMouseRight;
-        case SDL_BUTTON_MIDDLE: return kMouseMiddle;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return kMouseLeft;
+        case SDL_BUTTON_RIGHT:
+            return kMouseRight;
+        case SDL_BUTTON_MIDDLE:
+            return kMouseMiddle;
+        default:
+            return 0;
     }
 }
 
@@ -213,8 +236,8 @@ bool WindowBackend::createWindow(bool fullScreen) {
         factor = std::max(1, std::min(usable.w / width_, usable.h / height_));
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width_ * factor, height_ * factor, flags);
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * factor,
+                               height_ * factor, flags);
     return window_ != nullptr;
 }
 
@@ -224,14 +247,14 @@ bool WindowBackend::createRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     // Naming a driver switches SDL's draw-call batching off unless asked for.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    renderer_ = SDL_CreateRenderer(window_, -1,
-                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_)
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) return false;
-    backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_TARGET, width_, height_);
+    backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width_, height_);
     if (!backBuffer_) return false;
     SDL_SetTextureScaleMode(backBuffer_, SDL_ScaleModeNearest);
     // The back buffer replaces the window's pixels, whatever alpha it holds.
@@ -299,9 +322,9 @@ TextureEntry* WindowBackend::createTexture(Image& image) {
     std::size_t needed = static_cast<std::size_t>(std::max(image.sheetWidth, 0)) *
                          static_cast<std::size_t>(std::max(image.sheetHeight, 0));
     if (!renderer_ || needed == 0 || image.pixels.size() < needed) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, image.sheetWidth,
-                                             image.sheetHeight);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          image.sheetWidth, image.sheetHeight);
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     auto* entry = new TextureEntry{texture, 0, SDL_ScaleModeNearest, &image};
@@ -453,12 +476,23 @@ void WindowBackend::handleEvent(const SDL_Event& event) {
             injectMouseButton(mouseButtonFromSdl(event.button.button),
                               event.type == SDL_MOUSEBUTTONDOWN);
             break;
-        case SDL_KEYDOWN: handleKey(event.key, true); break;
-        case SDL_KEYUP: handleKey(event.key, false); break;
-        case SDL_TEXTINPUT: injectText(utf8ToLatin1(event.text.text)); break;
-        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
-        case SDL_QUIT: injectCloseRequest(); break;
-        default: break;
+        case SDL_KEYDOWN:
+            handleKey(event.key, true);
+            break;
+        case SDL_KEYUP:
+            handleKey(event.key, false);
+            break;
+        case SDL_TEXTINPUT:
+            injectText(utf8ToLatin1(event.text.text));
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_QUIT:
+            injectCloseRequest();
+            break;
+        default:
+            break;
     }
 }
 
@@ -477,11 +511,18 @@ void WindowBackend::handleKey(const SDL_KeyboardEvent& event, bool down) {
 void WindowBackend::handleWindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: injectSuspended(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            injectSuspended(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: injectSuspended(false); break;
-        case SDL_WINDOWEVENT_CLOSE: injectCloseRequest(); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESTORED:
+            injectSuspended(false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            injectCloseRequest();
+            break;
+        default:
+            break;
     }
 }
 

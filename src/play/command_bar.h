@@ -8,3 +8,8 @@ void addQueuedCommand(int code);
 void handleCommandBar();
 // The bar, the queue, the level and score texts and the speed-bonus icons.
 void drawHud();
+
+// The queue's shift clock: the oldest command leaves the bar every
+// queueShiftInterval ms.
+extern int queueTimer;
+extern int queueShiftInterval;

@@ -16,3 +16,10 @@ void drawGoals();
 int isLevelFailed();
 // Modal result screen: kind 1 game over, 2 level complete, 3 failed, 0 caption.
 void showLevelResult(int kind, const std::string& text);
+
+// The extra objectives: painting every floor cell, collecting the glyphs.
+extern int paintMode;     // 1 while the paint objective runs
+extern int sequenceDone;  // 1 once every glyph was collected in order
+
+// Credits back to goalStartCredit, every goal inactive and open; before each level.
+void resetGoals();

@@ -2,14 +2,11 @@
 // links and runs. Each does nothing and returns a neutral value; delete a
 // stand-in as soon as the real operation exists, and this file with the last.
 #include "play/command_bar.h"
-#include "play/field_view.h"
+#include "play/entity_creators.h"
+#include "play/entity_steps.h"
 #include "play/goals.h"
-#include "play/play_update.h"
-
-void updatePlay() {}
-void resetLevelState() {}
-void startNewGame() {}
-void seedCommandQueue() {}
+#include "play/mass_action.h"
+#include "play/walker_contacts.h"
 
 void addQueuedCommand(int) {}
 void handleCommandBar() {}
@@ -19,7 +16,24 @@ void setLevelTargets() {}
 void drawGoals() {}
 int isLevelFailed() { return 0; }
 void showLevelResult(int, const std::string&) {}
+void resetGoals() {}
 
-void drawMapLayer(int) {}
-void buildMinimap() {}
-void drawMinimap() {}
+void stepTeleporter(const EntityPtr&) {}
+void stepSwitch(const EntityPtr&) {}
+void stepAccelerator(const EntityPtr&) {}
+void stepColourChanger(const EntityPtr&) {}
+void stepCreature(const EntityPtr&) {}
+void stepBonus(const EntityPtr&) {}
+void stepPlacedCommand(const EntityPtr&) {}
+
+EntityPtr createTeleporter(int, int, int, int, int) { return nullptr; }
+EntityPtr createSwitch(int, int, const std::vector<tazione>&) { return nullptr; }
+EntityPtr setupItem(int, const tentity&) { return nullptr; }
+
+void runMassAction(int) {}
+
+void switchContact(const EntityPtr&, const EntityPtr&) {}
+void acceleratorContact(const EntityPtr&, const EntityPtr&) {}
+void colourChangerContact(const EntityPtr&, const EntityPtr&) {}
+void creatureContact(const EntityPtr&, const EntityPtr&) {}
+void bonusContact(const EntityPtr&, const EntityPtr&) {}

@@ -8,3 +8,6 @@ void showLevelReport();
 void loadHighScores();
 // Enters a finished game into the table.
 void insertHighScore(int score, const std::string& name, int level);
+
+// Points earned this game by finishing levels with the speed-up; cleared by startNewGame.
+extern int speedBonusPoints;

@@ -176,18 +176,17 @@ void loadFonts() {
 
 void resetAssets() {
     for (platform::ImageHandle* image :
-         {&imgLogo, &imgMenu, &imgPlayer1, &imgPlayer2, &imgBase, &imgArrived, &imgHand,
-          &imgTiles, &imgComandi, &imgCommands, &imgTeleporter, &imgFxGlobal, &imgStar,
-          &imgAccelerator, &imgSmoke, &imgTitle, &imgOther, &imgResult, &imgEnemies, &imgBonus,
-          &imgParchment, &imgGeneric}) {
+         {&imgLogo,    &imgMenu,        &imgPlayer1,   &imgPlayer2,  &imgBase,       &imgArrived,
+          &imgHand,    &imgTiles,       &imgComandi,   &imgCommands, &imgTeleporter, &imgFxGlobal,
+          &imgStar,    &imgAccelerator, &imgSmoke,     &imgTitle,    &imgOther,      &imgResult,
+          &imgEnemies, &imgBonus,       &imgParchment, &imgGeneric}) {
         image->reset();
     }
     commandBar.reset();
     for (platform::SoundHandle* sound :
-         {&titleSong, &sndGo, &sndFailedLevel, &sndApplause, &sndGameOver, &sndClick,
-          &sndClickX, &sndWrong, &sndMagic3, &sndMagic41, &sndMagic1, &sndMove, &sndAlarm,
-          &sndComplete, &sndDestroy, &sndAccelerator, &sndTeleporter, &sndGlyph,
-          &sndSequenceOk}) {
+         {&titleSong, &sndGo, &sndFailedLevel, &sndApplause, &sndGameOver, &sndClick, &sndClickX,
+          &sndWrong, &sndMagic3, &sndMagic41, &sndMagic1, &sndMove, &sndAlarm, &sndComplete,
+          &sndDestroy, &sndAccelerator, &sndTeleporter, &sndGlyph, &sndSequenceOk}) {
         sound->reset();
     }
     fontSmall.reset();

@@ -12,13 +12,12 @@ namespace {
 constexpr int kTileSize = 256;
 }
 
-std::shared_ptr<ImageFragment> ImageFragment::create(const platform::PixmapHandle& pixmap,
-                                                     float fx, float fy, int width,
-                                                     int height) {
+std::shared_ptr<ImageFragment> ImageFragment::create(const platform::PixmapHandle& pixmap, float fx,
+                                                     float fy, int width, int height) {
     auto fragment = std::make_shared<ImageFragment>();
-    fragment->img = platform::imageFromPixmap(pixmap, platform::truncToInt(fx),
-                                              platform::truncToInt(fy), width, height,
-                                              platform::kImageFiltered);
+    fragment->img =
+        platform::imageFromPixmap(pixmap, platform::truncToInt(fx), platform::truncToInt(fy), width,
+                                  height, platform::kImageFiltered);
     float dx = platform::pixmapWidth(pixmap) * 0.5f - fx;
     float dy = platform::pixmapHeight(pixmap) * 0.5f - fy;
     fragment->x = platform::truncToInt(dx);

@@ -26,9 +26,9 @@ public:
 
 class BigImage {
 public:
-    platform::PixmapHandle pixmap;  // held only while the tiles are cut
-    int px = 0;                     // not used
-    int py = 0;                     // not used
+    platform::PixmapHandle pixmap;                          // held only while the tiles are cut
+    int px = 0;                                             // not used
+    int py = 0;                                             // not used
     std::vector<std::shared_ptr<ImageFragment>> fragments;  // in row order
     float scale = 1.0f;
     int width = 0;

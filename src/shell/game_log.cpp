@@ -20,7 +20,8 @@ void logMemoryFigures() {
 // A log that cannot be opened is not worth stopping the game for: the line
 // simply does not reach the file.
 void appendToLogFile(const std::string& line) {
-    std::unique_ptr<platform::File> file = platform::File::open(logPath, platform::FileMode::ReadWrite);
+    std::unique_ptr<platform::File> file =
+        platform::File::open(logPath, platform::FileMode::ReadWrite);
     if (!file) {
         platform::createEmptyFile(logPath);
         file = platform::File::open(logPath, platform::FileMode::ReadWrite);
@@ -33,12 +34,15 @@ void appendToLogFile(const std::string& line) {
 
 }  // namespace
 
-std::string defaultLogPath() { return "game/" + platform::formatLocalTime("%d %b %Y") + "_log.txt"; }
+std::string defaultLogPath() {
+    return "game/" + platform::formatLocalTime("%d %b %Y") + "_log.txt";
+}
 
 void startLog(const std::string& name) {
     logPath = name.empty() ? defaultLogPath() : name;
     // Opening for writing empties a log left by an earlier run of the same day.
-    if (std::unique_ptr<platform::File> file = platform::File::open(logPath, platform::FileMode::Write)) {
+    if (std::unique_ptr<platform::File> file =
+            platform::File::open(logPath, platform::FileMode::Write)) {
         file->close();
     }
     logEnabled = 1;

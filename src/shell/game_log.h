@@ -5,8 +5,8 @@
 // to standard output.
 #include <string>
 
-extern int logEnabled;        // 1 once startLog ran; until then logLine does nothing
-extern std::string logPath;   // the log file
+extern int logEnabled;       // 1 once startLog ran; until then logLine does nothing
+extern std::string logPath;  // the log file
 
 // "game/<day> <Mon> <year>_log.txt" for today.
 std::string defaultLogPath();

@@ -22,36 +22,36 @@ constexpr int statePause = 2;
 constexpr int stateTitle = 3;
 constexpr int stateEndOfGame = 5;
 
-extern int gameState;             // 1 play, 2 pause, 3 title menu, 5 end of game
+extern int gameState;  // 1 play, 2 pause, 3 title menu, 5 end of game
 extern int currentLevel;
 extern int lives;
 extern int score;
-extern int speedBonuses;          // speed-ups the player may still spend
-extern int gameCompleted;         // 1 once the last level was finished
-extern int levelsSinceBonusGame;  // 0..4
-extern int bonusGameToggle;       // which bonus game comes next, 0 or 1
-extern int lastLevelTime;         // ms the last completed level took
-extern int levelStartTime;        // clock when the current level began
-extern int levelComplete;         // 1 when the level's goals are met
-extern int activeGoalCount;       // goals the level activated
+extern int speedBonuses;             // speed-ups the player may still spend
+extern int gameCompleted;            // 1 once the last level was finished
+extern int levelsSinceBonusGame;     // 0..4
+extern int bonusGameToggle;          // which bonus game comes next, 0 or 1
+extern int lastLevelTime;            // ms the last completed level took
+extern int levelStartTime;           // clock when the current level began
+extern int levelComplete;            // 1 when the level's goals are met
+extern int activeGoalCount;          // goals the level activated
 extern std::array<Tlimit, 5> goals;  // index = colour
-extern int goalStartCredit;       // credit every active goal starts with
-extern float frameFactor;         // time step of the current frame
-extern int lastFrameTime;         // clock at which frameFactor was last computed
-extern int baseMoveDuration;      // ms per movement step that new entities copy; 30
-extern int pauseEndTime;          // clock when the pause menu last closed
-extern int lastEventTime;         // clock of the last random item drop
-extern int refillTimer;           // clock of the last command-queue refill check
-extern int refillInterval;        // ms between refill checks; +50 per completed level
-extern int refillLimit;           // the queue is refilled only while shorter
-extern int scrollX;               // offset of the play field, kept in [bound, 0]
+extern int goalStartCredit;          // credit every active goal starts with
+extern float frameFactor;            // time step of the current frame
+extern int lastFrameTime;            // clock at which frameFactor was last computed
+extern int baseMoveDuration;         // ms per movement step that new entities copy; 30
+extern int pauseEndTime;             // clock when the pause menu last closed
+extern int lastEventTime;            // clock of the last random item drop
+extern int refillTimer;              // clock of the last command-queue refill check
+extern int refillInterval;           // ms between refill checks; +50 per completed level
+extern int refillLimit;              // the queue is refilled only while shorter
+extern int scrollX;                  // offset of the play field, kept in [bound, 0]
 extern int scrollY;
-extern int mapPixelWidth;         // pixel size of the used part of the map
+extern int mapPixelWidth;  // pixel size of the used part of the map
 extern int mapPixelHeight;
-extern int tileSize;              // 64 throughout
-extern int mapNeedsScroll;        // 1 when the minimap is drawn
-extern int darknessOn;            // 1 while the torch overlay is on
-extern int sequenceMode;          // glyph sequence being collected
+extern int tileSize;        // 64 throughout
+extern int mapNeedsScroll;  // 1 when the minimap is drawn
+extern int darknessOn;      // 1 while the torch overlay is on
+extern int sequenceMode;    // glyph sequence being collected
 extern int sequenceLength;
 extern int sequenceProgress;
 extern float musicVolume;

@@ -24,11 +24,20 @@ void runMainLoopPass() {
 
 void runStateHandler() {
     switch (gameState) {
-        case stateTitle: runTitleState(); break;
-        case statePause: runPauseState(); break;
-        case stateEndOfGame: runEndOfGameState(); break;
-        case statePlay: runPlayFrame(); break;
-        default: break;
+        case stateTitle:
+            runTitleState();
+            break;
+        case statePause:
+            runPauseState();
+            break;
+        case stateEndOfGame:
+            runEndOfGameState();
+            break;
+        case statePlay:
+            runPlayFrame();
+            break;
+        default:
+            break;
     }
 }
 

@@ -10,9 +10,9 @@
 void runMainLoopPass();
 void runStateHandler();
 
-void runTitleState();       // 3
-void runPauseState();       // 2
-void runEndOfGameState();   // 5
+void runTitleState();      // 3
+void runPauseState();      // 2
+void runEndOfGameState();  // 5
 
 // A minimised window or a close request always leads to the pause menu,
 // never straight out of the game.

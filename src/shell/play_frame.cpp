@@ -109,7 +109,8 @@ void drawGlyphRow() {
 }
 
 void drawLives() {
-    for (int j = 0; j < lives; ++j) platform::drawImage(imgGeneric, static_cast<float>(j * 20), 0, 3);
+    for (int j = 0; j < lives; ++j)
+        platform::drawImage(imgGeneric, static_cast<float>(j * 20), 0, 3);
 }
 
 // Fixed 640 x 480 layout positions, whatever the display size. One press
@@ -239,9 +240,14 @@ void advanceToNextLevel() {
     advanceWorldScenery();
 
     switch (takeBonusGameTurn()) {
-        case BonusGame::Memory: memoryBonusGame(); break;
-        case BonusGame::Catch: catchBonusGame(); break;
-        case BonusGame::None: break;
+        case BonusGame::Memory:
+            memoryBonusGame();
+            break;
+        case BonusGame::Catch:
+            catchBonusGame();
+            break;
+        case BonusGame::None:
+            break;
     }
 
     showLevelReport();

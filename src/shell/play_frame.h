@@ -12,22 +12,22 @@ void runPlayFrame();
 void stepFrameFactor();
 
 // The steps, in frame order.
-void drawWorldBackground();        // 1
-void testLevelCompletion();        // 2
-void drawGlyphRow();               // 6
-void drawLives();                  // 9
-void handleSpeedBonusButton();     // 11
-void scrollAtScreenEdges();        // 12
-void clampScroll();                // 13
-void handlePauseButton();          // 14
-void dragWithRightButton();        // 15
-void tryRandomItemDrop();          // 17
-void restartWorldMusic();          // 18
-void handleLevelFailed();          // 19
-void handleGameOver();             // 20
-void handleLevelComplete();        // 21
-void refillCommandQueue();         // 22
-void handleEscapeKey();            // 23
+void drawWorldBackground();     // 1
+void testLevelCompletion();     // 2
+void drawGlyphRow();            // 6
+void drawLives();               // 9
+void handleSpeedBonusButton();  // 11
+void scrollAtScreenEdges();     // 12
+void clampScroll();             // 13
+void handlePauseButton();       // 14
+void dragWithRightButton();     // 15
+void tryRandomItemDrop();       // 17
+void restartWorldMusic();       // 18
+void handleLevelFailed();       // 19
+void handleGameOver();          // 20
+void handleLevelComplete();     // 21
+void refillCommandQueue();      // 22
+void handleEscapeKey();         // 23
 
 // The parts of the outcome steps.
 void replayFailedLevel();

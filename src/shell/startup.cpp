@@ -121,7 +121,9 @@ void startGameAtLevel(int level) {
     resetLevelState();
     startNewGame();
     currentLevel = level;
-    levelInWorld = level % 10;
+    // Count the level's place in its world as if the game had been played
+    // from level 1, so that level 1 starts exactly as a new player's game.
+    levelInWorld = (level - 1) % 10;
     if (loadLevel(currentLevel) == -1) {
         logLine("START - Livello = -1");
         runGameCompleteScreen();

@@ -13,6 +13,6 @@ void startLogFromCommandLine(const platform::LaunchOptions& options);
 // starts straight at that level: no profile, no language or profile screen.
 void runStartUp(const platform::LaunchOptions& options, int startLevel);
 
-// A new game at the given level, as the title menu's "START" would do for a
-// profile saved at that level.
+// A new game at the given level, as the title menu's "START" does; with no
+// level file it shows the game-complete screen and goes to the title.
 void startGameAtLevel(int level);

@@ -4,6 +4,7 @@
 #include "level/level_codes.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
+#include "play/play_state.h"
 #include "shell/game_state.h"
 #include "shell/json_writer.h"
 
@@ -37,17 +38,38 @@ void writeEntityCounts(JsonWriter& json) {
     int colourChangers = 0, creatures = 0, bonuses = 0, walkers = 0, placedCommands = 0;
     for (const EntityPtr& entity : entityList) {
         switch (entity->tipo) {
-            case kindSpawner: ++spawners; break;
-            case kindBase: ++bases; break;
-            case kindTeleporter: ++teleporters; break;
-            case kindSwitch: ++switches; break;
-            case kindAccelerator: ++accelerators; break;
-            case kindColourChanger: ++colourChangers; break;
-            case kindCreature: ++creatures; break;
-            case kindBonus: ++bonuses; break;
-            case kindWalker: ++walkers; break;
-            case kindPlacedCommand: ++placedCommands; break;
-            default: break;
+            case kindSpawner:
+                ++spawners;
+                break;
+            case kindBase:
+                ++bases;
+                break;
+            case kindTeleporter:
+                ++teleporters;
+                break;
+            case kindSwitch:
+                ++switches;
+                break;
+            case kindAccelerator:
+                ++accelerators;
+                break;
+            case kindColourChanger:
+                ++colourChangers;
+                break;
+            case kindCreature:
+                ++creatures;
+                break;
+            case kindBonus:
+                ++bonuses;
+                break;
+            case kindWalker:
+                ++walkers;
+                break;
+            case kindPlacedCommand:
+                ++placedCommands;
+                break;
+            default:
+                break;
         }
     }
     json.beginObject("entities");
@@ -77,15 +99,14 @@ std::string writeStateJson() {
     json.field("speedBonuses", speedBonuses);
     json.field("gameCompleted", gameCompleted);
     json.field("levelComplete", levelComplete);
-    // walkerTarget and the walker counters arrive with the goals and the
-    // play frame; until then they are reported as 0.
+    // walkerTarget arrives with the goals; until then it is reported as 0.
     json.field("walkerTarget", 0);
     json.field("goalStartCredit", goalStartCredit);
     json.field("activeGoalCount", activeGoalCount);
     writeGoals(json);
-    json.field("walkersInPlay", 0);
-    json.field("walkersSpawned", 0);
-    json.field("walkersLost", 0);
+    json.field("walkersInPlay", walkersInPlay);
+    json.field("walkersSpawned", walkersSpawned);
+    json.field("walkersLost", walkersLost);
     writeCommands(json);
     json.field("scrollX", scrollX);
     json.field("scrollY", scrollY);

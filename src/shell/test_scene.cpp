@@ -110,7 +110,7 @@ void drawScene(const SceneAssets& assets, int now) {
     setColor(255, 255, 255);
 
     drawOutlinedText("Zorvinks - platform test scene", 390);
-    drawOutlinedText("\xC7" "a marche: \xE9t\xE9, na\xEFve, \xFCber", 418);
+    drawOutlinedText("\xC7" "a marche: \xE9" "t\xE9" ", na\xEF" "ve, \xFC" "ber", 418);
 
     drawImage(assets.hand, static_cast<float>(pointerX()), static_cast<float>(pointerY()), 0);
 }

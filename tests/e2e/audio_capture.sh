@@ -6,7 +6,7 @@ copy_run_folder
 cd "$WORK"
 printf '60 quit\n' > quit.txt
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw" \
-    in_xvfb "$GAME" --step-ms 16 --data run --script quit.txt || fail "the run failed"
+    in_xvfb "$GAME" --test-scene --step-ms 16 --data run --script quit.txt || fail "the run failed"
 [ -s audio.raw ] || fail "no audio was written (was the sound device opened?)"
 python3 - "$WORK/audio.raw" <<'PY' || fail "the captured audio is silent"
 import array, sys

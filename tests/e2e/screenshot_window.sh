@@ -7,9 +7,9 @@ cd "$WORK"
 printf '1 mouse 320 240\n30 shot a.png\n31 quit\n' > shot1.txt
 printf '1 mouse 320 240\n30 shot b.png\n31 quit\n' > shot2.txt
 printf '1 mouse 320 240\n30 shot h.png\n31 quit\n' > shot3.txt
-SDL_AUDIODRIVER=dummy in_xvfb "$GAME" --step-ms 16 --seed 7 --data run --script shot1.txt || fail "first run"
-SDL_AUDIODRIVER=dummy in_xvfb "$GAME" --step-ms 16 --seed 7 --data run --script shot2.txt || fail "second run"
-"$GAME" --headless --step-ms 16 --seed 7 --data run --script shot3.txt || fail "headless run"
+SDL_AUDIODRIVER=dummy in_xvfb "$GAME" --test-scene --step-ms 16 --seed 7 --data run --script shot1.txt || fail "first run"
+SDL_AUDIODRIVER=dummy in_xvfb "$GAME" --test-scene --step-ms 16 --seed 7 --data run --script shot2.txt || fail "second run"
+"$GAME" --test-scene --headless --step-ms 16 --seed 7 --data run --script shot3.txt || fail "headless run"
 for f in a.png b.png h.png; do
     [ -s "$f" ] || fail "$f missing"
     [ "$(png_size "$f")" = "640 480" ] || fail "$f is $(png_size "$f")"

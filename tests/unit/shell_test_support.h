@@ -28,7 +28,7 @@ protected:
         platform::setDisplayModeFilter(nullptr);
         platform::closeDisplay();
         platform::stopPlatform();
-        platform::setDataDirectory("");
+        std::filesystem::current_path(startFolder_);
         platform::setUserDirectory("");
         platform::resetInput();
         resetShellState();
@@ -53,7 +53,10 @@ protected:
                   ("zorvinks-shell-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        platform::setDataDirectory(folder_.string());
+        // The game runs from its run folder, as a player starts it.
+        startFolder_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
+        platform::setDataDirectory("");
         platform::setUserDirectory("");
     }
 
@@ -103,20 +106,15 @@ protected:
     }
 
     std::filesystem::path folder_;
+    std::filesystem::path startFolder_;
 };
 
-// Keeps a test's own output from mixing with the echo of the log.
-class QuietStdout {
-public:
-    QuietStdout() { testing::internal::CaptureStdout(); }
-    ~QuietStdout() {
-        if (!taken_) testing::internal::GetCapturedStdout();
-    }
-    std::string take() {
-        taken_ = true;
-        return testing::internal::GetCapturedStdout();
-    }
-
-private:
-    bool taken_ = false;
-};
+// Runs an action with standard output captured, so the echo of the log does
+// not mix with the test's report; returns what was printed. Assertions stay
+// outside the action, or their messages would be captured too.
+template <class Action>
+std::string quietly(Action action) {
+    testing::internal::CaptureStdout();
+    action();
+    return testing::internal::GetCapturedStdout();
+}

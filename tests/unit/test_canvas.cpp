@@ -150,9 +150,8 @@ TEST_F(CanvasTest, BlendModesTreatAlphaAsSpecified) {
         platform::setAlpha(c.alpha);
         platform::drawImage(solidImage(2, 2, (c.sourceAlpha << 24) | 0xFF0000u), 0, 0);
         grab();
-        EXPECT_NEAR(red(at(1, 1)), c.expectRed, 1)
-            << "blend " << int(c.blend) << " source alpha " << c.sourceAlpha << " alpha "
-            << c.alpha;
+        EXPECT_NEAR(red(at(1, 1)), c.expectRed, 1) << "blend " << int(c.blend) << " source alpha "
+                                                   << c.sourceAlpha << " alpha " << c.alpha;
     }
 }
 
@@ -180,7 +179,7 @@ TEST_F(CanvasTest, SpritesAcrossEveryEdgeAreClipped) {
     ImageHandle image = solidImage(32, 32, kWhite, platform::kImageFiltered);
     platform::centreImageHandle(image);
     platform::setScale(3, 2);
-    const float positions[][2] = {{0, 0}, {640, 0}, {0, 480}, {640, 480}, {-40, 240},
+    const float positions[][2] = {{0, 0},     {640, 0},   {0, 480},   {640, 480},   {-40, 240},
                                   {680, 240}, {320, -40}, {320, 520}, {1e7f, -1e7f}};
     for (float angle : {0.0f, 30.0f, 90.0f, 211.0f}) {
         platform::setRotation(angle);
@@ -193,6 +192,18 @@ TEST_F(CanvasTest, SpritesAcrossEveryEdgeAreClipped) {
     EXPECT_EQ(at(0, 0), kWhite);
     EXPECT_EQ(at(639, 479), kWhite);
     EXPECT_EQ(at(320, 240), kBlack);
+
+    // Sizes and places far beyond any int: a vanishing sprite draws
+    // nothing, a vast one and a vast rectangle cover the screen.
+    platform::setScale(1e-6f, 1e-6f);
+    platform::drawImage(image, 320, 240);
+    grab();
+    EXPECT_EQ(at(320, 240), kBlack);
+    platform::drawRect(-1e30f, 200, 2e30f, 1e30f);
+    platform::setScale(1e9f, 1e9f);
+    platform::drawImage(image, 320, 240);
+    grab();
+    for (std::uint32_t p : screen) ASSERT_EQ(p, kWhite);
 }
 
 TEST_F(CanvasTest, FilteredFramesNeverBorrowFromTheirNeighbours) {
@@ -209,6 +220,21 @@ TEST_F(CanvasTest, FilteredFramesNeverBorrowFromTheirNeighbours) {
         lit += red(p) > 0;
     }
     EXPECT_GT(lit, 100);
+}
+
+TEST_F(CanvasTest, FilteredSpriteAtWholePixelsStaysSharp) {
+    ImageHandle checker = makeImage(4, 4, 1, platform::kImageFiltered,
+                                    [](int, int x, int y) { return (x + y) % 2 ? kWhite : kRed; });
+    platform::drawImage(checker, 10, 10);
+    platform::setRotation(90);
+    platform::drawImage(checker, 30, 10);
+    grab();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            std::uint32_t expect = (x + y) % 2 ? kWhite : kRed;
+            EXPECT_EQ(at(10 + x, 10 + y), expect) << x << "," << y;
+            EXPECT_EQ(at(26 + x, 10 + y), (x + y) % 2 ? kRed : kWhite) << x << "," << y;
+        }
 }
 
 TEST_F(CanvasTest, RectangleImageAndTilingPlacement) {

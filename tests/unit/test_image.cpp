@@ -71,8 +71,8 @@ std::vector<std::uint8_t> encodePng(const RawPng& spec) {
     std::vector<std::uint8_t> header;
     putBig32(header, spec.width);
     putBig32(header, spec.height);
-    header.insert(header.end(), {std::uint8_t(spec.bitDepth), std::uint8_t(spec.colourType), 0,
-                                 0, 0});
+    header.insert(header.end(),
+                  {std::uint8_t(spec.bitDepth), std::uint8_t(spec.colourType), 0, 0, 0});
     putChunk(png, "IHDR", header);
     if (!spec.palette.empty()) putChunk(png, "PLTE", spec.palette);
     if (!spec.transparency.empty()) putChunk(png, "tRNS", spec.transparency);
@@ -92,9 +92,8 @@ class ImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("zorvinks_image_" + std::string(::testing::UnitTest::GetInstance()
-                                                   ->current_test_info()
-                                                   ->name()));
+              ("zorvinks_image_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         platform::setMaskColor(255, 0, 255);
@@ -180,12 +179,14 @@ TEST_F(ImageTest, EveryColourTypeDecodesToArgb) {
         {"palette with tRNS",
          {2, 1, 8, 3, {{0, 1}}, {255, 0, 255, 10, 20, 30}, {0x40}},
          {0x40FF00FFu, 0xFF0A141Eu}},
-        {"palette 2-bit", {3, 1, 2, 3, {{0b00011000}}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}},
+        {"palette 2-bit",
+         {3, 1, 2, 3, {{0b00011000}}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}},
          {0xFF010203u, 0xFF040506u, 0xFF070809u}},
         {"grey 8", {2, 1, 8, 0, {{0x00, 0x80}}, {}, {}}, {0xFF000000u, 0xFF808080u}},
         {"grey 1-bit", {2, 1, 1, 0, {{0b10000000}}, {}, {}}, {0xFFFFFFFFu, 0xFF000000u}},
         {"grey + alpha", {1, 1, 8, 4, {{0x20, 0x90}}, {}, {}}, {0x90202020u}},
-        {"rgb 16-bit", {1, 1, 16, 2, {{0x12, 0x00, 0x34, 0xFF, 0x56, 0x80}}, {}, {}},
+        {"rgb 16-bit",
+         {1, 1, 16, 2, {{0x12, 0x00, 0x34, 0xFF, 0x56, 0x80}}, {}, {}},
          {0xFF123456u}},
         {"rgba 8", {1, 1, 8, 6, {{1, 2, 3, 4}}, {}, {}}, {0x04010203u}},
     };
@@ -228,9 +229,20 @@ TEST_F(ImageTest, DamagedFilesGiveEmptyHandles) {
     EXPECT_FALSE(platform::loadImage((dir / "missing.png").string(), -1));
 }
 
-TEST_F(ImageTest, HugeDeclaredSizeIsRefused) {
-    RawPng png{100000, 100000, 8, 0, {{0}}, {}, {}};
-    EXPECT_FALSE(platform::loadImage(writeBytes("huge.png", encodePng(png)), 0));
+TEST_F(ImageTest, AbsurdSizesAreRefused) {
+    RawPng huge{100000, 100000, 8, 0, {{0}}, {}, {}};
+    EXPECT_FALSE(platform::loadImage(writeBytes("huge.png", encodePng(huge)), 0));
+    std::string path = savePicture("small.png", 2, 2, std::vector<std::uint32_t>(4, kRed));
+    EXPECT_FALSE(platform::loadStrip(path, 1 << 30, 1 << 30, 0, 1 << 30, 0));
+    EXPECT_FALSE(platform::loadStrip(path, 1, 1, -1, 1, 0));
+    EXPECT_FALSE(platform::loadStrip(path, 0, 1, 0, 1, 0));
+    EXPECT_FALSE(platform::loadStrip(path, 1, 1, 0, 0, 0));
+    EXPECT_FALSE(platform::createImage(1, 1 << 30, 1 << 30, 0));
+    EXPECT_FALSE(platform::createPixmap(1 << 20, 1 << 20));
+    PixmapHandle pixmap = platform::createPixmap(2, 2);
+    ImageHandle far = platform::imageFromPixmap(pixmap, -2000000000, 2000000000, 2, 2, 0);
+    ASSERT_TRUE(far);
+    EXPECT_EQ(pixel(far, 0, 0, 0), 0u);
 }
 
 // Six 2x2 cells in 3 columns; cell n is filled with colour 0xFF0000nn.

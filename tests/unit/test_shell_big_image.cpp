@@ -100,9 +100,9 @@ TEST_F(BigImageDrawingTest, RendersCentredOnTheDisplay) {
     platform::PixmapHandle pixmap = platform::createPixmap(600, 500);
     std::uint32_t* pixels = platform::pixmapPixels(pixmap);
     std::fill(pixels, pixels + 600 * 500, kBlue);
-    paintBlock(pixmap, 296, 246, kRed);     // second tile of the first row
-    paintBlock(pixmap, 560, 400, kGreen);   // last tile of the second row
-    paintBlock(pixmap, 100, 20, kGreen);    // first tile
+    paintBlock(pixmap, 296, 246, kRed);    // second tile of the first row
+    paintBlock(pixmap, 560, 400, kGreen);  // last tile of the second row
+    paintBlock(pixmap, 100, 20, kGreen);   // first tile
     std::shared_ptr<BigImage> big = makeBigImage(pixmap);
 
     platform::setClearColor(0, 0, 0);
@@ -116,7 +116,8 @@ TEST_F(BigImageDrawingTest, RendersCentredOnTheDisplay) {
     EXPECT_EQ(at(581, 391), kGreen);
     EXPECT_EQ(at(121, 11), kGreen);
     EXPECT_EQ(at(330, 250), kBlue);
-    EXPECT_EQ(at(10, 300), kBlue);
+    EXPECT_EQ(at(30, 300), kBlue);
+    EXPECT_EQ(at(10, 300), 0xFF000000u);  // left of the picture
 }
 
 }  // namespace

@@ -75,19 +75,31 @@ TEST_F(DisplaySetupTest, FallbackOrderAndLogLines) {
          800,
          600,
          {"Video mode..0", "Window mode...", "Window 640x480 failed -> open in 800x600",
-          "Failed 800x600 -> try FULL SCREEN 800x600", "Start graphics : 0",
-          "Graphics width : 800", "Graphics height: 600", "Graphics depth : 32",
-          "Graphics hertz : 60", kDashes}},
-        {"mode above 1 is full screen", 7, nullptr, 1, 0, 640, 480, {"Video mode..1", "Full screen mode..."}},
-        {"mode below 0 is a window", -3, nullptr, 0, 0, 640, 480, {"Video mode..0", "Window mode..."}},
+          "Failed 800x600 -> try FULL SCREEN 800x600", "Start graphics : 0", "Graphics width : 800",
+          "Graphics height: 600", "Graphics depth : 32", "Graphics hertz : 60", kDashes}},
+        {"mode above 1 is full screen",
+         7,
+         nullptr,
+         1,
+         0,
+         640,
+         480,
+         {"Video mode..1", "Full screen mode..."}},
+        {"mode below 0 is a window",
+         -3,
+         nullptr,
+         0,
+         0,
+         640,
+         480,
+         {"Video mode..0", "Window mode..."}},
     };
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(path("captured_log.txt"));
         captureLog();
         platform::setDisplayModeFilter(c.accept);
-        QuietStdout out;
-        setupDisplay(c.mode);
+        quietly([&] { setupDisplay(c.mode); });
         EXPECT_EQ(fullScreen, c.fullScreen);
         EXPECT_EQ(largeDisplay, c.largeDisplay);
         EXPECT_EQ(screenWidth, c.width);
@@ -105,8 +117,7 @@ TEST_F(DisplaySetupTest, FallbackOrderAndLogLines) {
 TEST_F(DisplaySetupTest, NoDisplayAtAll) {
     captureLog();
     platform::setDisplayModeFilter([](int, int, bool) { return false; });
-    QuietStdout out;
-    setupDisplay(0);
+    quietly([] { setupDisplay(0); });
     std::vector<std::string> lines = loggedLines();
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[4], "Start graphics : 1");
@@ -120,8 +131,7 @@ TEST_F(DisplaySetupTest, NoDisplayAtAll) {
 
 TEST_F(DisplaySetupTest, MissingFontIsLoggedLast) {
     captureLog();
-    QuietStdout out;
-    setupDisplay(0);
+    quietly([] { setupDisplay(0); });
     std::vector<std::string> lines = loggedLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Non riesco a carica il font...");
@@ -129,13 +139,12 @@ TEST_F(DisplaySetupTest, MissingFontIsLoggedLast) {
 }
 
 TEST_F(DisplaySetupTest, TogglingFullScreenTwiceIsAWindowAgain) {
-    QuietStdout out;
-    setupDisplay(0);
+    quietly([] { setupDisplay(0); });
     fullScreen = 1 - fullScreen;
-    setupDisplay(fullScreen);
+    quietly([] { setupDisplay(fullScreen); });
     EXPECT_EQ(fullScreen, 1);
     fullScreen = 1 - fullScreen;
-    setupDisplay(fullScreen);
+    quietly([] { setupDisplay(fullScreen); });
     EXPECT_EQ(fullScreen, 0);
     EXPECT_EQ(screenWidth, 640);
 }

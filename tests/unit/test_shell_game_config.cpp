@@ -1,6 +1,5 @@
 // user/game.cfg: the last profile and the language, two CR LF lines.
 #include "shell/game_config.h"
-
 #include "shell_test_support.h"
 
 namespace {

@@ -12,7 +12,9 @@ namespace {
 
 class LogTest : public ShellTest {
 protected:
-    std::string todaysLog() const { return "game/" + platform::formatLocalTime("%d %b %Y") + "_log.txt"; }
+    std::string todaysLog() const {
+        return "game/" + platform::formatLocalTime("%d %b %Y") + "_log.txt";
+    }
 
     std::vector<std::string> rawLines(const std::string& relative) const {
         std::vector<std::string> lines;
@@ -44,12 +46,13 @@ TEST_F(LogTest, DefaultNameIsTheDateInTheGameFolder) {
 
 TEST_F(LogTest, WithoutDebugNothingIsWrittenOrPrinted) {
     makeFolder("game");
-    QuietStdout out;
-    startFromArguments({"--headless", "Debugger", "-DEBUG"});
-    logLine("hello");
-    loadSoundLogged("music/missing.ogg");
-    loadStripLogged("gfx/missing.png", 32, 32, 0, 4, 7);
-    EXPECT_EQ(out.take(), "");
+    std::string printed = quietly([&] {
+        startFromArguments({"--headless", "Debugger", "-DEBUG"});
+        logLine("hello");
+        loadSoundLogged("music/missing.ogg");
+        loadStripLogged("gfx/missing.png", 32, 32, 0, 4, 7);
+    });
+    EXPECT_EQ(printed, "");
     EXPECT_EQ(logEnabled, 0);
     EXPECT_TRUE(platform::listDirectory("game").empty());
 }
@@ -60,8 +63,7 @@ TEST_F(LogTest, DebugInAnyCaseTurnsItOn) {
         resetLogState();
         std::filesystem::remove_all(path("game"));
         makeFolder("game");
-        QuietStdout out;
-        startFromArguments({argument});
+        quietly([&] { startFromArguments({argument}); });
         EXPECT_EQ(logEnabled, 1);
         EXPECT_EQ(logPath, todaysLog());
         EXPECT_TRUE(exists(todaysLog()));
@@ -70,15 +72,16 @@ TEST_F(LogTest, DebugInAnyCaseTurnsItOn) {
 
 TEST_F(LogTest, HeaderLinesWithTimePrefixAndCrLf) {
     makeFolder("game");
-    QuietStdout out;
-    startLog("");
-    logLine("Loading gfx - start");
-    std::string printed = out.take();
+    std::string printed = quietly([] {
+        startLog("");
+        logLine("Loading gfx - start");
+    });
 
     std::string text = readFile(todaysLog());
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'),
+              std::count(text.begin(), text.end(), '\r'));
 
     std::vector<std::string> lines = rawLines(todaysLog());
     ASSERT_EQ(lines.size(), 5u);
@@ -89,7 +92,8 @@ TEST_F(LogTest, HeaderLinesWithTimePrefixAndCrLf) {
     EXPECT_TRUE(std::regex_match(lines[1], std::regex(time + std::string(46, '-')))) << lines[1];
     EXPECT_TRUE(std::regex_match(lines[2], std::regex(time + R"(Free memory: GC COLLECT \d+)")))
         << lines[2];
-    EXPECT_TRUE(std::regex_match(lines[3], std::regex(time + R"(GCMemAlloced {12}\d+)"))) << lines[3];
+    EXPECT_TRUE(std::regex_match(lines[3], std::regex(time + R"(GCMemAlloced {12}\d+)")))
+        << lines[3];
     EXPECT_TRUE(std::regex_match(lines[4], std::regex(time + "Loading gfx - start"))) << lines[4];
 
     // Standard output gets the text alone, without the time.
@@ -99,10 +103,11 @@ TEST_F(LogTest, HeaderLinesWithTimePrefixAndCrLf) {
 
 TEST_F(LogTest, ASecondStartEmptiesTheFile) {
     makeFolder("game");
-    QuietStdout out;
-    startLog("");
-    logLine("first run");
-    startFromArguments({"DEBUG"});
+    quietly([&] {
+        startLog("");
+        logLine("first run");
+        startFromArguments({"DEBUG"});
+    });
     std::string text = readFile(todaysLog());
     EXPECT_EQ(text.find("first run"), std::string::npos);
     EXPECT_EQ(rawLines(todaysLog()).size(), 4u);
@@ -110,26 +115,24 @@ TEST_F(LogTest, ASecondStartEmptiesTheFile) {
 
 TEST_F(LogTest, TwoDebugArgumentsStartItTwice) {
     makeFolder("game");
-    QuietStdout out;
-    startFromArguments({"DEBUG", "debug"});
-    std::string printed = out.take();
+    std::string printed = quietly([&] { startFromArguments({"DEBUG", "debug"}); });
     EXPECT_EQ(rawLines(todaysLog()).size(), 4u);
     std::size_t first = printed.find("LOG FILE: ");
     EXPECT_NE(printed.find("LOG FILE: ", first + 1), std::string::npos);
 }
 
 TEST_F(LogTest, WithoutTheGameFolderLinesStillReachTheConsole) {
-    QuietStdout out;
-    startLog("");
-    logLine("still here");
+    std::string printed = quietly([] {
+        startLog("");
+        logLine("still here");
+    });
     EXPECT_FALSE(exists(todaysLog()));
-    EXPECT_NE(out.take().find("still here\n"), std::string::npos);
+    EXPECT_NE(printed.find("still here\n"), std::string::npos);
 }
 
 TEST_F(LogTest, ClosingLines) {
     captureLog();
-    QuietStdout out;
-    endLog();
+    quietly([] { endLog(); });
     std::vector<std::string> lines = loggedLines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0].rfind("Free memory: GC COLLECT ", 0), 0u);
@@ -142,8 +145,7 @@ TEST_F(LogTest, ClosingLines) {
 // Files are one byte per character: the accent is the Latin-1 byte.
 TEST_F(LogTest, MissingCommandBarIsLoggedInLatin1) {
     captureLog();
-    QuietStdout out;
-    loadGraphics();
+    quietly([] { loadGraphics(); });
     std::vector<std::string> lines = loggedLines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines.front(), "Loading gfx - start");

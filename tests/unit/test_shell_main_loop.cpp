@@ -89,7 +89,7 @@ TEST_F(MainLoopTest, FailingWithTheLastLifeIsGameOver) {
     EXPECT_EQ(gameState, stateTitle);
 }
 
-TEST_F(MainLoopTest, CompletedLevelMovesOn) {
+TEST_F(MainLoopTest, CompletingTheLastLevelEndsTheGame) {
     currentLevel = 4;
     goalStartCredit = 3;
     levelStartTime = platform::millisecs() - 1234;
@@ -103,7 +103,8 @@ TEST_F(MainLoopTest, CompletedLevelMovesOn) {
     EXPECT_EQ(levelInWorld, 5);
     EXPECT_EQ(levelsSinceBonusGame, 1);
     EXPECT_EQ(refillInterval, 3050);
-    EXPECT_EQ(gameState, statePlay);
+    // There is no maps folder: level 5 does not exist, so the game is won.
+    EXPECT_EQ(gameState, stateEndOfGame);
 }
 
 TEST_F(MainLoopTest, NoCompletionNoChange) {

@@ -56,9 +56,10 @@ TEST_F(PlayFrameTest, SpeedBonusButton) {
         leftButton(c.down);
         handleSpeedBonusButton();
         EXPECT_EQ(speedBonuses, c.bonusesAfter);
-        const std::vector<int> expected = c.doubled ? std::vector<int>{2, 4, 4, 4}
-                                                    : std::vector<int>{1, 2, 3, 4};
-        for (std::size_t i = 0; i < entities.size(); ++i) EXPECT_EQ(entities[i]->speed, expected[i]);
+        const std::vector<int> expected =
+            c.doubled ? std::vector<int>{2, 4, 4, 4} : std::vector<int>{1, 2, 3, 4};
+        for (std::size_t i = 0; i < entities.size(); ++i)
+            EXPECT_EQ(entities[i]->speed, expected[i]);
         leftButton(false);
     }
 }
@@ -195,7 +196,8 @@ struct FrameStepCase {
 };
 
 TEST_F(PlayFrameTest, FrameStep) {
-    const FrameStepCase cases[] = {{33, 30, 1.1f}, {33, 60, 0.55f}, {33, 100, 0.33f}, {0, 30, 0.0f}};
+    const FrameStepCase cases[] = {
+        {33, 30, 1.1f}, {33, 60, 0.55f}, {33, 100, 0.33f}, {0, 30, 0.0f}};
     for (const FrameStepCase& c : cases) {
         fpsSetting = c.fps;
         lastFrameTime = platform::millisecs() - c.elapsed;

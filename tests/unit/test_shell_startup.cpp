@@ -10,17 +10,26 @@ namespace {
 
 class StartUpTest : public ShellTest {
 protected:
+    void addLevel(int number) {
+        makeFolder("maps");
+        std::filesystem::copy_file(std::string(ZORVINKS_FIXTURES) + "/levels/small.map",
+                                   path("maps/" + std::to_string(number) + ".map"));
+    }
+
     std::vector<std::string> startAt(int level) {
         captureLog();
         platform::LaunchOptions options;
-        QuietStdout out;
-        runStartUp(options, level);
-        if (level > 0) startGameAtLevel(level);
+        quietly([&] {
+            runStartUp(options, level);
+            if (level > 0) startGameAtLevel(level);
+        });
         return loggedLines();
     }
 };
 
+// Only the first level is there: no pictures, sounds, fonts or texts.
 TEST_F(StartUpTest, WithoutDataTheGameStillStartsAtLevelOne) {
+    addLevel(1);
     std::vector<std::string> lines = startAt(1);
     EXPECT_EQ(gameState, statePlay);
     EXPECT_EQ(currentLevel, 1);
@@ -31,7 +40,7 @@ TEST_F(StartUpTest, WithoutDataTheGameStillStartsAtLevelOne) {
     EXPECT_TRUE(musicChannel);
     EXPECT_TRUE(screenGrab);
     EXPECT_TRUE(worldBackground);
-    EXPECT_EQ(levelInWorld, 2);
+    EXPECT_EQ(levelInWorld, 1);
 
     auto position = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) - lines.begin();
@@ -68,6 +77,7 @@ TEST_F(StartUpTest, WithoutDataTheGameStillStartsAtLevelOne) {
 }
 
 TEST_F(StartUpTest, StraightToALevelIgnoresTheLastProfile) {
+    addLevel(12);
     writeFile("user/game.cfg", "ANNA\r\nitaliano\r\n");
     startAt(12);
     EXPECT_EQ(currentLevel, 12);
@@ -75,7 +85,13 @@ TEST_F(StartUpTest, StraightToALevelIgnoresTheLastProfile) {
     EXPECT_EQ(langName, "italiano");
     EXPECT_EQ(gameState, statePlay);
     EXPECT_EQ(currentWorld, 1);
-    EXPECT_EQ(levelInWorld, 3);
+    EXPECT_EQ(levelInWorld, 2);
+}
+
+TEST_F(StartUpTest, AMissingLevelFileEndsInTheTitle) {
+    std::vector<std::string> lines = startAt(3);
+    EXPECT_EQ(gameState, stateTitle);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "START - Livello = -1"), lines.end());
 }
 
 TEST_F(StartUpTest, WithAPlayerTheLastProfileIsRead) {

@@ -1,5 +1,6 @@
 // The state dump of scripted runs.
 #include "level/level_codes.h"
+#include "play/play_state.h"
 #include "shell/state_dump.h"
 #include "shell_test_support.h"
 
@@ -17,18 +18,17 @@ TEST_F(StateDumpTest, StartValues) {
     EXPECT_EQ(json.back(), '}');
     for (const char* part :
          {"\"gameState\":3", "\"currentLevel\":1", "\"lives\":3", "\"score\":0",
-          "\"speedBonuses\":3", "\"gameCompleted\":0", "\"levelComplete\":0",
-          "\"walkerTarget\":0", "\"goalStartCredit\":0", "\"walkersInPlay\":0",
-          "\"walkersSpawned\":0", "\"walkersLost\":0", "\"commandQueue\":[]",
-          "\"heldCommand\":null", "\"scrollX\":0", "\"scrollY\":0", "\"particles\":0",
-          "\"clock\":"}) {
+          "\"speedBonuses\":3", "\"gameCompleted\":0", "\"levelComplete\":0", "\"walkerTarget\":0",
+          "\"goalStartCredit\":0", "\"commandQueue\":[]", "\"heldCommand\":null", "\"scrollX\":0",
+          "\"scrollY\":0", "\"particles\":0", "\"clock\":"}) {
         EXPECT_TRUE(has(json, part)) << part << " in " << json;
     }
-    EXPECT_TRUE(has(json, "\"goals\":[{\"valore\":0,\"attivo\":0,\"completato\":0},"
-                          "{\"valore\":0,\"attivo\":0,\"completato\":0},"
-                          "{\"valore\":0,\"attivo\":0,\"completato\":0},"
-                          "{\"valore\":0,\"attivo\":0,\"completato\":0},"
-                          "{\"valore\":0,\"attivo\":0,\"completato\":0}]"))
+    EXPECT_TRUE(has(json,
+                    "\"goals\":[{\"valore\":0,\"attivo\":0,\"completato\":0},"
+                    "{\"valore\":0,\"attivo\":0,\"completato\":0},"
+                    "{\"valore\":0,\"attivo\":0,\"completato\":0},"
+                    "{\"valore\":0,\"attivo\":0,\"completato\":0},"
+                    "{\"valore\":0,\"attivo\":0,\"completato\":0}]"))
         << json;
 }
 
@@ -40,21 +40,26 @@ TEST_F(StateDumpTest, LevelContents) {
     }
     heldCommand = std::make_shared<tavailCommand>();
     heldCommand->tipo = 2;
-    for (int kind : {kindSpawner, kindBase, kindBase, kindWalker, kindWalker, kindWalker,
-                     kindPlacedCommand}) {
+    for (int kind :
+         {kindSpawner, kindBase, kindBase, kindWalker, kindWalker, kindWalker, kindPlacedCommand}) {
         auto entity = std::make_shared<tentity>();
         entity->tipo = kind;
         entity->ogg_link = entityList.pushBack(entity);
     }
     goals[2] = Tlimit{-1, 1, 0};
+    walkersInPlay = 4;
+    walkersSpawned = 5;
+    walkersLost = 1;
     scrollX = -64;
     std::string json = writeStateJson();
     for (const char* part :
          {"\"commandQueue\":[1,4,5]", "\"heldCommand\":2", "\"total\":7", "\"spawners\":1",
           "\"bases\":2", "\"walkers\":3", "\"placedCommands\":1",
-          "{\"valore\":-1,\"attivo\":1,\"completato\":0}", "\"scrollX\":-64"}) {
+          "{\"valore\":-1,\"attivo\":1,\"completato\":0}", "\"scrollX\":-64", "\"walkersInPlay\":4",
+          "\"walkersSpawned\":5", "\"walkersLost\":1"}) {
         EXPECT_TRUE(has(json, part)) << part << " in " << json;
     }
+    walkersInPlay = walkersSpawned = walkersLost = 0;
 }
 
 // Names are Latin-1 bytes; the dump stays valid JSON.

@@ -39,12 +39,11 @@ TEST_F(WorldSceneryTest, CompletingLevelTenMovesToWorldOneAndStartsItsMusic) {
     addWorldPicture(1, 600, 500);
     addMusic("o_t1.ogg");
     captureLog();
-    QuietStdout out;
     worldPixmap = platform::createPixmap(1, 1);
     currentWorld = 0;
     levelInWorld = 10;
     currentLevel = 11;
-    advanceWorldScenery();
+    quietly([] { advanceWorldScenery(); });
     EXPECT_EQ(currentWorld, 1);
     EXPECT_EQ(levelInWorld, 1);
     ASSERT_TRUE(worldBackground);
@@ -56,21 +55,20 @@ TEST_F(WorldSceneryTest, CompletingLevelTenMovesToWorldOneAndStartsItsMusic) {
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0].rfind("GC     :", 0), 0u);
     EXPECT_EQ(lines[1].rfind("Memoria: ", 0), 0u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 8),
-              (std::vector<std::string>{"Carica nuovo background", "Load Pixmap...", "Is null ? 0",
-                                        "Load music...", "Music loaded...",
-                                        "Setting up megaimage"}));
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 2, lines.begin() + 8),
+        (std::vector<std::string>{"Carica nuovo background", "Load Pixmap...", "Is null ? 0",
+                                  "Load music...", "Music loaded...", "Setting up megaimage"}));
     EXPECT_EQ(lines[8].rfind("Memoria: ", 0), 0u);
 }
 
 TEST_F(WorldSceneryTest, WorldEightWrapsToWorldZero) {
     addWorldPicture(0);
-    QuietStdout out;
     worldPixmap = platform::createPixmap(1, 1);
     currentWorld = 8;
     levelInWorld = 10;
     currentLevel = 91;
-    advanceWorldScenery();
+    quietly([] { advanceWorldScenery(); });
     EXPECT_EQ(currentWorld, 0);
     EXPECT_EQ(levelInWorld, 1);
     ASSERT_TRUE(worldBackground);
@@ -79,12 +77,11 @@ TEST_F(WorldSceneryTest, WorldEightWrapsToWorldZero) {
 
 TEST_F(WorldSceneryTest, WithinAWorldNothingIsReloaded) {
     captureLog();
-    QuietStdout out;
     platform::PixmapHandle picture = platform::createPixmap(1, 1);
     worldPixmap = picture;
     currentWorld = 2;
     levelInWorld = 3;
-    advanceWorldScenery();
+    quietly([] { advanceWorldScenery(); });
     EXPECT_EQ(levelInWorld, 4);
     EXPECT_EQ(currentWorld, 2);
     EXPECT_EQ(worldPixmap, picture);
@@ -93,12 +90,11 @@ TEST_F(WorldSceneryTest, WithinAWorldNothingIsReloaded) {
 
 TEST_F(WorldSceneryTest, LoadingGoesByTheLevelNumber) {
     addWorldPicture(1);
-    QuietStdout out;
     currentLevel = 10;
-    loadWorldScenery();
+    quietly([] { loadWorldScenery(); });
     EXPECT_EQ(currentWorld, 1);
     currentLevel = 9;
-    loadWorldScenery();
+    quietly([] { loadWorldScenery(); });
     EXPECT_EQ(currentWorld, 0);
 }
 
@@ -106,9 +102,8 @@ TEST_F(WorldSceneryTest, MissingWorldPictureFallsBackToWorldZero) {
     addWorldPicture(0);
     addMusic("o_t1.ogg");
     captureLog();
-    QuietStdout out;
     currentLevel = 30;
-    loadWorldScenery();
+    quietly([] { loadWorldScenery(); });
     EXPECT_EQ(currentWorld, 3);
     ASSERT_TRUE(worldBackground);
     EXPECT_EQ(worldBackground->fragments.size(), 2u);
@@ -124,10 +119,9 @@ TEST_F(WorldSceneryTest, MissingWorldPictureFallsBackToWorldZero) {
 TEST_F(WorldSceneryTest, NoBackgroundYetLoadsOne) {
     addWorldPicture(0);
     captureLog();
-    QuietStdout out;
     currentLevel = 4;
     levelInWorld = 3;
-    advanceWorldScenery();
+    quietly([] { advanceWorldScenery(); });
     EXPECT_EQ(levelInWorld, 4);
     ASSERT_TRUE(worldBackground);
     std::vector<std::string> lines = loggedLines();
@@ -137,8 +131,7 @@ TEST_F(WorldSceneryTest, NoBackgroundYetLoadsOne) {
 }
 
 TEST_F(WorldSceneryTest, WithoutAnyPictureTheBackgroundHasNoTiles) {
-    QuietStdout out;
-    loadWorldScenery();
+    quietly([] { loadWorldScenery(); });
     ASSERT_TRUE(worldBackground);
     EXPECT_TRUE(worldBackground->fragments.empty());
     EXPECT_FALSE(worldMusic);

@@ -1,0 +1,215 @@
+#include "level/level_files.h"
+
+#include <string>
+
+#include "level/level_codes.h"
+#include "level/level_limits.h"
+#include "level/level_model.h"
+#include "level/level_parse.h"
+#include "level/level_record_checks.h"
+#include "level/line_cursor.h"
+#include "platform/file.h"
+#include "play/entity_creators.h"
+#include "play/play_state.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+#include "shell/memory_figures.h"
+
+int completedRangeHigh = 1;
+int completedRangeLow = 0;
+int worldFileSpare = 1;
+std::string currentTileset = "back_1";
+
+namespace {
+
+LevelRecordWatcher recordWatcher;
+
+constexpr int walkersPerSpawner = 150;
+constexpr int tileFlags = 7;  // masked, filtered, mipmapped
+// A damaged file could name thousands of bad records; the log shows the
+// first few and then how many more there were.
+constexpr int recordProblemsLogged = 10;
+
+// A picture that cannot be loaded keeps the strip we have, so the level can
+// still be drawn (with the wrong tiles rather than none).
+void switchTileset(const std::string& name) {
+    logLine("Changing tileset: [" + name + "]");
+    platform::ImageHandle strip = loadStripLogged("gfx/" + name + ".png", cellPixels, cellPixels, 0,
+                                                  tileFrameCount, tileFlags);
+    if (!strip) return;
+    imgTiles = std::move(strip);
+    collectGarbage();
+    currentTileset = name;
+    logLine("Tileset changed!");
+}
+
+void setMapExtents(int farthestX, int farthestY) {
+    mapPixelWidth = farthestX * cellPixels + cellPixels;
+    mapPixelHeight = farthestY * cellPixels + cellPixels;
+    mapNeedsScroll = (mapPixelWidth > 640 || mapPixelHeight > 480) ? 1 : 0;
+}
+
+void takeMap(ParsedLevel& level) {
+    levelMap = std::move(level.grid);
+    // The grid is empty when any side is 0; the sizes follow it, so no loop
+    // over mapWidth x mapHeight ever reaches a cell that is not there.
+    mapLayers = levelMap.layers();
+    mapWidth = levelMap.width();
+    mapHeight = levelMap.height();
+    setMapExtents(level.farthestX, level.farthestY);
+    floorCellCount += level.floorCells;
+}
+
+// A spawner told to release in no direction releases in random ones; a
+// bonus is of the kind its par1 says.
+void applyLoaderRules(tentity& record) {
+    if (record.tipo == kindSpawner && record.par1 == dirNone) record.par1 = dirRandom;
+    if (record.tipo == kindBonus) record.valore = record.par1;
+}
+
+void createFromRecord(tentity& record) {
+    applyLoaderRules(record);
+    if (recordWatcher) recordWatcher(record);
+    switch (record.tipo) {
+        case kindSpawner:
+            createSpawner(record.x, record.y, record.par1, record.par2, record.par3);
+            walkerCap += walkersPerSpawner;
+            break;
+        case kindBase:
+            createBase(record.x, record.y, record.par1);
+            break;
+        case kindTeleporter:
+            createTeleporter(record.x, record.y, record.par1, record.par2, record.par3);
+            break;
+        case kindSwitch:
+            createSwitch(record.x, record.y, record.azioni);
+            break;
+        case kindAccelerator:
+        case kindColourChanger:
+        case kindCreature:
+            setupItem(record.tipo, record);
+            break;
+        case kindBonus:
+            setupItem(kindBonus, record);
+            break;
+        default:
+            break;  // unknown kinds are skipped; their actions were read past
+    }
+}
+
+class ProblemLog {
+public:
+    void record(const tentity& entity, const std::string& problem) {
+        if (++count_ > recordProblemsLogged) return;
+        logLine("Map file warning: entity kind " + std::to_string(entity.tipo) + " at (" +
+                std::to_string(entity.x) + ", " + std::to_string(entity.y) +
+                ") skipped: " + problem);
+    }
+    void emptiedActions(const tentity& entity, int emptied) {
+        if (++count_ > recordProblemsLogged) return;
+        logLine("Map file warning: switch at (" + std::to_string(entity.x) + ", " +
+                std::to_string(entity.y) + ") has " + std::to_string(emptied) +
+                " actions off the map, emptied");
+    }
+    void summarise() const {
+        if (count_ > recordProblemsLogged) {
+            logLine("Map file warning: " + std::to_string(count_ - recordProblemsLogged) +
+                    " more entity problems");
+        }
+    }
+
+private:
+    int count_ = 0;
+};
+
+void createEntities(std::vector<tentity>& records) {
+    ProblemLog problems;
+    for (tentity& record : records) {
+        std::string problem = recordProblem(record);
+        if (!problem.empty()) {
+            problems.record(record, problem);
+            continue;
+        }
+        if (int emptied = emptyUnsafeActions(record); emptied > 0) {
+            problems.emptiedActions(record, emptied);
+        }
+        createFromRecord(record);
+    }
+    problems.summarise();
+}
+
+// A refused file leaves a level with no map and no entities: it has no goals,
+// so the main loop finds it complete and goes on to the next one.
+void leaveEmptyLevel() {
+    levelMap.clear();
+    mapLayers = mapWidth = mapHeight = 0;
+    setMapExtents(0, 0);
+}
+
+// Empty when the file was read into bytes; otherwise why not. The data files
+// are only read, so a read-only installation works; the size is checked
+// before anything is read.
+std::string readDataFile(const std::string& path, std::string& bytes) {
+    std::unique_ptr<platform::File> file = platform::File::open(path, platform::FileMode::Read);
+    if (!file) return "missing";
+    if (file->size() > maxLevelFileBytes) return "too large";
+    file->close();
+    if (!platform::readWholeFile(path, bytes)) return "unreadable";
+    return {};
+}
+
+}  // namespace
+
+void loadWorldFile() {
+    std::string bytes;
+    std::string problem = readDataFile("maps/world.wld", bytes);
+    if (problem == "missing") {
+        logLine("No file WLD");
+        return;
+    }
+    if (!problem.empty()) {
+        logLine("World file error: maps/world.wld " + problem);
+        return;
+    }
+    LineCursor lines(bytes);
+    completedRangeHigh = lines.nextNumber();
+    completedRangeLow = lines.nextNumber();
+    worldFileSpare = lines.nextNumber();
+    if (worldFileSpare == 0) worldFileSpare = 1;
+    logLine("File WLD loaded and processed");
+}
+
+int loadLevel(int n) {
+    scrollX = 0;
+    const std::string path = "maps/" + std::to_string(n) + ".map";
+    logLine("Load Level: " + std::to_string(n));
+
+    std::string bytes;
+    std::string problem = readDataFile(path, bytes);
+    if (problem == "missing") {
+        logLine("Map file error: " + path + " Doesn't exist!");
+        return -1;
+    }
+    ParsedLevel level;
+    if (problem.empty()) problem = parseLevel(bytes, level);
+    if (!problem.empty()) {
+        logLine("Map file error: " + path + " " + problem + ", level left empty");
+        leaveEmptyLevel();
+        return 0;
+    }
+
+    if (level.tileset != currentTileset) switchTileset(level.tileset);
+    takeMap(level);
+    createEntities(level.records);
+    return 0;
+}
+
+void watchLevelRecords(LevelRecordWatcher watcher) { recordWatcher = std::move(watcher); }
+
+void resetLevelFiles() {
+    recordWatcher = nullptr;
+    completedRangeHigh = 1;
+    completedRangeLow = 0;
+    worldFileSpare = 1;
+    currentTileset = "back_1";
+}

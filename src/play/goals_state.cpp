@@ -1,0 +1,4 @@
+#include "play/goals.h"
+
+int paintMode = 0;
+int sequenceDone = 0;

@@ -1,0 +1,3 @@
+#include "screens/score_report.h"
+
+int speedBonusPoints = 0;

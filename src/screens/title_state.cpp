@@ -1,0 +1,3 @@
+#include "screens/title_screen.h"
+
+int gameMode = 1;
