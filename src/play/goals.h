@@ -21,5 +21,5 @@ void showLevelResult(int kind, const std::string& text);
 extern int paintMode;     // 1 while the paint objective runs
 extern int sequenceDone;  // 1 once every glyph was collected in order
 
-// Credits back to goalStartCredit, every goal inactive and open; before each level.
+// Every goal back to inactive, open and without credit; before each level.
 void resetGoals();

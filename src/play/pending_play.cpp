@@ -16,7 +16,6 @@ void setLevelTargets() {}
 void drawGoals() {}
 int isLevelFailed() { return 0; }
 void showLevelResult(int, const std::string&) {}
-void resetGoals() {}
 
 void stepTeleporter(const EntityPtr&) {}
 void stepSwitch(const EntityPtr&) {}

@@ -315,3 +315,17 @@ TEST_F(PlayUpdateTest, LoadedSpawnersAndBasesAreAppendedInFileOrder) {
 }
 
 }  // namespace
+
+TEST(GoalsReset, ALevelResetLeavesNoGoalActiveSoBasesCountAgain) {
+    for (Tlimit& goal : goals) {
+        goal.valore = 7;
+        goal.attivo = 1;
+        goal.completato = 1;
+    }
+    resetGoals();
+    for (const Tlimit& goal : goals) {
+        EXPECT_EQ(goal.valore, 0);
+        EXPECT_EQ(goal.attivo, 0);
+        EXPECT_EQ(goal.completato, 0);
+    }
+}
