@@ -66,18 +66,18 @@ struct RawPng {
     std::vector<std::uint8_t> transparency;       // tRNS payload
 };
 
-std::vector<std::uint8_t> encodePng(const RawPng& spec) {
+std::vector<std::uint8_t> encodePng(const RawPng& picture) {
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     std::vector<std::uint8_t> header;
-    putBig32(header, spec.width);
-    putBig32(header, spec.height);
+    putBig32(header, picture.width);
+    putBig32(header, picture.height);
     header.insert(header.end(),
-                  {std::uint8_t(spec.bitDepth), std::uint8_t(spec.colourType), 0, 0, 0});
+                  {std::uint8_t(picture.bitDepth), std::uint8_t(picture.colourType), 0, 0, 0});
     putChunk(png, "IHDR", header);
-    if (!spec.palette.empty()) putChunk(png, "PLTE", spec.palette);
-    if (!spec.transparency.empty()) putChunk(png, "tRNS", spec.transparency);
+    if (!picture.palette.empty()) putChunk(png, "PLTE", picture.palette);
+    if (!picture.transparency.empty()) putChunk(png, "tRNS", picture.transparency);
     std::vector<std::uint8_t> raw;
-    for (const auto& row : spec.rows) {
+    for (const auto& row : picture.rows) {
         raw.push_back(0);
         raw.insert(raw.end(), row.begin(), row.end());
     }

@@ -84,14 +84,14 @@ void writeMidiFile(const std::string& path, const Song& song) {
                                 static_cast<std::uint8_t>(log2Of(song.beatUnit)), 24, 8}});
 
     for (std::size_t t = 0; t < song.tracks.size(); ++t) {
-        const TrackSpec& spec = song.tracks[t];
+        const TrackSpec& voice = song.tracks[t];
         auto& events = tracks[t + 1];
-        events.push_back(metaText(0, 0x03, spec.name));
-        events.push_back(channelEvent(0, 0, 0xB0, spec.channel, 7, spec.volume));
-        events.push_back(channelEvent(0, 0, 0xB0, spec.channel, 10, spec.pan));
-        events.push_back(channelEvent(0, 0, 0xB0, spec.channel, 91, spec.reverb));
-        events.push_back(channelEvent(0, 0, 0xB0, spec.channel, 93, spec.chorus));
-        events.push_back(channelEvent(0, 0, 0xC0, spec.channel, spec.program));
+        events.push_back(metaText(0, 0x03, voice.name));
+        events.push_back(channelEvent(0, 0, 0xB0, voice.channel, 7, voice.volume));
+        events.push_back(channelEvent(0, 0, 0xB0, voice.channel, 10, voice.pan));
+        events.push_back(channelEvent(0, 0, 0xB0, voice.channel, 91, voice.reverb));
+        events.push_back(channelEvent(0, 0, 0xB0, voice.channel, 93, voice.chorus));
+        events.push_back(channelEvent(0, 0, 0xC0, voice.channel, voice.program));
     }
 
     std::mt19937 random(12345);  // fixed seed: the same notation always gives the same file
@@ -102,16 +102,16 @@ void writeMidiFile(const std::string& path, const Song& song) {
         for (int repeat = 0; repeat < item.times; ++repeat) {
             if (section.tempo) conductor.push_back(tempoEvent(sectionStart, *section.tempo));
             for (std::size_t t = 0; t < song.tracks.size(); ++t) {
-                const TrackSpec& spec = song.tracks[t];
+                const TrackSpec& voice = song.tracks[t];
                 auto& events = tracks[t + 1];
                 const SectionTrack& part = section.tracks[t];
                 for (const ProgramEvent& p : part.programChanges)
-                    events.push_back(channelEvent(sectionStart + p.tick, 0, 0xC0, spec.channel, p.program));
+                    events.push_back(channelEvent(sectionStart + p.tick, 0, 0xC0, voice.channel, p.program));
                 for (const NoteEvent& n : part.notes) {
-                    const int note = std::clamp(n.note + (spec.drums ? 0 : item.transpose), 0, 127);
+                    const int note = std::clamp(n.note + (voice.drums ? 0 : item.transpose), 0, 127);
                     const int velocity = std::clamp(n.velocity + (song.humanize > 0 ? spread(random) : 0), 1, 127);
-                    events.push_back(channelEvent(sectionStart + n.tick, 2, 0x90, spec.channel, note, velocity));
-                    events.push_back(channelEvent(sectionStart + n.tick + n.duration, 1, 0x80, spec.channel, note, 0));
+                    events.push_back(channelEvent(sectionStart + n.tick, 2, 0x90, voice.channel, note, velocity));
+                    events.push_back(channelEvent(sectionStart + n.tick + n.duration, 1, 0x80, voice.channel, note, 0));
                 }
             }
             sectionStart += section.lengthTicks;
