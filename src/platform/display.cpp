@@ -97,6 +97,8 @@ void flip(int sync) {
 
 int flipCount() { return flips; }
 
+int scriptFrameNumber() { return frameNumber; }
+
 void setDisplayModeFilter(std::function<bool(int width, int height, bool fullScreen)> accept) {
     modeFilter = std::move(accept);
 }

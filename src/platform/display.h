@@ -22,6 +22,9 @@ void setWindowTitle(const std::string& title);
 void flip(int sync);
 // Number of flips so far.
 int flipCount();
+// The frame number the script runner was last given (flips and idle waits),
+// so a test can schedule script commands a few frames ahead.
+int scriptFrameNumber();
 
 // Tests: a display that refuses the modes for which accept() is false.
 void setDisplayModeFilter(std::function<bool(int width, int height, bool fullScreen)> accept);

@@ -9,6 +9,23 @@ void handleCommandBar();
 // The bar, the queue, the level and score texts and the speed-bonus icons.
 void drawHud();
 
+// Puts an arrow (code 1..4) on cell (x, y); duration in ms, or -1 for one
+// that never expires.
+void placeCommand(int x, int y, int code, int duration);
+// How long a timed arrow placed now lasts: 2000 ms, or in game mode 2
+// 4000 - refillInterval but at least 1000. Permanent ones get -1.
+int placedCommandLifetime(bool timed);
+// True when an arrow may not go on cell (x, y): the last word among the
+// entities standing there is a spawner, base, switch, item or creature
+// rather than a glyph.
+bool cellBlocksArrow(int x, int y);
+// The slot of the queue whose 32-pixel span holds x strictly inside, or -1.
+int queueSlotAt(int x);
+
+// Makes the script verb "place X Y CODE MS" put a command through
+// placeCommand; MS <= 0 places a permanent one.
+void registerPlaceVerb();
+
 // The queue's shift clock: the oldest command leaves the bar every
 // queueShiftInterval ms.
 extern int queueTimer;

@@ -9,4 +9,6 @@ void resetGoals() {
         goal.attivo = 0;
         goal.completato = 0;
     }
+    // A new level's gauges may warn again.
+    alarmPlayed.fill(0);
 }

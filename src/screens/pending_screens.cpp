@@ -8,8 +8,8 @@
 #include "screens/language_screen.h"
 #include "screens/pause_screen.h"
 #include "screens/profiles.h"
-#include "screens/score_report.h"
 #include "screens/title_screen.h"
+#include "screens/score_report.h"
 #include "shell/game_log.h"
 
 void buildTitleMenus() {}
@@ -25,14 +25,12 @@ void loadProfile(const std::string&) {}
 void saveProfile(const std::string&) {}
 int runProfileScreen() { return -1; }
 
-void showLevelReport() {}
-void loadHighScores() {}
-void insertHighScore(int, const std::string&, int) {}
 
 void runLanguageScreen() {}
 
 void runGameCompleteScreen() {}
 void quitGame() {
+    saveHighScores();
     endLog();
     std::exit(0);
 }

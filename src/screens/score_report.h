@@ -1,13 +1,36 @@
 #pragma once
 // The level report and the high-score table.
+#include <array>
 #include <string>
 
 // Scores the level just played and shows the report.
 void showLevelReport();
+// The points of the level just played, added to score; may award a speed bonus.
+int awardLevelPoints();
+// 300 - whole seconds taken, or 1500 for a level that took longer than 300 s.
+int timeBonusFor(int levelTimeMs);
+
 // Fills the table from "user/hiscore.dat", or builds and writes the default one.
 void loadHighScores();
+// Writes the table to "user/hiscore.dat" in one piece.
+void saveHighScores();
 // Enters a finished game into the table.
 void insertHighScore(int score, const std::string& name, int level);
+// The table in the current colour and alpha.
+void drawHighScoreTable();
+// The table as at first start: 10000 down to 1000, level 1, "Zorvinks".
+void fillDefaultHighScores();
+
+// n right-aligned in a field of width characters; a longer number loses its
+// leading digits.
+std::string padNumber(int n, int width);
+
+constexpr int highScoreCount = 10;
+extern std::array<int, highScoreCount> hiscoreScore;
+extern std::array<int, highScoreCount> hiscoreLevel;
+extern std::array<std::string, highScoreCount> hiscoreName;
+extern std::array<int, highScoreCount> hiscoreCompleted;
+extern std::array<int, highScoreCount> hiscoreLevelTime;
 
 // Points earned this game by finishing levels with the speed-up; cleared by startNewGame.
 extern int speedBonusPoints;

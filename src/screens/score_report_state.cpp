@@ -1,3 +1,9 @@
 #include "screens/score_report.h"
 
 int speedBonusPoints = 0;
+
+std::array<int, highScoreCount> hiscoreScore{};
+std::array<int, highScoreCount> hiscoreLevel{};
+std::array<std::string, highScoreCount> hiscoreName{};
+std::array<int, highScoreCount> hiscoreCompleted{};
+std::array<int, highScoreCount> hiscoreLevelTime{};

@@ -16,9 +16,11 @@
 #include "platform/input.h"
 #include "platform/script.h"
 #include "play/field_view.h"
+#include "play/command_bar.h"
 #include "play/goals.h"
 #include "play/play_update.h"
 #include "screens/game_complete.h"
+#include "screens/language.h"
 #include "screens/language_screen.h"
 #include "screens/profiles.h"
 #include "screens/score_report.h"
@@ -89,6 +91,9 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     if (fullScreen == -1) setupDisplay(0);
     // 12.
     if (withPlayer && userName.empty()) runLanguageScreen();
+    // The texts of the language the settings name, english when none does
+    // yet; loading the same language again changes nothing.
+    loadLanguage(langName);
     // 13.
     loadFontsAndScreenGrab();
     // 14.
@@ -140,6 +145,7 @@ void startGameAtLevel(int level) {
 void runGame(const platform::LaunchOptions& options) {
     platform::setStateWriter(writeStateJson);
     platform::setQuitHandler([] { quitGame(); });
+    registerPlaceVerb();
     // TEMPORARY: until the title screen exists, a normal start goes straight
     // into a new game at level 1, exactly as "--level 1" does.
     const int startLevel = options.level > 0 ? options.level : 1;

@@ -4,6 +4,7 @@
 #include "level/level_codes.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
+#include "play/goals.h"
 #include "play/play_state.h"
 #include "shell/game_state.h"
 #include "shell/json_writer.h"
@@ -99,8 +100,7 @@ std::string writeStateJson() {
     json.field("speedBonuses", speedBonuses);
     json.field("gameCompleted", gameCompleted);
     json.field("levelComplete", levelComplete);
-    // walkerTarget arrives with the goals; until then it is reported as 0.
-    json.field("walkerTarget", 0);
+    json.field("walkerTarget", walkerTarget);
     json.field("goalStartCredit", goalStartCredit);
     json.field("activeGoalCount", activeGoalCount);
     writeGoals(json);

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/image.h"
+#include "platform/script.h"
 #include "shell/main_loop.h"
 #include "shell/play_frame.h"
 #include "shell_test_support.h"
@@ -18,6 +19,25 @@ protected:
         activeGoalCount = 1;
         for (int i = 0; i < 100; ++i) platform::advanceClockOneStep();
         pauseEndTime = 0;
+        screenCenterX = 320;
+        screenCenterY = 240;
+        clickThroughModalScreens();
+    }
+    void TearDown() override {
+        platform::setScript({});
+        ShellTest::TearDown();
+    }
+
+    // The result screens and the level report wait for a click: one comes on
+    // the report's OK button every few frames.
+    static void clickThroughModalScreens() {
+        std::string script;
+        const int now = platform::scriptFrameNumber();
+        for (int frame = now + 3; frame < now + 3000; frame += 5) {
+            script += std::to_string(frame) + " mouse 320 285\n" + std::to_string(frame) +
+                      " click left\n";
+        }
+        platform::setScript(platform::parseScript(script).commands);
     }
 };
 
@@ -76,7 +96,7 @@ TEST_F(MainLoopTest, FailedLevelCostsALife) {
     goalStartCredit = 4;
     replayFailedLevel();
     EXPECT_EQ(lives, 2);
-    EXPECT_EQ(goalStartCredit, 0);
+    EXPECT_EQ(goalStartCredit, 2);  // level 1's targets, set again for the replay
     handleGameOver();
     EXPECT_EQ(gameState, statePlay);
 }

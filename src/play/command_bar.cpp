@@ -1,0 +1,120 @@
+// The pointer over the play field: picking commands from the bar, putting
+// them back, and placing them on cells.
+#include "play/command_bar.h"
+
+#include <algorithm>
+
+#include "effects/particles.h"
+#include "effects/sound_slots.h"
+#include "level/level_codes.h"
+#include "level/level_model.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "screens/title_screen.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int barTop = 410;  // fixed: the bar's sensitive area starts below it
+constexpr int queueTakesBackBelow = 8;
+constexpr float hoveredScale = 0.7f;
+constexpr float restingScale = 0.5f;
+constexpr int gameModeHard = 2;
+
+void drawPointer(int x, int y) {
+    platform::setBlend(platform::BlendMode::Alpha);
+    platform::setAlpha(0.5f);
+    platform::setColor(60, 60, 60);
+    platform::drawImage(imgHand, static_cast<float>(x + 12), static_cast<float>(y + 12), 0);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1);
+    if (heldCommand) {
+        platform::drawImage(imgCommands, static_cast<float>(x - 32), static_cast<float>(y - 32),
+                            heldCommand->icona - 1);
+    }
+    platform::drawImage(imgHand, static_cast<float>(x), static_cast<float>(y), 0);
+}
+
+// Over the bar: the slot under the pointer grows, a press puts the held
+// command back (while there is room) and picks the one under the pointer.
+void handleBar(int x) {
+    const int hovered = queueSlotAt(x);
+    for (std::size_t i = 0; i < commandQueue.size(); ++i) {
+        commandQueue[i]->scala = static_cast<int>(i) == hovered ? hoveredScale : restingScale;
+    }
+    if (!platform::mouseDown(platform::kMouseLeft)) return;
+    if (heldCommand && static_cast<int>(commandQueue.size()) < queueTakesBackBelow) {
+        commandQueue.push_back(heldCommand);
+        heldCommand = nullptr;
+    }
+    const int slot = queueSlotAt(x);
+    if (slot >= 0) {
+        heldCommand = commandQueue[slot];
+        commandQueue.erase(commandQueue.begin() + slot);
+    }
+    platform::flushInput();
+}
+
+void buildBridge(int cx, int cy) {
+    levelMap.at(cx, cy, 0).icona = tileBridge;
+    tparticle::CreateEmitter(psSmokePuff, static_cast<float>(cellCentre(cx)),
+                             static_cast<float>(cellCentre(cy)), 5, 125, 0, 0);
+    heldCommand = nullptr;
+    playSound(sndWrong);
+}
+
+void placeHeldArrow(int cx, int cy) {
+    if (cellBlocksArrow(cx, cy)) {
+        playSound(sndWrong);
+        return;
+    }
+    const int lifetime = placedCommandLifetime(heldCommand->valore == commandTimed);
+    placeCommand(cx, cy, heldCommand->tipo, lifetime);
+    heldCommand = nullptr;
+}
+
+void dropHeldCommand(int cx, int cy) {
+    const bool floor = levelMap.at(cx, cy, 0).icona != tileNoFloor;
+    const bool bridge = heldCommand->tipo == commandBridge;
+    if (bridge && !floor) buildBridge(cx, cy);
+    if (!bridge && floor) placeHeldArrow(cx, cy);
+}
+
+}  // namespace
+
+int queueSlotAt(int x) {
+    for (std::size_t i = 0; i < commandQueue.size(); ++i) {
+        const int left = 10 + 48 * static_cast<int>(i);
+        if (x > left && x < left + 32) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool cellBlocksArrow(int x, int y) {
+    bool blocked = false;
+    for (const EntityPtr& entity : entityList) {
+        if (entity->x != x || entity->y != y) continue;
+        if (entity->tipo >= kindSpawner && entity->tipo <= 10 && entity->status > 0) {
+            blocked = true;
+        }
+        if (entity->tipo == kindCreature && entity->par1 == creatureGlyph) blocked = false;
+    }
+    return blocked;
+}
+
+int placedCommandLifetime(bool timed) {
+    if (!timed) return durationPermanent;
+    if (gameMode != gameModeHard) return 2000;
+    return std::max(4000 - refillInterval, 1000);
+}
+
+void handleCommandBar() {
+    const int x = platform::pointerX();
+    const int y = platform::pointerY();
+    drawPointer(x, y);
+    if (y > barTop) handleBar(x);
+    if (mapWidth <= 0 || mapHeight <= 0 || !levelMap.contains(0, 0, 0)) return;
+    const int cx = std::clamp((x - scrollX) / cellPixels, 0, mapWidth - 1);
+    const int cy = std::clamp((y - scrollY) / cellPixels, 0, mapHeight - 1);
+    if (platform::mouseHit(platform::kMouseLeft) > 0 && heldCommand) dropHeldCommand(cx, cy);
+}

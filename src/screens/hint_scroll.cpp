@@ -1,0 +1,66 @@
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "play/command_bar.h"
+#include "play/field_view.h"
+#include "play/goals.h"
+#include "screens/language.h"
+#include "screens/message_box.h"
+#include "screens/pause_timing.h"
+#include "shell/game_state.h"
+#include "shell/text_drawing.h"
+
+namespace {
+
+constexpr int pointingHandFrame = 2;
+constexpr int scrollLeft = 10;
+constexpr int textLeft = 75;
+
+bool anyMouseHit() {
+    // Every button is asked, so a click of one does not linger for the next screen.
+    const int left = platform::mouseHit(platform::kMouseLeft);
+    const int right = platform::mouseHit(platform::kMouseRight);
+    const int middle = platform::mouseHit(platform::kMouseMiddle);
+    return left + right + middle > 0;
+}
+
+}  // namespace
+
+int hintScrollTop(int pointedY) { return pointedY > 240 ? 10 : 300; }
+
+std::vector<std::string> splitHintLines(const std::string& text) {
+    std::vector<std::string> pieces;
+    const std::string whole = text + "|";
+    std::size_t start = 0;
+    for (std::size_t bar = whole.find('|'); bar != std::string::npos;
+         bar = whole.find('|', start)) {
+        pieces.push_back(whole.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return pieces;
+}
+
+void showHintScroll(const std::string& text, int x, int y) {
+    drawGoals();
+    drawMapLayer(1);
+    drawHud();
+    const int t0 = platform::millisecs();
+    const int top = hintScrollTop(y);
+    platform::setColor(255, 255, 255);
+    platform::drawImage(imgHand, static_cast<float>(x), static_cast<float>(y), pointingHandFrame);
+    platform::setBlend(platform::BlendMode::Alpha);
+    platform::drawImageRect(imgParchment, scrollLeft, static_cast<float>(top), 400, 145, 0);
+    platform::setColor(0, 0, 255);
+    const std::vector<std::string> pieces = splitHintLines(text);
+    for (std::size_t k = 1; k <= pieces.size(); ++k) {
+        drawText(pieces[k - 1], textLeft, static_cast<float>(top + 20 * static_cast<int>(k)), 0, 0);
+    }
+    platform::setColor(40, 40, 40);
+    drawText(langText[33], textLeft, static_cast<float>(top + 120), 0, 0);
+    platform::setColor(255, 255, 255);
+    platform::flip(-1);
+    // The picture stays as drawn; each wait still lets scripted clicks in.
+    while (!anyMouseHit()) platform::idleWait();
+    compensatePause(platform::millisecs() - t0);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The two parchment panels that stop play until the player clicks: the
+// message box with its OK button, and the hint scroll of the help texts.
+#include <string>
+#include <vector>
+
+// (x, y) is the top-left of the text area; returns once OK is clicked. The
+// duration and flag some callers pass are not used.
+void showMessageBox(int x, int y, const std::vector<std::string>& lines, int durationMs = 0,
+                    int flag = 0);
+// One frame of the box over the play scene, without the flip; true once OK
+// was clicked.
+bool drawMessageBoxFrame(int x, int y, const std::vector<std::string>& lines);
+// The OK button and the pointer; true when a left press was pending with the
+// pointer strictly inside the 64 x 32 button. Any pending press is used up.
+bool drawOkButton(int centreX, int top);
+
+// The parchment of a box of n lines: its top and height.
+struct ParchmentArea {
+    int top = 0;
+    int height = 0;
+};
+ParchmentArea messageBoxParchment(int y, int lineCount);
+// The top of the OK button of a box of n lines.
+int messageBoxOkTop(int y, int lineCount);
+
+// One help line whose screen lines are separated by "|", next to a hand
+// pointing at (x, y); waits for any click, then moves the play timers on by
+// the time spent reading.
+void showHintScroll(const std::string& text, int x, int y);
+// Where the hint scroll goes for a pointed place: out of its way.
+int hintScrollTop(int pointedY);
+// The pieces of a help line, one per screen line.
+std::vector<std::string> splitHintLines(const std::string& text);

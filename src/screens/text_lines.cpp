@@ -1,0 +1,31 @@
+#include "screens/text_lines.h"
+
+#include <algorithm>
+
+#include "platform/file.h"
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& path,
+                                                      const TextLineLimits& limits) {
+    auto file = platform::File::open(path, platform::FileMode::Read);
+    if (!file) return std::nullopt;
+    std::vector<std::string> lines;
+    const long long available = std::min<long long>(file->size(), limits.maxBytes);
+    std::string line;
+    bool inLine = false;
+    for (long long read = 0; read < available; ++read) {
+        const char c = static_cast<char>(file->readByte());
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            inLine = false;
+            if (static_cast<int>(lines.size()) >= limits.maxLines) break;
+            continue;
+        }
+        inLine = true;
+        if (c == '\r' || c == '\0') continue;
+        if (static_cast<int>(line.size()) < limits.maxLineBytes) line += c;
+    }
+    if (inLine && static_cast<int>(lines.size()) < limits.maxLines) lines.push_back(line);
+    file->close();
+    return lines;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Reading the first lines of a text file that comes from outside the game
+// (language and help files): bounded in lines, line length and bytes read,
+// so a damaged or hostile file costs little and never exhausts memory.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TextLineLimits {
+    int maxLines = 100;
+    int maxLineBytes = 1024;       // the rest of a longer line is skipped
+    long long maxBytes = 1 << 20;  // reading stops here, mid-line or not
+};
+
+// The lines (LF ends a line, CR and NUL bytes are dropped), or nothing when
+// the file cannot be opened.
+std::optional<std::vector<std::string>> readTextLines(const std::string& path,
+                                                      const TextLineLimits& limits = {});

@@ -1,0 +1,287 @@
+// The command queue, the bar and the placed commands.
+#include <vector>
+
+#include "effects/particles.h"
+#include "level/level_codes.h"
+#include "level/level_model.h"
+#include "level_test_support.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/script.h"
+#include "play/command_bar.h"
+#include "play/entity_order.h"
+#include "play/entity_steps.h"
+#include "play/goals.h"
+#include "play/play_state.h"
+#include "screens/title_screen.h"
+
+namespace {
+
+class CommandBarTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        gameMode = 1;
+        levelMap.reset(10, 8, 1);
+        mapWidth = 10;
+        mapHeight = 8;
+        mapLayers = 1;
+        for (int x = 0; x < 10; ++x) {
+            for (int y = 0; y < 8; ++y) levelMap.at(x, y, 0).icona = 1;
+        }
+    }
+    void TearDown() override {
+        gameMode = 1;
+        // Later tests start from a game without effects or targets.
+        tparticle::ClearAll();
+        walkerTarget = 0;
+        resetGoals();
+        LevelTest::TearDown();
+    }
+
+    static void fillQueue(const std::vector<int>& codes) {
+        commandQueue.clear();
+        for (int code : codes) {
+            auto command = std::make_shared<tavailCommand>();
+            command->tipo = command->icona = code;
+            command->scala = 0.5f;
+            commandQueue.push_back(command);
+        }
+    }
+
+    static EntityPtr standing(int tipo, int x, int y, int par1 = 0) {
+        auto entity = std::make_shared<tentity>();
+        entity->tipo = tipo;
+        entity->x = x;
+        entity->y = y;
+        entity->par1 = par1;
+        appendEntity(entity);
+        return entity;
+    }
+
+    static void clickAt(int x, int y) {
+        platform::injectPointer(x, y);
+        platform::injectMouseButton(platform::kMouseLeft, true);
+        platform::injectMouseButton(platform::kMouseLeft, false);
+    }
+};
+
+TEST_F(CommandBarTest, AFullQueueRefusesArrowsButTakesBridges) {
+    fillQueue(std::vector<int>(9, 1));
+    for (int code = 1; code <= 4; ++code) addQueuedCommand(code);
+    EXPECT_EQ(commandQueue.size(), 9u);
+    addQueuedCommand(commandBridge);
+    addQueuedCommand(commandBridge);
+    ASSERT_EQ(commandQueue.size(), 11u);
+    EXPECT_EQ(commandQueue.back()->tipo, commandBridge);
+    EXPECT_EQ(commandQueue.back()->valore, commandPermanent);
+}
+
+TEST_F(CommandBarTest, AShortQueueIsNeverTimedNorBalanced) {
+    for (int seed = 1; seed <= 200; ++seed) {
+        platform::seedRandom(seed);
+        fillQueue({3, 3, 3, 3});
+        addQueuedCommand(3);
+        ASSERT_EQ(commandQueue.size(), 5u);
+        for (const CommandPtr& command : commandQueue) {
+            EXPECT_EQ(command->tipo, 3);
+            EXPECT_EQ(command->valore, commandPermanent);
+        }
+    }
+}
+
+TEST_F(CommandBarTest, TheFourthOfOneCodeInSixIsDealtAgain) {
+    platform::seedRandom(77);
+    platform::randomInt(1, 10);  // the timed draw
+    const int redealt = platform::randomInt(1, 4);
+    platform::seedRandom(77);
+    fillQueue({3, 3, 3, 3, 1, 2});
+    addQueuedCommand(1);
+    ASSERT_EQ(commandQueue.size(), 7u);
+    const std::vector<int> expected = {3, 3, 3, redealt, 1, 2, 1};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(commandQueue[i]->tipo, expected[i]) << i;
+        EXPECT_EQ(commandQueue[i]->icona, expected[i]) << i;
+    }
+}
+
+TEST_F(CommandBarTest, ClickingASlotWithEightQueuedDropsTheHeldCommand) {
+    fillQueue({1, 2, 3, 4, 1, 2, 3, 4});
+    auto held = std::make_shared<tavailCommand>();
+    held->tipo = held->icona = commandBridge;
+    heldCommand = held;
+    const CommandPtr first = commandQueue.front();
+    platform::injectPointer(20, 440);
+    platform::injectMouseButton(platform::kMouseLeft, true);
+    handleCommandBar();
+    EXPECT_EQ(heldCommand, first);
+    EXPECT_EQ(commandQueue.size(), 7u);
+    for (const CommandPtr& command : commandQueue) EXPECT_NE(command, held);
+}
+
+TEST_F(CommandBarTest, WithRoomTheHeldCommandGoesBackToTheQueue) {
+    fillQueue({1, 2});
+    auto held = std::make_shared<tavailCommand>();
+    held->tipo = held->icona = commandLeft;
+    heldCommand = held;
+    platform::injectPointer(60, 440);  // slot 1
+    platform::injectMouseButton(platform::kMouseLeft, true);
+    handleCommandBar();
+    EXPECT_EQ(heldCommand->tipo, 2);
+    ASSERT_EQ(commandQueue.size(), 2u);
+    EXPECT_EQ(commandQueue[1], held);
+}
+
+TEST_F(CommandBarTest, SlotsAreHitStrictlyInsideTheirSpan) {
+    fillQueue({1, 2, 3});
+    const std::vector<std::pair<int, int>> cases = {{10, -1}, {11, 0},  {41, 0},  {42, -1},
+                                                    {59, 1},  {107, 2}, {155, -1}};
+    for (auto [x, slot] : cases) EXPECT_EQ(queueSlotAt(x), slot) << x;
+}
+
+TEST_F(CommandBarTest, AnArrowOnATrapFloorVanishesOnItsFirstFrame) {
+    levelMap.at(3, 3, 0).icona = tileTrap;
+    placeCommand(3, 3, commandUp, durationPermanent);
+    ASSERT_EQ(placedCommandList.size(), 1);
+    EntityPtr command = placedCommandList.toVector().front();
+    EXPECT_EQ(command->status, statusActive);
+    stepPlacedCommand(command);
+    EXPECT_EQ(command->status, statusFinished);
+}
+
+TEST_F(CommandBarTest, BlockingFollowsTheLastWordOnTheCell) {
+    struct Case {
+        std::vector<std::pair<int, int>> standing;  // tipo, par1
+        bool blocked;
+    };
+    const std::vector<Case> cases = {
+        {{}, false},
+        {{{kindSpawner, 0}}, true},
+        {{{kindBase, 0}}, true},
+        {{{kindSwitch, 0}}, true},
+        {{{kindBonus, 0}}, true},
+        {{{kindCreature, creatureSnapper}}, true},
+        {{{kindWalker, 0}}, false},
+        {{{kindPlacedCommand, 0}}, false},
+        {{{kindSwitch, 0}, {kindCreature, creatureGlyph}}, false},
+        {{{kindCreature, creatureGlyph}, {kindSwitch, 0}}, true},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        entityList.clear();
+        for (auto [tipo, par1] : cases[i].standing) standing(tipo, 4, 2, par1);
+        standing(kindSpawner, 5, 2);  // another cell never counts
+        EXPECT_EQ(cellBlocksArrow(4, 2), cases[i].blocked) << i;
+    }
+}
+
+TEST_F(CommandBarTest, AFinishedEntityDoesNotBlock) {
+    EntityPtr item = standing(kindBonus, 1, 1);
+    item->status = statusFinished;
+    EXPECT_FALSE(cellBlocksArrow(1, 1));
+}
+
+TEST_F(CommandBarTest, StackedArrowsAreListedInPlacingOrder) {
+    placeCommand(2, 2, commandUp, durationPermanent);
+    placeCommand(2, 2, commandLeft, durationPermanent);
+    std::vector<EntityPtr> placed = placedCommandList.toVector();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed.back()->valore, commandLeft);
+}
+
+TEST_F(CommandBarTest, LifetimesByGameModeAndRefillInterval) {
+    struct Case {
+        int mode, refill;
+        bool timed;
+        int lifetime;
+    };
+    const std::vector<Case> cases = {
+        {1, 3000, false, durationPermanent},
+        {1, 3000, true, 2000},
+        {0, 3500, true, 2000},
+        {2, 3000, true, 1000},
+        {2, 3500, true, 1000},
+        {2, 2500, true, 1500},
+        {2, 3000, false, durationPermanent},
+    };
+    for (const Case& c : cases) {
+        gameMode = c.mode;
+        refillInterval = c.refill;
+        EXPECT_EQ(placedCommandLifetime(c.timed), c.lifetime) << c.mode << " " << c.refill;
+    }
+}
+
+TEST_F(CommandBarTest, ATimedArrowGrowsAndFadesInItsLastHalfSecond) {
+    placeCommand(1, 1, commandRight, 2000);
+    EntityPtr command = placedCommandList.toVector().front();
+    const int placedAt = platform::millisecs();
+    while (platform::millisecs() <= placedAt + 1500) {
+        stepPlacedCommand(command);
+        ASSERT_EQ(command->par1, 100);
+        platform::advanceClockOneStep();
+    }
+    stepPlacedCommand(command);
+    EXPECT_EQ(command->par1, 96);
+    EXPECT_FLOAT_EQ(command->sx, 1.05f);
+    EXPECT_FLOAT_EQ(command->xpixel, -2.0f);
+    while (platform::millisecs() <= placedAt + 2000) platform::advanceClockOneStep();
+    stepPlacedCommand(command);
+    EXPECT_EQ(command->status, statusFinished);
+}
+
+TEST_F(CommandBarTest, AnArrowOffScreenDoesNotAge) {
+    placeCommand(9, 7, commandRight, 2000);
+    EntityPtr command = placedCommandList.toVector().front();
+    scrollX = 0;
+    levelMap.at(9, 7, 0).icona = tileTrap;
+    stepPlacedCommand(command);  // corner at x 576, in view
+    EXPECT_EQ(command->status, statusFinished);
+    command->status = statusActive;
+    command->x = 12;  // corner at 768: out of view
+    stepPlacedCommand(command);
+    EXPECT_EQ(command->status, statusActive);
+}
+
+TEST_F(CommandBarTest, ABridgeFillsAHoleAndAnArrowNeedsFloor) {
+    levelMap.at(2, 1, 0).icona = tileNoFloor;
+    auto bridge = std::make_shared<tavailCommand>();
+    bridge->tipo = bridge->icona = commandBridge;
+    heldCommand = bridge;
+    clickAt(2 * 64 + 10, 64 + 10);
+    quietly([] { handleCommandBar(); });
+    EXPECT_EQ(levelMap.at(2, 1, 0).icona, tileBridge);
+    EXPECT_FALSE(heldCommand);
+
+    levelMap.at(4, 1, 0).icona = tileNoFloor;
+    auto arrow = std::make_shared<tavailCommand>();
+    arrow->tipo = arrow->icona = commandDown;
+    heldCommand = arrow;
+    clickAt(4 * 64 + 10, 64 + 10);
+    handleCommandBar();
+    EXPECT_EQ(heldCommand, arrow);
+    EXPECT_EQ(placedCommandList.size(), 0);
+
+    clickAt(5 * 64 + 10, 64 + 10);
+    handleCommandBar();
+    EXPECT_FALSE(heldCommand);
+    ASSERT_EQ(placedCommandList.size(), 1);
+    EXPECT_EQ(placedCommandList.toVector().front()->x, 5);
+    EXPECT_EQ(placedCommandList.toVector().front()->duration, durationPermanent);
+}
+
+TEST_F(CommandBarTest, TheScriptVerbPlacesPermanentOrTimedArrows) {
+    registerPlaceVerb();
+    platform::setScript(platform::parseScript("1 place 2 3 3 -1\n1 place 4 3 1 1500\n"
+                                              "1 place 40 3 1 0\n1 place 1 1 5 0\n")
+                            .commands);
+    platform::runScriptFrame(1);
+    platform::setScript({});
+    platform::setPlaceHandler(nullptr);
+    std::vector<EntityPtr> placed = placedCommandList.toVector();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0]->duration, durationPermanent);
+    EXPECT_EQ(placed[0]->valore, commandDown);
+    EXPECT_EQ(placed[1]->duration, 1500);
+}
+
+}  // namespace
