@@ -10,15 +10,16 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 // Game time counts from the first moment the program asks for it (static
-// initialisation, in practice), so the numbers stay small for a long time.
+// initialisation, in practice).
 const SteadyClock::time_point programStart = SteadyClock::now();
 
 int stepMs = 0;  // 0: the real clock
-std::int64_t steppedNow = 0;
+std::int64_t steppedNow = gameClockStartMs;
 
 std::int64_t realMillisecs() {
     auto elapsed = SteadyClock::now() - programStart;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    return gameClockStartMs +
+           std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ int millisecs() {
 // the real clock" instead.
 void useSteppedClock(int step) {
     stepMs = step > 0 ? step : 0;
-    steppedNow = 0;
+    steppedNow = gameClockStartMs;
 }
 
 bool clockIsStepped() { return stepMs > 0; }

@@ -5,8 +5,15 @@
 
 namespace platform {
 
-// Milliseconds since the program started (game time). With a fixed step
-// (--step-ms) this advances only when a frame is flipped.
+// Game time starts here rather than at 0. Timers start at 0 and mean "long
+// ago": a new spawner releases its first walker on the first frame and
+// "last time this sound played" checks pass at once, as they would on a
+// machine that has been up for a while. Larger than any interval a level
+// can sensibly ask for, small enough to run for 24 days before wrapping.
+constexpr int gameClockStartMs = 1'000'000;
+
+// Game milliseconds, gameClockStartMs when the program started. With a fixed
+// step (--step-ms) this advances only when a frame is flipped.
 int millisecs();
 
 // Switch to a fake clock that advances exactly stepMs per flip.

@@ -55,14 +55,6 @@ void handleBar(int x) {
     platform::flushInput();
 }
 
-void buildBridge(int cx, int cy) {
-    levelMap.at(cx, cy, 0).icona = tileBridge;
-    tparticle::CreateEmitter(psSmokePuff, static_cast<float>(cellCentre(cx)),
-                             static_cast<float>(cellCentre(cy)), 5, 125, 0, 0);
-    heldCommand = nullptr;
-    playSound(sndWrong);
-}
-
 void placeHeldArrow(int cx, int cy) {
     if (cellBlocksArrow(cx, cy)) {
         playSound(sndWrong);
@@ -76,11 +68,21 @@ void placeHeldArrow(int cx, int cy) {
 void dropHeldCommand(int cx, int cy) {
     const bool floor = levelMap.at(cx, cy, 0).icona != tileNoFloor;
     const bool bridge = heldCommand->tipo == commandBridge;
-    if (bridge && !floor) buildBridge(cx, cy);
+    if (bridge && !floor) {
+        buildBridge(cx, cy);
+        heldCommand = nullptr;
+    }
     if (!bridge && floor) placeHeldArrow(cx, cy);
 }
 
 }  // namespace
+
+void buildBridge(int cx, int cy) {
+    levelMap.at(cx, cy, 0).icona = tileBridge;
+    tparticle::CreateEmitter(psSmokePuff, static_cast<float>(cellCentre(cx)),
+                             static_cast<float>(cellCentre(cy)), 5, 125, 0, 0);
+    playSound(sndWrong);
+}
 
 int queueSlotAt(int x) {
     for (std::size_t i = 0; i < commandQueue.size(); ++i) {

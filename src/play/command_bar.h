@@ -15,6 +15,8 @@ void placeCommand(int x, int y, int code, int duration);
 // How long a timed arrow placed now lasts: 2000 ms, or in game mode 2
 // 4000 - refillInterval but at least 1000. Permanent ones get -1.
 int placedCommandLifetime(bool timed);
+// Lays a bridge over cell (x, y), with its puff of smoke and sound.
+void buildBridge(int x, int y);
 // True when an arrow may not go on cell (x, y): the last word among the
 // entities standing there is a spawner, base, switch, item or creature
 // rather than a glyph.
@@ -22,8 +24,9 @@ bool cellBlocksArrow(int x, int y);
 // The slot of the queue whose 32-pixel span holds x strictly inside, or -1.
 int queueSlotAt(int x);
 
-// Makes the script verb "place X Y CODE MS" put a command through
-// placeCommand; MS <= 0 places a permanent one.
+// Makes the script verb "place X Y CODE MS" put an arrow (1..4) through
+// placeCommand, MS <= 0 for a permanent one, or a bridge (5) over a cell
+// without floor, as the player's hand would.
 void registerPlaceVerb();
 
 // The queue's shift clock: the oldest command leaves the bar every

@@ -97,6 +97,10 @@ void stepPlacedCommand(const EntityPtr& command) {
 void registerPlaceVerb() {
     platform::setPlaceHandler([](int x, int y, int code, int ms) {
         if (x < 0 || y < 0 || x >= mapWidth || y >= mapHeight) return;
+        if (code == commandBridge) {
+            if (levelMap.at(x, y, 0).icona == tileNoFloor) buildBridge(x, y);
+            return;
+        }
         if (code < commandUp || code > commandLeft) return;
         placeCommand(x, y, code, ms > 0 ? ms : durationPermanent);
     });

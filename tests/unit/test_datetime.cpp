@@ -61,12 +61,12 @@ TEST(DateTime, PatternsOtherThanNamesPassThrough) {
 TEST(Clock, SteppedClockMovesOnlyByWholeSteps) {
     platform::useSteppedClock(16);
     EXPECT_TRUE(platform::clockIsStepped());
-    EXPECT_EQ(platform::millisecs(), 0);
+    EXPECT_EQ(platform::millisecs(), platform::gameClockStartMs);
     platform::sleepMs(1000);
-    EXPECT_EQ(platform::millisecs(), 0);
+    EXPECT_EQ(platform::millisecs(), platform::gameClockStartMs);
     platform::advanceClockOneStep();
     platform::advanceClockOneStep();
-    EXPECT_EQ(platform::millisecs(), 32);
+    EXPECT_EQ(platform::millisecs(), platform::gameClockStartMs + 32);
 
     platform::useSteppedClock(0);
     EXPECT_FALSE(platform::clockIsStepped());

@@ -709,12 +709,13 @@ TEST_F(WalkerTest, SpawnersReleaseOnceTheirIntervalHasPassed) {
 }
 
 // A new spawner's timer is 0, so its first release is due as soon as the
-// clock has passed one interval: at once, some time into a run.
+// clock has passed one interval: on the first frame, since game time starts
+// far from 0.
 TEST_F(WalkerTest, AFreshSpawnerReleasesAsSoonAsTheClockHasPassedOneInterval) {
     makeLevel(4, 4);
-    ASSERT_EQ(platform::millisecs(), 1600);
-    EntityPtr early = createSpawner(1, 1, dirDown, colourBlue, 1599);
-    EntityPtr late = createSpawner(2, 2, dirDown, colourBlue, 1600);
+    const int now = platform::millisecs();
+    EntityPtr early = createSpawner(1, 1, dirDown, colourBlue, now - 1);
+    EntityPtr late = createSpawner(2, 2, dirDown, colourBlue, now);
     stepSpawner(early);
     stepSpawner(late);
     ASSERT_EQ(walkerList.size(), 1);

@@ -85,6 +85,10 @@ FPS_SETTING = 30.0        # frameFactor divisor
 REFILL_MS = 3000          # one random arrow is dealt this often
 START_COMMANDS = [1, 2, 3, 4]
 TIMED_MS = 2000
+BRIDGE_CODE = 5
+FIRST_DROP_LEVEL = 6      # bonus items drop at random from this level on
+REPLACE_GAP = 30          # frames between re-placed arrows (a cell takes 120)
+CLICK_GAP = 90            # frames between the clicks after the win
 SIM_LIMIT_MS = 300000
 SCREEN_COLS, SCREEN_ROWS = 10, 7
 
@@ -567,16 +571,41 @@ def script_lines(lv, result):
     for t, code, x, y, timed, _ in lv.solution:
         ms = TIMED_MS if timed else -1
         events.append((max(2, t // STEP_MS), "place %d %d %d %d" % (x, y, code, ms)))
+    won = result.won_ms // STEP_MS
+    if lv.number >= FIRST_DROP_LEVEL:
+        events += replaced_arrows(lv, won)
     for t in lv.extra_clicks:
         events.append((t // STEP_MS, "click left"))
-    won = result.won_ms // STEP_MS
-    # Result screen, then the level report: click them away.
-    for k in range(8):
-        events.append((won + 120 + 90 * k, "click left"))
-    events.append((won + 120 + 90 * 8 + 60, "quit"))
+    # Result screen, then the level report: click them away.  The clicks go
+    # on for a while, since a dropped item can make the game's win come
+    # later than the model's; a click with nothing in hand does nothing.
+    clicks = 8 + (won * 2 // 5) // CLICK_GAP
+    for k in range(clicks):
+        events.append((won + 120 + CLICK_GAP * k, "click left"))
+    events.append((won + 120 + CLICK_GAP * clicks + 60, "quit"))
     events.sort(key=lambda ev: ev[0])
     out += ["%d %s" % ev for ev in events]
     return out
+
+
+def replaced_arrows(lv, won):
+    """From this level on, bonus items drop on random cells and wipe the
+    arrows there.  A player puts them back; so does the script, every
+    REPLACE_GAP frames, with the arrow that the solution has on each cell by
+    then (timed arrows are left to run out)."""
+    placed = sorted(((max(2, t // STEP_MS), (x, y), code, timed)
+                     for t, code, x, y, timed, _ in lv.solution if code != BRIDGE_CODE),
+                    key=lambda p: p[0])
+    events = []
+    for frame in range(REPLACE_GAP, won, REPLACE_GAP):
+        latest = {}
+        for at, cell, code, timed in placed:
+            if at < frame:
+                latest[cell] = (code, timed)
+        for (x, y), (code, timed) in sorted(latest.items()):
+            if not timed:
+                events.append((frame, "place %d %d %d -1" % (x, y, code)))
+    return events
 
 
 # ---------------------------------------------------------------- grid model
