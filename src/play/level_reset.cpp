@@ -80,6 +80,7 @@ void resetLevelState() {
     lastPermanentLink = nullptr;
     walkersLost = 0;
     walkersSpawned = 0;
+    walkersArrived = 0;
     heldCommand = nullptr;
 
     platform::flip(flipMode);

@@ -10,6 +10,7 @@ int walkerCap = 0;
 int someoneArrived = 0;
 int walkersLost = 0;
 int walkersSpawned = 0;
+int walkersArrived = 0;
 float roamSpeedDivisor = 1.0f;
 int floorCellCount = 0;
 int paintedCount = 0;
@@ -25,6 +26,7 @@ void resetPlayState() {
     someoneArrived = 0;
     walkersLost = 0;
     walkersSpawned = 0;
+    walkersArrived = 0;
     roamSpeedDivisor = 1.0f;
     floorCellCount = 0;
     paintedCount = 0;

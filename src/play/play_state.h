@@ -14,6 +14,7 @@ extern int walkerCap;       // 150 per spawner of the level
 extern int someoneArrived;  // 1 once any walker stood on any base this level
 extern int walkersLost;     // this level, for the level report
 extern int walkersSpawned;
+extern int walkersArrived;  // this level; for the state dump and tests, no rule reads it
 extern float roamSpeedDivisor;  // scales the steps of wanderers; 1.0
 extern int floorCellCount;      // floor cells of layer 0, for the paint objective
 extern int paintedCount;

@@ -102,6 +102,7 @@ void creditArrival(int baseColour) {
 
 void arrive(const tentity& base, tentity& walker) {
     walkersInPlay -= 1;
+    walkersArrived += 1;
     playSound(sndGo);
     walker.dead = 1;
     walker.status = statusFinished;

@@ -107,6 +107,7 @@ std::string writeStateJson() {
     json.field("walkersInPlay", walkersInPlay);
     json.field("walkersSpawned", walkersSpawned);
     json.field("walkersLost", walkersLost);
+    json.field("walkersArrived", walkersArrived);
     writeCommands(json);
     json.field("scrollX", scrollX);
     json.field("scrollY", scrollY);

@@ -89,6 +89,7 @@ BRIDGE_CODE = 5
 FIRST_DROP_LEVEL = 6      # bonus items drop at random from this level on
 REPLACE_GAP = 30          # frames between re-placed arrows (a cell takes 120)
 CLICK_GAP = 90            # frames between the clicks after the win
+REPORT_OK = (320, 285)    # the OK button of the five-line level report
 SIM_LIMIT_MS = 300000
 SCREEN_COLS, SCREEN_ROWS = 10, 7
 
@@ -579,8 +580,10 @@ def script_lines(lv, result):
     # Result screen, then the level report: click them away.  The clicks go
     # on for a while, since a dropped item can make the game's win come
     # later than the model's; a click with nothing in hand does nothing.
+    # The report's OK button wants the pointer on it, so each click goes there.
     clicks = 8 + (won * 2 // 5) // CLICK_GAP
     for k in range(clicks):
+        events.append((won + 120 + CLICK_GAP * k, "mouse %d %d" % REPORT_OK))
         events.append((won + 120 + CLICK_GAP * k, "click left"))
     events.append((won + 120 + CLICK_GAP * clicks + 60, "quit"))
     events.sort(key=lambda ev: ev[0])
