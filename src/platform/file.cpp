@@ -105,6 +105,11 @@ std::unique_ptr<File> File::open(const std::string& path, FileMode mode) {
 std::unique_ptr<File> File::openAtomic(const std::string& path) {
     std::string resolved = resolvePath(path);
     std::string temp = temporaryPathFor(resolved);
+    // A fresh data folder has no user folder yet; the player's first save
+    // makes it rather than being lost.
+    std::error_code error;
+    const fs::path folder = fs::path(resolved).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, error);
     // 0666 so that the umask, not this code, decides who may read the save.
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;

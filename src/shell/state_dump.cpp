@@ -108,6 +108,7 @@ std::string writeStateJson() {
     json.field("walkersSpawned", walkersSpawned);
     json.field("walkersLost", walkersLost);
     json.field("walkersArrived", walkersArrived);
+    json.field("lastLevelTime", lastLevelTime);
     writeCommands(json);
     json.field("scrollX", scrollX);
     json.field("scrollY", scrollY);

@@ -187,6 +187,11 @@ TEST_F(FileTest, AtomicWriterIntoAFolderThatCannotExistFails) {
     EXPECT_EQ(platform::listDirectory(""), std::vector<std::string>{"plain"});
 }
 
+TEST_F(FileTest, AtomicWriterMakesAMissingFolder) {
+    EXPECT_TRUE(platform::writeWholeFileAtomically("user/scores/save.dat", "x"));
+    EXPECT_EQ(bytesOf("user/scores/save.dat"), "x");
+}
+
 // A disk that fills up mid-save, simulated with a file-size limit.
 TEST_F(FileTest, AtomicWriterThatRunsOutOfSpaceLeavesTheOldFile) {
     putBytes("save.dat", "old");

@@ -1,0 +1,31 @@
+"""Writes a small level file for the end-to-end tests.
+
+usage: write_map.py OUT.map WIDTH HEIGHT FLOOR_CELLS ENTITY...
+FLOOR_CELLS: "x0-x1,y;..." runs of floor (tile 1) on layer 0, the rest holes.
+ENTITY: "tipo,x,y,par1,par2,par3" (valore 0, no actions).
+"""
+import sys
+
+
+def main(out, width, height, floor, *entities):
+    width, height = int(width), int(height)
+    tiles = [[0] * height for _ in range(width)]
+    for run in floor.split(";"):
+        xs, y = run.split(",")
+        x0, x1 = (int(v) for v in xs.split("-"))
+        for x in range(x0, x1 + 1):
+            tiles[x][int(y)] = 1
+    lines = ["back_1", "0", "1", str(width), str(height)]
+    for x in range(width):
+        for y in range(height):
+            lines += ["0", str(tiles[x][y])]
+    lines.append(str(len(entities)))
+    for entity in entities:
+        tipo, x, y, par1, par2, par3 = entity.split(",")
+        lines += [x, y, "0", "0", tipo, "0", "0", "0", "0", par1, par2, par3, "0", "0", "0", "0"]
+    with open(out, "wb") as fh:
+        fh.write("".join(line + "\r\n" for line in lines).encode("latin-1"))
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
