@@ -1,17 +1,16 @@
 #pragma once
-// A headless play field for the level-object, creature and bonus tests: the
-// platform without window, sound or drawing on a 16 ms clock, every play
-// global at its start value, and small levels built in code.
+// A headless play field for the level-object, creature, bonus and walker
+// tests: the platform without window, sound or drawing on the stepped clock,
+// the play globals at their start values, and small levels built in code.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 
 #include "effects/particles.h"
+#include "headless_test_support.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/launch.h"
 #include "platform/random.h"
 #include "play/goals.h"
 #include "play/level_objects.h"
@@ -20,29 +19,54 @@
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 
-class PlayFieldTest : public ::testing::Test {
+// An arrow the player has placed on (x, y), there for good.
+inline EntityPtr placeArrow(int x, int y, int code) {
+    auto command = std::make_shared<tentity>();
+    command->tipo = kindPlacedCommand;
+    command->x = x;
+    command->y = y;
+    command->valore = code;
+    command->duration = durationPermanent;
+    command->ogg_link = entityList.pushBack(command);
+    command->my_link = placedCommandList.pushBack(command);
+    return command;
+}
+
+// The life of a play-field test: the headless platform without drawing, the
+// particle styles the play code starts its effects from, the fixture's
+// globals reset before and after each test, and a little game time passed.
+class HeadlessPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::LaunchOptions options;
-        options.headless = true;
-        options.noDraw = true;
-        options.stepMs = 16;
-        ASSERT_TRUE(platform::startPlatform(options));
-        ASSERT_TRUE(platform::openDisplay(640, 480, false));
+        ASSERT_TRUE(startHeadlessPlatform());
         createParticleStyles();
         resetAll();
-        platform::seedRandom(1234);
         // Some time into the run, so clock values are positive.
-        for (int i = 0; i < 100; ++i) platform::advanceClockOneStep();
+        advanceClockSteps(100);
     }
 
     void TearDown() override {
         resetAll();
-        platform::closeDisplay();
-        platform::stopPlatform();
+        stopHeadlessPlatform();
     }
 
-    static void resetAll() {
+    // Puts back the globals the fixture's tests change; tests with several
+    // cases also call it between them.
+    virtual void resetAll() = 0;
+};
+
+// Every play global reset, switches included, and the random generator
+// seeded.
+class PlayFieldTest : public HeadlessPlayTest {
+protected:
+    void SetUp() override {
+        HeadlessPlayTest::SetUp();
+        // After the particle styles have drawn their random numbers, so every
+        // test sees the same sequence.
+        platform::seedRandom(1234);
+    }
+
+    void resetAll() override {
         resetShellState();
         resetLevelModel();
         resetPlayState();
@@ -55,35 +79,7 @@ protected:
         sequenceDone = 0;
     }
 
-    // A level of floor tiles (frame 1) on layer 0 and nothing on layer 1.
-    static void makeLevel(int width, int height) {
-        levelMap.reset(width, height, 2);
-        mapWidth = width;
-        mapHeight = height;
-        mapLayers = 2;
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) levelMap.at(x, y, 0).icona = 1;
-        }
-    }
-
     static int tile(int x, int y) { return levelMap.at(x, y, 0).icona; }
-
-    static EntityPtr placeArrow(int x, int y, int code) {
-        auto command = std::make_shared<tentity>();
-        command->tipo = kindPlacedCommand;
-        command->x = x;
-        command->y = y;
-        command->valore = code;
-        command->duration = durationPermanent;
-        command->ogg_link = entityList.pushBack(command);
-        command->my_link = placedCommandList.pushBack(command);
-        return command;
-    }
-
-    static void waitMs(int ms) {
-        int until = platform::millisecs() + ms;
-        while (platform::millisecs() < until) platform::advanceClockOneStep();
-    }
 
     static int emittersOf(const PartStyleRef& style) {
         int count = 0;

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "headless_test_support.h"
 #include "level/level_model.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/file.h"
 #include "platform/input.h"
-#include "platform/launch.h"
 #include "shell/game_state.h"
 
 class ShellTest : public ::testing::Test {
@@ -26,8 +26,7 @@ protected:
 
     void TearDown() override {
         platform::setDisplayModeFilter(nullptr);
-        platform::closeDisplay();
-        platform::stopPlatform();
+        stopHeadlessPlatform();
         std::filesystem::current_path(startFolder_);
         platform::setUserDirectory("");
         platform::resetInput();
@@ -38,12 +37,7 @@ protected:
     }
 
     void startHeadless(bool noDraw) {
-        platform::LaunchOptions options;
-        options.headless = true;
-        options.noDraw = noDraw;
-        options.stepMs = 16;
-        ASSERT_TRUE(platform::startPlatform(options));
-        ASSERT_TRUE(platform::openDisplay(640, 480, false));
+        ASSERT_TRUE(startHeadlessPlatform({.drawing = !noDraw}));
         platform::resetDrawState();
         platform::resetInput();
         resetShellState();
@@ -108,13 +102,3 @@ protected:
     std::filesystem::path folder_;
     std::filesystem::path startFolder_;
 };
-
-// Runs an action with standard output captured, so the echo of the log does
-// not mix with the test's report; returns what was printed. Assertions stay
-// outside the action, or their messages would be captured too.
-template <class Action>
-std::string quietly(Action action) {
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
-}

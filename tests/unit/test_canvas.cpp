@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/display.h"
+#include "headless_test_support.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/launch.h"
 #include "platform/render_backend.h"
 
 namespace {
@@ -30,18 +29,13 @@ int blue(std::uint32_t p) { return p & 0xFF; }
 class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::LaunchOptions options;
-        options.headless = true;
-        ASSERT_TRUE(platform::startPlatform(options));
-        ASSERT_TRUE(platform::openDisplay(640, 480, false));
+        ASSERT_TRUE(startHeadlessPlatform({.drawing = true}));
         platform::resetDrawState();
-        platform::setClearColor(0, 0, 0);
-        platform::clearScreen();
+        clearToBlack();
     }
     void TearDown() override {
         platform::resetDrawState();
-        platform::closeDisplay();
-        platform::stopPlatform();
+        stopHeadlessPlatform();
     }
 
     void grab() {

@@ -23,13 +23,7 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         gameMode = 1;
-        levelMap.reset(10, 8, 1);
-        mapWidth = 10;
-        mapHeight = 8;
-        mapLayers = 1;
-        for (int x = 0; x < 10; ++x) {
-            for (int y = 0; y < 8; ++y) levelMap.at(x, y, 0).icona = 1;
-        }
+        makeLevel(10, 8, 1);
     }
     void TearDown() override {
         gameMode = 1;

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "effects/particles.h"
+#include "headless_test_support.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
-#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/launch.h"
 #include "play/field_view.h"
 #include "play/goals.h"
 #include "play/play_state.h"
@@ -46,12 +45,7 @@ platform::ImageHandle solidStrip(int size, int frames, std::uint32_t colour) {
 class FieldViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::LaunchOptions options;
-        options.headless = true;
-        options.noDraw = false;
-        options.stepMs = 16;
-        ASSERT_TRUE(platform::startPlatform(options));
-        ASSERT_TRUE(platform::openDisplay(800, 600, false));
+        ASSERT_TRUE(startHeadlessPlatform({.drawing = true, .width = 800, .height = 600}));
         resetShellState();
         resetLevelModel();
         resetPlayState();
@@ -64,7 +58,7 @@ protected:
         fillFrame(imgTiles, 1, red);
         fillFrame(imgTiles, tilePaintMark, blue);
         minimapImage = platform::createImage(64, 64, 1, platform::kImageDynamic);
-        clearScreen();
+        clearToBlack();
     }
 
     void TearDown() override {
@@ -72,23 +66,7 @@ protected:
         resetPlayState();
         resetShellState();
         paintMode = 0;
-        platform::closeDisplay();
-        platform::stopPlatform();
-    }
-
-    static void clearScreen() {
-        platform::setClearColor(0, 0, 0);
-        platform::clearScreen();
-    }
-
-    static void makeLevel(int width, int height) {
-        levelMap.reset(width, height, 2);
-        mapWidth = width;
-        mapHeight = height;
-        mapLayers = 2;
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) levelMap.at(x, y, 0).icona = 1;
-        }
+        stopHeadlessPlatform();
     }
 
     static std::uint32_t pixel(int x, int y) {
@@ -119,7 +97,7 @@ TEST_F(FieldViewTest, TilesAreDrawnOnlyWithTheirCornerInsideTheCullingBounds) {
     };
     for (const CullCase& c : cases) {
         SCOPED_TRACE(c.name);
-        clearScreen();
+        clearToBlack();
         makeLevel(1, 1);
         scrollX = c.sx;  // the single cell's corner lands where the case wants it
         scrollY = c.sy;
@@ -151,7 +129,7 @@ TEST_F(FieldViewTest, PaintedCellsPulseEvenWhereTheirTileIsCulled) {
     };
     for (const PulseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        clearScreen();
+        clearToBlack();
         makeLevel(1, 1);
         paintMode = 1;
         levelMap.at(0, 0, 0).tipo = paintDone;
@@ -180,7 +158,7 @@ TEST_F(FieldViewTest, OnlyLayerZeroCarriesPaintMarksAndOnlyWhileThePaintObjectiv
     };
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.name);
-        clearScreen();
+        clearToBlack();
         makeLevel(1, 1);
         paintMode = c.paint;
         levelMap.at(0, 0, 0).tipo = paintDone;
@@ -261,7 +239,7 @@ TEST_F(FieldViewTest, MinimapMarksBasesAndWalkersInTheirColours) {
 TEST_F(FieldViewTest, TheSceneRedrawShowsNoEntityAndMovesNothing) {
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
-        clearScreen();
+        clearToBlack();
         makeLevel(3, 3);
         imgPlayer1 = solidStrip(32, 64, magenta);
         imgGeneric = solidStrip(32, 16, magenta);

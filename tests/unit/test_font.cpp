@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "headless_test_support.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
-#include "platform/launch.h"
 
 namespace {
 
@@ -33,20 +32,15 @@ std::string findTrueTypeFont() {
 class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::LaunchOptions options;
-        options.headless = true;
-        ASSERT_TRUE(platform::startPlatform(options));
-        ASSERT_TRUE(platform::openDisplay(640, 480, false));
+        ASSERT_TRUE(startHeadlessPlatform({.drawing = true}));
         platform::resetDrawState();
-        platform::setClearColor(0, 0, 0);
-        platform::clearScreen();
+        clearToBlack();
         platform::setFont(nullptr);
     }
     void TearDown() override {
         platform::setFont(nullptr);
         platform::resetDrawState();
-        platform::closeDisplay();
-        platform::stopPlatform();
+        stopHeadlessPlatform();
     }
 
     platform::FontHandle loadTestFont(int size) {

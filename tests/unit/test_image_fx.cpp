@@ -32,7 +32,7 @@ protected:
     template <class Action>
     static std::shared_ptr<timagefx> quietAdd(Action configure) {
         std::shared_ptr<timagefx> effect;
-        printedBy([&] { effect = timagefx::Add(whitePicture(), 0); });
+        quietly([&] { effect = timagefx::Add(whitePicture(), 0); });
         configure(*effect);
         return effect;
     }
@@ -42,7 +42,7 @@ TEST_F(ImageFxTest, UpdateOnAnEmptyListReturnsZero) { EXPECT_EQ(timagefx::Update
 
 TEST_F(ImageFxTest, AddSaysSoAndStartsOpaqueWhite) {
     std::shared_ptr<timagefx> effect;
-    const std::string printed = printedBy([&] { effect = timagefx::Add(nullptr, 0); });
+    const std::string printed = quietly([&] { effect = timagefx::Add(nullptr, 0); });
     EXPECT_EQ(printed, "Sono qui...\n");
     EXPECT_FLOAT_EQ(effect->v_alpha, 1.0f);
     EXPECT_FLOAT_EQ(effect->l_alpha, 0.0f);
@@ -135,7 +135,7 @@ TEST_F(ImageFxTest, FadeOutScreenTakesTwentyFramesAndRestoresTheMusic) {
     musicVolume = 0.5f;
     platform::playOnChannel(musicChannel, beep());
     const int flipsBefore = platform::flipCount();
-    printedBy([] { fadeOutScreen(); });
+    quietly([] { fadeOutScreen(); });
     EXPECT_EQ(platform::flipCount() - flipsBefore, 20);
     EXPECT_TRUE(screenGrab);
     EXPECT_TRUE(imageFxList.empty());

@@ -57,7 +57,7 @@ TEST_F(MessagesTest, AddRestartsTheCycleAtTheFirstCaption) {
     // duration ago, A is drawn for one frame only.
     const Case cases[] = {{0, {"A", "A", "A"}}, {2000, {"A", "B", "B"}}};
     for (const Case& c : cases) {
-        advanceMs(c.idleMs);
+        advanceClockMs(c.idleMs);
         tmessage::Add("C", 2000, 1, -1, -1);
         EXPECT_EQ(current(), "A");
         EXPECT_EQ(lastMessage->value->mes, "C");

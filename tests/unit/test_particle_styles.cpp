@@ -87,7 +87,7 @@ const Preset kPresets[] = {
 
 TEST_F(ParticleStylesTest, EveryPresetIsSetUpAsTabled) {
     createParticleStyles();
-    printedBy([] { setupParticleStyles(); });
+    quietly([] { setupParticleStyles(); });
     for (const Preset& p : kPresets) {
         SCOPED_TRACE(p.name);
         ASSERT_TRUE(*p.style);
@@ -130,7 +130,7 @@ TEST_F(ParticleStylesTest, EveryPresetIsSetUpAsTabled) {
 }
 
 TEST_F(ParticleStylesTest, TwoPresetsAreRepointedWhileTheGameRuns) {
-    printedBy([] { setupParticleStyles(); });
+    quietly([] { setupParticleStyles(); });
     showBonusKindOnRise(7);
     EXPECT_EQ(psBonusRise->imagePointer, imgBonus);
     EXPECT_EQ(psBonusRise->image, 7);
@@ -189,9 +189,9 @@ TEST_F(ParticleStylesTest, ResetCopyAndTheOperationsThatDoNothing) {
 
 TEST_F(ParticleStylesTest, AMissingPictureIsReportedAndDrawsRectangles) {
     PartStyleRef s = tPartStyle::Create();
-    EXPECT_EQ(printedBy([&] { s->SetImage(nullptr, 3); }), "NO IMAGE\n");
-    EXPECT_EQ(printedBy([&] { s->SetImage(nullptr, -1); }), "NO IMAGE\nNO IMAGE\n");
-    EXPECT_EQ(printedBy([&] { s->SetAnimImage(1, nullptr, 0, 3, 100); }), "NO IMAGE!\n");
+    EXPECT_EQ(quietly([&] { s->SetImage(nullptr, 3); }), "NO IMAGE\n");
+    EXPECT_EQ(quietly([&] { s->SetImage(nullptr, -1); }), "NO IMAGE\nNO IMAGE\n");
+    EXPECT_EQ(quietly([&] { s->SetAnimImage(1, nullptr, 0, 3, 100); }), "NO IMAGE!\n");
     tparticle* p = tparticle::CreateParticle(s, 10, 10, 0, 0);
     EXPECT_EQ(p->imgx, 0);
     tparticle::Update(0, 0);

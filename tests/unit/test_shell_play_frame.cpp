@@ -14,7 +14,7 @@ protected:
         ShellTest::SetUp();
         gameState = statePlay;
         // Some time into the run, so "long ago" is a positive clock value.
-        for (int i = 0; i < 200; ++i) platform::advanceClockOneStep();
+        advanceClockSteps(200);
     }
 
     void pointerAt(int x, int y) { platform::injectPointer(x, y); }

@@ -38,17 +38,17 @@ TEST_F(SoundSlotsTest, TenOfElevenEffectsInOneFramePlayAndTheLastIsDropped) {
     for (int i = 0; i < 10; ++i) playSound(sound);
     EXPECT_EQ(playingSlots().size(), 10u);
     // Had the eleventh replaced a slot, that slot would outlast the others.
-    advanceMs(100);
+    advanceClockMs(100);
     playSound(sound);
-    advanceMs(kBeepMs - 100);
+    advanceClockMs(kBeepMs - 100);
     EXPECT_TRUE(playingSlots().empty());
 }
 
 TEST_F(SoundSlotsTest, AnEffectGoesToTheLowestIdleSlot) {
     playSound(sound);  // slot 0, until 500 ms
-    advanceMs(256);
+    advanceClockMs(256);
     playSound(sound);  // slot 1, until 756 ms
-    advanceMs(kBeepMs - 256);
+    advanceClockMs(kBeepMs - 256);
     ASSERT_EQ(playingSlots(), std::vector<int>{1});
     playSound(sound);
     EXPECT_EQ(playingSlots(), (std::vector<int>{0, 1}));
@@ -108,9 +108,9 @@ TEST_F(SoundSlotsTest, MusicKindsStartTheirSoundOrOnlySetTheVolume) {
 TEST_F(SoundSlotsTest, KindTwoLeavesTheMusicRunning) {
     worldMusic = sound;
     playMusic(musicWorld);
-    advanceMs(256);
+    advanceClockMs(256);
     playMusic(musicNone);
-    advanceMs(kBeepMs - 256);
+    advanceClockMs(kBeepMs - 256);
     EXPECT_FALSE(platform::channelPlaying(musicChannel));  // not restarted
 }
 
@@ -118,11 +118,11 @@ TEST_F(SoundSlotsTest, TitleMusicReplacesWorldMusicAtTheMusicVolumeAfterAFade) {
     worldMusic = sound;
     titleSong = beep();
     playMusic(musicWorld);
-    advanceMs(256);
+    advanceClockMs(256);
     platform::setChannelVolume(musicChannel, 0.0f);  // as the screen fade leaves it
     playMusic(musicTitle);
     EXPECT_FLOAT_EQ(platform::channelVolume(musicChannel), musicVolume);
-    advanceMs(kBeepMs - 256);
+    advanceClockMs(kBeepMs - 256);
     EXPECT_TRUE(platform::channelPlaying(musicChannel));  // started anew
 }
 

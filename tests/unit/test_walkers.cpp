@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "effects/particles.h"
+#include "headless_test_support.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
-#include "platform/display.h"
 #include "platform/draw.h"
-#include "platform/launch.h"
 #include "play/entity_creators.h"
 #include "play/entity_steps.h"
 #include "play/field_view.h"
@@ -22,62 +21,23 @@
 #include "play/play_state.h"
 #include "play/play_update.h"
 #include "play/walker.h"
+#include "play_field_test_support.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 
 namespace {
 
-class WalkerTest : public ::testing::Test {
+// Lighter than PlayFieldTest: fewer globals are reset between cases, and the
+// random generator is left unseeded.
+class WalkerTest : public HeadlessPlayTest {
 protected:
-    void SetUp() override {
-        platform::LaunchOptions options;
-        options.headless = true;
-        options.noDraw = true;
-        options.stepMs = 16;
-        ASSERT_TRUE(platform::startPlatform(options));
-        ASSERT_TRUE(platform::openDisplay(640, 480, false));
-        createParticleStyles();
-        resetAll();
-        // Some time into the run, so clock values are positive.
-        for (int i = 0; i < 100; ++i) platform::advanceClockOneStep();
-    }
-
-    void TearDown() override {
-        resetAll();
-        platform::closeDisplay();
-        platform::stopPlatform();
-    }
-
-    static void resetAll() {
+    void resetAll() override {
         resetShellState();
         resetLevelModel();
         resetPlayState();
         tparticle::ClearAll();
         gameMode = 1;
         paintMode = 0;
-    }
-
-    // A level of floor tiles (frame 1) on layer 0 and nothing on layer 1.
-    static void makeLevel(int width, int height) {
-        levelMap.reset(width, height, 2);
-        mapWidth = width;
-        mapHeight = height;
-        mapLayers = 2;
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) levelMap.at(x, y, 0).icona = 1;
-        }
-    }
-
-    static EntityPtr placeArrow(int x, int y, int code) {
-        auto command = std::make_shared<tentity>();
-        command->tipo = kindPlacedCommand;
-        command->x = x;
-        command->y = y;
-        command->valore = code;
-        command->duration = durationPermanent;
-        command->ogg_link = entityList.pushBack(command);
-        command->my_link = placedCommandList.pushBack(command);
-        return command;
     }
 
     static void activateGoals(std::array<int, 5> attivo, int credit) {
