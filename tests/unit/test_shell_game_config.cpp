@@ -72,9 +72,10 @@ TEST_F(GameConfigTest, WritingCreatesAMissingFile) {
     EXPECT_EQ(readFile("user/game.cfg"), "\r\n\r\n");
 }
 
-TEST_F(GameConfigTest, WritingWithoutAUserFolderFailsQuietly) {
-    EXPECT_FALSE(writeGameConfig("ANNA"));
-    EXPECT_FALSE(exists("user/game.cfg"));
+// A fresh data folder has no user folder; the first save makes it.
+TEST_F(GameConfigTest, WritingWithoutAUserFolderMakesIt) {
+    EXPECT_TRUE(writeGameConfig("ANNA"));
+    EXPECT_TRUE(exists("user/game.cfg"));
 }
 
 }  // namespace
