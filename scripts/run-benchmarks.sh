@@ -12,10 +12,10 @@ trap 'rm -rf "$WORK"' EXIT
 for bench in "$BUILD"/bench_*; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench") (headless)"
-    "$bench" --benchmark_min_time=0.5 2>&1 | grep -E '^(BM_|-|Benchmark)' || true
+    "$bench" --benchmark_min_time=0.5 2>&1 | grep -E '^([A-Za-z]+/)?BM_|^-|^Benchmark' || true
     echo "== $(basename "$bench") (window under Xvfb)"
     xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" --benchmark_min_time=0.5 \
-        --benchmark_filter=Window 2>&1 | grep -E '^BM_' || true
+        --benchmark_filter=Window 2>&1 | grep -E '^([A-Za-z]+/)?BM_' || true
 done
 
 cd "$BUILD/run"
