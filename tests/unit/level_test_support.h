@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "effects/particles.h"
 #include "level/level_files.h"
+#include "play/goals.h"
 #include "play/play_state.h"
+#include "screens/title_screen.h"
 #include "shell_test_support.h"
 
 // One entity record of a level file, with its actions (8 values each).
@@ -55,7 +58,12 @@ protected:
         watchLevelRecords([this](const tentity& record) { created.push_back(record); });
     }
 
+    // Later tests start from a game without effects, targets or goals.
     void TearDown() override {
+        gameMode = 1;
+        tparticle::ClearAll();
+        walkerTarget = 0;
+        resetGoals();
         resetLevelFiles();
         resetPlayState();
         ShellTest::TearDown();

@@ -25,14 +25,6 @@ protected:
         gameMode = 1;
         makeLevel(10, 8, 1);
     }
-    void TearDown() override {
-        gameMode = 1;
-        // Later tests start from a game without effects or targets.
-        tparticle::ClearAll();
-        walkerTarget = 0;
-        resetGoals();
-        LevelTest::TearDown();
-    }
 
     static void fillQueue(const std::vector<int>& codes) {
         commandQueue.clear();

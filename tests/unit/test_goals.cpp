@@ -24,14 +24,6 @@ protected:
         gameMode = 1;
         resetGoals();
     }
-    void TearDown() override {
-        gameMode = 1;
-        // Later tests start from a game without effects or targets.
-        tparticle::ClearAll();
-        walkerTarget = 0;
-        resetGoals();
-        LevelTest::TearDown();
-    }
     static void activate(std::vector<int> colours) {
         for (int colour : colours) goals[colour].attivo = 1;
         activeGoalCount = static_cast<int>(colours.size());

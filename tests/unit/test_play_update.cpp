@@ -49,18 +49,10 @@ protected:
         return entity;
     }
 
-    // As the command bar places one: chained, and remembered when permanent.
+    // Placed the way the command bar places one, on cell 0,0.
     EntityPtr placeCommand(int duration) {
-        EntityPtr command = entityOf(kindPlacedCommand);
-        command->duration = duration;
-        insertChained(command);
-        command->my_link = placedCommandList.pushBack(command);
-        lastCommandTimed = 1;
-        if (duration == durationPermanent) {
-            lastPermanentLink = command->ogg_link;
-            lastCommandTimed = 0;
-        }
-        return command;
+        ::placeCommand(0, 0, commandUp, duration);
+        return placedCommandList.last()->value;
     }
 
     EntityPtr addWalker(float ypixel) {
