@@ -225,6 +225,8 @@ void handleGameOver() {
     gameState = stateTitle;
     saveProfile(userName);
     insertHighScore(score, userName, currentLevel);
+    // Kept at once: a crash or a killed window later must not lose the score.
+    saveHighScores();
     playMusic(musicTitle);
 }
 

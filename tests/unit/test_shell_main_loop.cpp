@@ -101,12 +101,17 @@ TEST_F(MainLoopTest, FailedLevelCostsALife) {
     EXPECT_EQ(gameState, statePlay);
 }
 
+// The table is written as soon as the score is in it, not only at the end.
 TEST_F(MainLoopTest, FailingWithTheLastLifeIsGameOver) {
     lives = 1;
     replayFailedLevel();
     EXPECT_EQ(lives, 0);
+    score = 123456;
     handleGameOver();
     EXPECT_EQ(gameState, stateTitle);
+    const std::string table = readFile("user/hiscore.dat");
+    ASSERT_GE(table.size(), 4u);
+    EXPECT_EQ(table.substr(0, 4), std::string("\x40\xe2\x01\x00", 4));  // 123456, first place
 }
 
 TEST_F(MainLoopTest, CompletingTheLastLevelEndsTheGame) {
