@@ -84,7 +84,7 @@ void writeMidiFile(const std::string& path, const Song& song) {
                                 static_cast<std::uint8_t>(log2Of(song.beatUnit)), 24, 8}});
 
     for (std::size_t t = 0; t < song.tracks.size(); ++t) {
-        const TrackSpec& voice = song.tracks[t];
+        const SongTrack& voice = song.tracks[t];
         auto& events = tracks[t + 1];
         events.push_back(metaText(0, 0x03, voice.name));
         events.push_back(channelEvent(0, 0, 0xB0, voice.channel, 7, voice.volume));
@@ -102,7 +102,7 @@ void writeMidiFile(const std::string& path, const Song& song) {
         for (int repeat = 0; repeat < item.times; ++repeat) {
             if (section.tempo) conductor.push_back(tempoEvent(sectionStart, *section.tempo));
             for (std::size_t t = 0; t < song.tracks.size(); ++t) {
-                const TrackSpec& voice = song.tracks[t];
+                const SongTrack& voice = song.tracks[t];
                 auto& events = tracks[t + 1];
                 const SectionTrack& part = section.tracks[t];
                 for (const ProgramEvent& p : part.programChanges)

@@ -26,13 +26,13 @@ struct Envelope {
 enum class Waveform { Sine, Triangle, Square, Saw, Noise };
 enum class FilterKind { LowPass, HighPass, BandPass };
 
-struct FilterSpec {
+struct FilterRecipe {
     FilterKind kind = FilterKind::LowPass;
     Envelope cutoffHz;
     double resonanceQ = 0.707;
 };
 
-struct LayerSpec {
+struct LayerRecipe {
     int sourceLine = 0;
     Waveform waveform = Waveform::Sine;
     double startSeconds = 0.0;
@@ -40,7 +40,7 @@ struct LayerSpec {
     double pan = 0.0;            // -1 left .. +1 right, stereo recipes only
     Envelope pitchHz;            // exponential
     Envelope amplitude;          // linear, 0..1; its last point ends the layer
-    std::vector<FilterSpec> filters;
+    std::vector<FilterRecipe> filters;
     double fmRatio = 0.0;        // 0: no frequency modulation
     Envelope fmIndex;            // modulation index (radians of phase deviation)
     double vibratoHz = 0.0, vibratoSemitones = 0.0;
@@ -58,7 +58,7 @@ struct LayerSpec {
     double scatterSemitones = 0.0;          // random detune range of scattered copies
 };
 
-struct RecipeSpec {
+struct SoundRecipe {
     std::string title;
     int sampleRate = 44100;
     int channels = 1;
@@ -66,10 +66,10 @@ struct RecipeSpec {
     double loudnessDb = -14.0;        // gated RMS target before the peak ceiling
     unsigned seed = 1;
     double echoSeconds = 0.0, echoFeedback = 0.0, echoMix = 0.0;
-    std::vector<LayerSpec> layers;
+    std::vector<LayerRecipe> layers;
 };
 
 // Throws ParseError with "file:line: message" on any mistake.
-RecipeSpec parseRecipeFile(const std::string& path);
+SoundRecipe parseRecipeFile(const std::string& path);
 
 }  // namespace zaudio

@@ -30,7 +30,7 @@ class RecipeParser {
 public:
     explicit RecipeParser(std::string path) : path_(std::move(path)) {}
 
-    RecipeSpec parse() {
+    SoundRecipe parse() {
         for (const TextLine& line : readTextLines(path_)) {
             line_ = line.number;
             const std::string& keyword = line.words[0];
@@ -145,7 +145,7 @@ private:
     }
 
     void parseLayerKeyword(const std::string& keyword) {
-        LayerSpec& l = *layer_;
+        LayerRecipe& l = *layer_;
         if (keyword == "wave") {
             expectArgs(1, 1);
             static const std::map<std::string, Waveform> kWaves = {
@@ -168,7 +168,7 @@ private:
         } else if (keyword == "amp") {
             l.amplitude = envelope(0, false, false);
         } else if (keyword == "lowpass" || keyword == "highpass" || keyword == "bandpass") {
-            FilterSpec f;
+            FilterRecipe f;
             f.kind = keyword == "lowpass" ? FilterKind::LowPass : keyword == "highpass" ? FilterKind::HighPass : FilterKind::BandPass;
             f.cutoffHz = envelope(0, true, true);
             f.resonanceQ = option("q", f.kind == FilterKind::BandPass ? 2.0 : 0.707);
@@ -212,12 +212,12 @@ private:
     std::string path_;
     int line_ = 0;
     std::vector<std::string> args_;
-    RecipeSpec recipe_;
-    LayerSpec* layer_ = nullptr;
+    SoundRecipe recipe_;
+    LayerRecipe* layer_ = nullptr;
 };
 
 }  // namespace
 
-RecipeSpec parseRecipeFile(const std::string& path) { return RecipeParser(path).parse(); }
+SoundRecipe parseRecipeFile(const std::string& path) { return RecipeParser(path).parse(); }
 
 }  // namespace zaudio

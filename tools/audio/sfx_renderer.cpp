@@ -15,7 +15,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // One concrete placement of a layer after arp/repeat/scatter copies are expanded.
 struct LayerInstance {
-    const LayerSpec* layer = nullptr;
+    const LayerRecipe* layer = nullptr;
     double startSeconds = 0.0;
     double semitones = 0.0;
     double gain = 1.0;
@@ -23,11 +23,11 @@ struct LayerInstance {
     std::uint32_t noiseSeed = 1;
 };
 
-std::vector<LayerInstance> expandLayers(const RecipeSpec& recipe) {
+std::vector<LayerInstance> expandLayers(const SoundRecipe& recipe) {
     std::mt19937 random(recipe.seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<LayerInstance> instances;
-    for (const LayerSpec& layer : recipe.layers) {
+    for (const LayerRecipe& layer : recipe.layers) {
         const double baseGain = std::pow(10.0, layer.gainDb / 20.0);
         std::vector<LayerInstance> copies{{&layer, layer.startSeconds, 0.0, baseGain, layer.pan, 0}};
         if (!layer.arpeggioSemitones.empty()) {
@@ -113,7 +113,7 @@ StateVariableFilter::Output filterOutput(FilterKind kind) {
 }
 
 void renderInstance(const LayerInstance& instance, int sampleRate, AudioBuffer& out) {
-    const LayerSpec& layer = *instance.layer;
+    const LayerRecipe& layer = *instance.layer;
     const double rate = sampleRate;
     const auto firstFrame = static_cast<std::size_t>(instance.startSeconds * rate);
     const auto frames = static_cast<std::size_t>(layer.amplitude.endTime() * rate);
@@ -144,9 +144,10 @@ void renderInstance(const LayerInstance& instance, int sampleRate, AudioBuffer& 
         phase = std::fmod(phase + increment, 1.0);
 
         for (std::size_t f = 0; f < filters.size(); ++f) {
-            const FilterSpec& spec = layer.filters[f];
-            sample = filters[f].process(static_cast<float>(sample), spec.cutoffHz.valueAt(t) * transpose,
-                                        spec.resonanceQ, rate, filterOutput(spec.kind));
+            const FilterRecipe& settings = layer.filters[f];
+            sample = filters[f].process(static_cast<float>(sample),
+                                        settings.cutoffHz.valueAt(t) * transpose,
+                                        settings.resonanceQ, rate, filterOutput(settings.kind));
         }
         if (layer.drive > 0.0) sample = std::tanh(sample * (1.0 + layer.drive)) * driveNorm;
 
@@ -165,7 +166,7 @@ void renderInstance(const LayerInstance& instance, int sampleRate, AudioBuffer& 
 }
 
 // A feedback delay line over the whole mix: gives chimes and whooshes a sense of space.
-void applyEcho(const RecipeSpec& recipe, AudioBuffer& buffer) {
+void applyEcho(const SoundRecipe& recipe, AudioBuffer& buffer) {
     if (recipe.echoSeconds <= 0.0 || recipe.echoMix <= 0.0) return;
     const auto channels = static_cast<std::size_t>(buffer.channels);
     const std::size_t delay = static_cast<std::size_t>(recipe.echoSeconds * buffer.sampleRate) * channels;
@@ -179,7 +180,7 @@ void applyEcho(const RecipeSpec& recipe, AudioBuffer& buffer) {
 
 }  // namespace
 
-AudioBuffer renderRecipe(const RecipeSpec& recipe) {
+AudioBuffer renderRecipe(const SoundRecipe& recipe) {
     const std::vector<LayerInstance> instances = expandLayers(recipe);
     double length = recipe.lengthSeconds;
     if (length <= 0.0) {

@@ -7,6 +7,6 @@
 namespace zaudio {
 
 // Renders the raw mix (before loudness normalisation).
-AudioBuffer renderRecipe(const RecipeSpec& recipe);
+AudioBuffer renderRecipe(const SoundRecipe& recipe);
 
 }  // namespace zaudio

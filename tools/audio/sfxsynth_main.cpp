@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const zaudio::RecipeSpec recipe = zaudio::parseRecipeFile(argv[1]);
+        const zaudio::SoundRecipe recipe = zaudio::parseRecipeFile(argv[1]);
         zaudio::AudioBuffer sound = zaudio::renderRecipe(recipe);
         const zaudio::NormaliseResult level = zaudio::normalise(sound, recipe.loudnessDb, zaudio::kPeakCeilingDb);
         // Echo tails fade for long after they stop mattering; cut them where they are inaudible in a

@@ -10,7 +10,7 @@ namespace zaudio {
 
 constexpr int kTicksPerQuarter = 480;
 
-struct TrackSpec {
+struct SongTrack {
     std::string name;
     bool drums = false;   // drum tracks go to MIDI channel 10 and read drum names
     int program = 0;      // General MIDI program 0-127 (for drums: the kit, 0 standard, 40 brush...)
@@ -60,7 +60,7 @@ struct Song {
     int beatsPerBar = 4;
     int beatUnit = 4;
     int humanize = 0;      // random velocity spread (+/-), so repeated notes do not sound mechanical
-    std::vector<TrackSpec> tracks;
+    std::vector<SongTrack> tracks;
     std::vector<Section> sections;
     std::vector<PlayItem> playOrder;
 

@@ -97,7 +97,7 @@ private:
     void parseTrack(const std::vector<std::string>& words) {
         if (!song_.sections.empty()) fail("declare every track before the first section");
         if (words.size() < 2) fail("track needs a name");
-        TrackSpec track;
+        SongTrack track;
         track.name = words[1];
         std::size_t i = 2;
         if (i < words.size() && words[i] == "drums") { track.drums = true; ++i; }
@@ -113,7 +113,7 @@ private:
             else if (key == "velocity") track.velocity = value;
             else fail("unknown track setting '" + key + "' (program volume pan reverb chorus velocity)");
         }
-        for (const TrackSpec& other : song_.tracks)
+        for (const SongTrack& other : song_.tracks)
             if (other.name == track.name) fail("track '" + track.name + "' is declared twice");
         if (track.drums) {
             track.channel = 9;
@@ -234,7 +234,7 @@ private:
         return text;
     }
 
-    int pitch(const std::string& word, const TrackSpec& track) const {
+    int pitch(const std::string& word, const SongTrack& track) const {
         if (track.drums) {
             if (auto drum = parseDrumName(word)) return *drum;
         }
@@ -243,7 +243,7 @@ private:
     }
 
     void readNotes(const std::vector<std::string>& tokens, std::size_t trackIndex) {
-        const TrackSpec& track = song_.tracks[trackIndex];
+        const SongTrack& track = song_.tracks[trackIndex];
         SectionTrack& out = song_.sections[static_cast<std::size_t>(section_)].tracks[trackIndex];
         TrackCursor& cursor = cursors_[trackIndex];
         for (std::size_t i = 0; i < tokens.size(); ++i) {
