@@ -8,13 +8,12 @@
 MAP="python3 $TESTS/e2e/write_map.py"
 cd "$WORK"
 
-# frame state-FRAME.json every 10 frames, plus the given lines, then quit.
+# A state every 10 frames, the script lines read from stdin, then quit.
 sampled_script() {
     last=$1
-    shift
     { frame=10
       while [ "$frame" -lt "$last" ]; do echo "$frame state state-$frame.json"; frame=$((frame + 10)); done
-      for line in "$@"; do echo "$line"; done
+      cat
       echo "$last quit"; } | sort -s -n -k1,1
 }
 
@@ -27,7 +26,7 @@ play() {
 # Corridor: spawner (kind 1) at 1,1 walking right, blue, every 800 ms; a blue base (kind 2) at 6,1.
 mkdir -p corridor/maps
 $MAP corridor/maps/1.map 8 3 "0-7,1" "1,1,1,2,1,800" "2,6,1,1,0,0"
-sampled_script 900 > corridor.script
+sampled_script 900 < /dev/null > corridor.script
 play corridor corridor.script
 python3 - <<'PY' || fail "corridor"
 import glob, json
@@ -46,16 +45,12 @@ PY
 # The report's OK button is clicked every 60 frames.
 mkdir -p gap/maps
 $MAP gap/maps/1.map 8 3 "0-3,1;6-7,1" "1,1,1,2,1,800" "2,7,1,1,0,0"
-clicks=""
 frame=60
-while [ "$frame" -lt 3000 ]; do clicks="$clicks$frame mouse 320 285
-$frame click left
-"; frame=$((frame + 60)); done
-OLDIFS=$IFS
-IFS='
-'
-sampled_script 3000 $clicks > gap.script
-IFS=$OLDIFS
+while [ "$frame" -lt 3000 ]; do
+    echo "$frame mouse 320 285"
+    echo "$frame click left"
+    frame=$((frame + 60))
+done | sampled_script 3000 > gap.script
 play gap gap.script
 python3 - <<'PY' || fail "gap"
 import glob, json
