@@ -87,6 +87,7 @@ void setWindowTitle(const std::string& title) {
 // The script runs before presenting so that a screenshot taken by it shows
 // exactly the picture about to appear.
 void flip(int sync) {
+    beginInputFrame();
     runScriptFrame(nextFrameNumber());
     ++flips;
     if (backend) backend->present(sync == 1);

@@ -21,13 +21,37 @@ constexpr int kButtonCount = 4;  // index 0 unused: buttons are numbered from 1
 constexpr std::size_t kTypedQueueLimit = 256;
 constexpr int kIdleSleepMs = 16;
 
+// What the game reads of one button or key. `physical` follows the events.
+// A press is `latched` until the next frame starts, so a tap whose release
+// arrives before the frame reads it still counts as held in that frame.
+// After a flush, a control still physically down is `ignored` until it is
+// pressed again: one press acts once, however many frames it is held.
+struct Control {
+    bool physical = false;
+    bool latched = false;
+    bool ignored = false;
+    int hits = 0;
+
+    bool held() const { return latched || (physical && !ignored); }
+    void press() {
+        physical = true;
+        latched = true;
+        ignored = false;
+        ++hits;
+    }
+    void release() { physical = false; }
+    void discard() {
+        hits = 0;
+        latched = false;
+        ignored = physical;
+    }
+};
+
 struct InputState {
     int pointerX = 0;
     int pointerY = 0;
-    std::array<bool, kButtonCount> buttonDown{};
-    std::array<int, kButtonCount> buttonHits{};
-    std::array<bool, kKeyCount> keyDown{};
-    std::array<int, kKeyCount> keyHits{};
+    std::array<Control, kButtonCount> buttons{};
+    std::array<Control, kKeyCount> keys{};
     std::deque<unsigned char> typed;
     bool suspended = false;
     bool closePending = false;
@@ -72,20 +96,9 @@ int takeCount(int& counter) {
 
 bool anyMouseHitPending() {
     for (int button = 1; button < kButtonCount; ++button) {
-        if (state.buttonHits[button] > 0) return true;
+        if (state.buttons[button].hits > 0) return true;
     }
     return false;
-}
-
-// The first button with a pending click gives it up; waitMouse consumes
-// exactly the click that ended the wait.
-void consumeOneMouseHit() {
-    for (int button = 1; button < kButtonCount; ++button) {
-        if (state.buttonHits[button] > 0) {
-            --state.buttonHits[button];
-            return;
-        }
-    }
 }
 
 }  // namespace
@@ -110,18 +123,18 @@ std::string keyName(Key key) {
 int pointerX() { return state.pointerX; }
 int pointerY() { return state.pointerY; }
 
-bool mouseDown(int button) { return validButton(button) && state.buttonDown[button]; }
+bool mouseDown(int button) { return validButton(button) && state.buttons[button].held(); }
 
-int mouseHit(int button) { return validButton(button) ? takeCount(state.buttonHits[button]) : 0; }
+int mouseHit(int button) { return validButton(button) ? takeCount(state.buttons[button].hits) : 0; }
 
 int keyHit(Key key) {
     int index = keyIndex(key);
-    return index < 0 ? 0 : takeCount(state.keyHits[index]);
+    return index < 0 ? 0 : takeCount(state.keys[index].hits);
 }
 
 bool keyDown(Key key) {
     int index = keyIndex(key);
-    return index >= 0 && state.keyDown[index];
+    return index >= 0 && state.keys[index].held();
 }
 
 int nextTypedChar() {
@@ -132,9 +145,14 @@ int nextTypedChar() {
 }
 
 void flushInput() {
-    state.buttonHits.fill(0);
-    state.keyHits.fill(0);
+    for (Control& button : state.buttons) button.discard();
+    for (Control& key : state.keys) key.discard();
     state.typed.clear();
+}
+
+void beginInputFrame() {
+    for (Control& button : state.buttons) button.latched = false;
+    for (Control& key : state.keys) key.latched = false;
 }
 
 bool appSuspended() { return state.suspended; }
@@ -164,6 +182,7 @@ void pumpEvents() {
 // A loop that waits without drawing still has to let a script move on and
 // a stepped clock tick, or a scripted run waiting here would never end.
 void idleWait() {
+    beginInputFrame();
     if (clockIsStepped() || scriptActive()) {
         runScriptFrame(nextFrameNumber());
         advanceClockOneStep();
@@ -173,11 +192,13 @@ void idleWait() {
 }
 
 // A pending close request also ends the wait (left unread for the main
-// loop), so the window can always be closed.
+// loop), so the window can always be closed. The click that ends the wait
+// is used up whole: the button, still held for a few frames, must not act
+// again on the screen underneath.
 void waitMouse() {
     flushInput();
     while (!anyMouseHitPending() && !state.closePending) idleWait();
-    consumeOneMouseHit();
+    flushInput();
 }
 
 void injectPointer(int x, int y) {
@@ -187,15 +208,15 @@ void injectPointer(int x, int y) {
 
 void injectMouseButton(int button, bool down) {
     if (!validButton(button)) return;
-    if (down) ++state.buttonHits[button];
-    state.buttonDown[button] = down;
+    Control& control = state.buttons[button];
+    down ? control.press() : control.release();
 }
 
 void injectKey(Key key, bool down) {
     int index = keyIndex(key);
     if (index < 0) return;
-    if (down) ++state.keyHits[index];
-    state.keyDown[index] = down;
+    Control& control = state.keys[index];
+    down ? control.press() : control.release();
 }
 
 void injectText(const std::string& latin1) {

@@ -23,6 +23,8 @@ std::string keyName(Key key);
 
 int pointerX();
 int pointerY();
+// Held: down now, or pressed since the frame began (a quick tap still
+// counts for one frame), and not discarded by flushInput since its press.
 bool mouseDown(int button);
 // Clicks since last asked; asking clears them.
 int mouseHit(int button);
@@ -31,8 +33,12 @@ int keyHit(Key key);
 bool keyDown(Key key);
 // Next typed character as a Latin-1 byte, 0 when none is waiting.
 int nextTypedChar();
-// Drops pending clicks, key presses and typed characters.
+// Drops pending clicks, key presses and typed characters. A button or key
+// still held reads as up until it is pressed again, so one press acts once.
 void flushInput();
+// Ends the one-frame hold of presses already released; flip() and
+// idleWait() call it before the next frame's events arrive.
+void beginInputFrame();
 bool appSuspended();
 // True once per close request (reading clears it).
 bool closeRequested();
@@ -44,7 +50,7 @@ void hidePointer();
 // drawing call idleWait(), which also counts as a frame for scripts.
 void pumpEvents();
 void idleWait();
-// Waits for any mouse click.
+// Waits for any mouse click and uses it up whole, with anything else pending.
 void waitMouse();
 
 // Event injection, used by the window backend, the script runner and tests.

@@ -25,14 +25,21 @@ struct VerbRule {
     const char* verb;
     std::size_t argCount;
     ArgKind kind;
+    bool optionalFrames = false;  // may end with a count of frames to hold
 };
 
 const VerbRule kVerbRules[] = {
-    {"mouse", 2, ArgKind::Integers}, {"down", 1, ArgKind::Button},    {"up", 1, ArgKind::Button},
-    {"click", 1, ArgKind::Button},   {"key", 1, ArgKind::Key},        {"hold", 1, ArgKind::Key},
-    {"release", 1, ArgKind::Key},    {"type", 1, ArgKind::Text},      {"shot", 1, ArgKind::Path},
-    {"state", 1, ArgKind::Path},     {"place", 4, ArgKind::Integers}, {"quit", 0, ArgKind::None},
+    {"mouse", 2, ArgKind::Integers}, {"down", 1, ArgKind::Button},
+    {"up", 1, ArgKind::Button},      {"click", 1, ArgKind::Button, true},
+    {"tap", 1, ArgKind::Button},     {"key", 1, ArgKind::Key},
+    {"hold", 1, ArgKind::Key},       {"release", 1, ArgKind::Key},
+    {"type", 1, ArgKind::Text},      {"shot", 1, ArgKind::Path},
+    {"state", 1, ArgKind::Path},     {"place", 4, ArgKind::Integers},
+    {"quit", 0, ArgKind::None},
 };
+
+// A real click holds the button for a few frames; a day's worth is plenty.
+constexpr int kMaxHoldFrames = 60 * 60 * 24;
 
 const VerbRule* findVerb(const std::string& verb) {
     for (const VerbRule& rule : kVerbRules) {
@@ -91,10 +98,24 @@ std::string parseFrame(const std::string& text, int& frame) {
     return "";
 }
 
-std::string checkArgs(const VerbRule& rule, const std::vector<std::string>& args) {
+std::string checkHoldFrames(const std::string& text) {
+    int frames = 0;
+    if (!isDigits(text) || !parseInt(text, frames) || frames < 1 || frames > kMaxHoldFrames)
+        return "bad frame count '" + text + "'";
+    return "";
+}
+
+std::string checkArgs(const VerbRule& rule, std::vector<std::string> args) {
     std::string verb = rule.verb;
+    if (rule.optionalFrames && args.size() == rule.argCount + 1) {
+        std::string error = checkHoldFrames(args.back());
+        if (!error.empty()) return error;
+        args.pop_back();
+    }
     if (args.size() != rule.argCount) {
-        return "'" + verb + "' takes " + std::to_string(rule.argCount) + " argument(s), got " +
+        std::string counts = std::to_string(rule.argCount);
+        if (rule.optionalFrames) counts += " or " + std::to_string(rule.argCount + 1);
+        return "'" + verb + "' takes " + counts + " argument(s), got " +
                std::to_string(args.size());
     }
     for (const std::string& arg : args) {
@@ -149,12 +170,14 @@ LineKind parseLine(std::string line, ScriptCommand& command, std::string& error)
 
 // ---- Running ------------------------------------------------------------------
 
-// A click or a key tap is released on the following frame, so the game sees
-// the button held for one frame and counts exactly one hit.
+// A click or a key tap is released after its frames have passed (one unless
+// the script says more), so the game sees the button held for those frames
+// and counts exactly one hit.
 struct PendingRelease {
     bool isKey;
     int button;
     Key key;
+    int framesLeft;
 };
 
 struct Runner {
@@ -216,24 +239,41 @@ void quit() {
     std::exit(0);
 }
 
-void pressButton(const ScriptCommand& command, bool tap, bool down) {
+void pressButton(const ScriptCommand& command, bool down) {
+    injectMouseButton(buttonFromName(textArg(command)), down);
+}
+
+void clickButton(const ScriptCommand& command) {
     int button = buttonFromName(textArg(command));
-    injectMouseButton(button, down);
-    if (tap) runner.releases.push_back({false, button, Key::None});
+    int frames = command.args.size() > 1 ? intArg(command, 1) : 1;
+    injectMouseButton(button, true);
+    runner.releases.push_back({false, button, Key::None, frames});
+}
+
+// Press and release before the game reads the input, as a touchpad tap or a
+// remote desktop delivers them.
+void tapButton(const ScriptCommand& command) {
+    int button = buttonFromName(textArg(command));
+    injectMouseButton(button, true);
+    injectMouseButton(button, false);
 }
 
 void pressKey(const ScriptCommand& command, bool tap, bool down) {
     Key key = keyFromName(textArg(command));
     injectKey(key, down);
-    if (tap) runner.releases.push_back({true, 0, key});
+    if (tap) runner.releases.push_back({true, 0, key, 1});
 }
 
 void runCommand(const ScriptCommand& command) {
     const std::string& verb = command.verb;
     if (verb == "mouse") {
         injectPointer(intArg(command, 0), intArg(command, 1));
-    } else if (verb == "down" || verb == "up" || verb == "click") {
-        pressButton(command, verb == "click", verb != "up");
+    } else if (verb == "down" || verb == "up") {
+        pressButton(command, verb == "down");
+    } else if (verb == "click") {
+        clickButton(command);
+    } else if (verb == "tap") {
+        tapButton(command);
     } else if (verb == "key" || verb == "hold" || verb == "release") {
         pressKey(command, verb == "key", verb != "release");
     } else if (verb == "type") {
@@ -253,15 +293,17 @@ void runCommand(const ScriptCommand& command) {
 }
 
 void releasePending() {
-    std::vector<PendingRelease> releases;
-    releases.swap(runner.releases);
-    for (const PendingRelease& release : releases) {
-        if (release.isKey) {
+    std::vector<PendingRelease> stillHeld;
+    for (PendingRelease& release : runner.releases) {
+        if (--release.framesLeft > 0) {
+            stillHeld.push_back(release);
+        } else if (release.isKey) {
             injectKey(release.key, false);
         } else {
             injectMouseButton(release.button, false);
         }
     }
+    runner.releases.swap(stillHeld);
 }
 
 // Stable, so commands of one frame run in the order they were written.

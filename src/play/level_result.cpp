@@ -77,6 +77,7 @@ void showLevelResult(int kind, const std::string& text) {
         if (platform::millisecs() - start > look.timeLimitMs) break;
         if (platform::mouseHit(platform::kMouseLeft) > 0) break;
     }
+    platform::flushInput();  // the press that ended it acts only once
     tparticle::ClearAll();
     stopSoundSlots(-1);
     playMusic(musicWorld);

@@ -62,5 +62,8 @@ void showHintScroll(const std::string& text, int x, int y) {
     platform::flip(-1);
     // The picture stays as drawn; each wait still lets scripted clicks in.
     while (!anyMouseHit()) platform::idleWait();
+    // The click that closed the scroll is still held for a few frames; over
+    // the command bar it would otherwise pick a command as well.
+    platform::flushInput();
     compensatePause(platform::millisecs() - t0);
 }

@@ -55,5 +55,8 @@ void showMessageBox(int x, int y, const std::vector<std::string>& lines, int, in
         ok = drawMessageBoxFrame(x, y, lines);
         platform::flip(-1);
     }
+    // The OK press is still held for a few frames; it closed the box and
+    // must not act again on the play field underneath.
+    platform::flushInput();
     platform::setFont(fontSmall);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/script.h"
@@ -56,13 +60,6 @@ TEST_F(InputTest, MouseHitsCountAndClearOnRead) {
     EXPECT_FALSE(mouseDown(kMouseRight));
 }
 
-TEST_F(InputTest, ButtonRelease) {
-    injectMouseButton(kMouseRight, true);
-    injectMouseButton(kMouseRight, false);
-    EXPECT_FALSE(mouseDown(kMouseRight));
-    EXPECT_EQ(mouseHit(kMouseRight), 1);
-}
-
 TEST_F(InputTest, UnknownButtonsAreIgnored) {
     injectMouseButton(0, true);
     injectMouseButton(7, true);
@@ -78,9 +75,86 @@ TEST_F(InputTest, KeyHitsCountAndClearOnRead) {
     EXPECT_TRUE(keyDown(Key::Space));
     EXPECT_EQ(keyHit(Key::Space), 2);
     EXPECT_EQ(keyHit(Key::Space), 0);
-    injectKey(Key::Space, false);
-    EXPECT_FALSE(keyDown(Key::Space));
     EXPECT_EQ(keyHit(Key::Escape), 0);
+}
+
+// One frame of a held-state table: the events that arrive before the game
+// reads the input, and whether the game then discards the input (as the
+// command bar does after acting on a press).
+struct FrameStep {
+    const char* events;  // 'P' press, 'R' release, in arrival order
+    bool flushAfterRead;
+};
+
+struct HeldCase {
+    const char* name;
+    std::vector<FrameStep> frames;
+    const char* held;  // per frame, '1' held or '0' up
+    const char* hits;  // per frame, the hits read that frame
+};
+
+// A real click holds the button for several frames; a tap can start and end
+// between two frames; a flush makes a button still down read as up until it
+// is pressed again. Buttons and keys follow the same rule.
+const std::vector<HeldCase>& heldCases() {
+    static const std::vector<HeldCase> cases = {
+        {"six-frame click, acted on and flushed",
+         {{"P", true}, {"", false}, {"", false}, {"", false}, {"", false}, {"R", false}},
+         "100000",
+         "100000"},
+        {"six-frame click, never flushed",
+         {{"P", false}, {"", false}, {"", false}, {"", false}, {"", false}, {"R", false}},
+         "111110",
+         "100000"},
+        {"tap inside one frame", {{"PR", false}, {"", false}}, "10", "10"},
+        {"tap inside one frame, flushed", {{"PR", true}, {"", false}}, "10", "10"},
+        {"press again after a flush",
+         {{"P", true}, {"", false}, {"R", false}, {"P", false}, {"", false}},
+         "10011",
+         "10010"},
+        {"release and press in one frame after a flush", {{"P", true}, {"RP", false}}, "11", "11"},
+        {"double tap in one frame", {{"PRP", false}, {"", false}}, "11", "20"},
+        {"flush while up changes nothing", {{"", true}, {"P", false}, {"", false}}, "011", "010"},
+        {"flush twice, still held down", {{"P", true}, {"", true}, {"", false}}, "100", "100"},
+    };
+    return cases;
+}
+
+void runHeldCase(const HeldCase& row, const std::function<void(bool)>& send,
+                 const std::function<bool()>& held, const std::function<int()>& hits) {
+    SCOPED_TRACE(row.name);
+    resetInput();
+    std::string heldSeen;
+    std::string hitsSeen;
+    for (const FrameStep& frame : row.frames) {
+        beginInputFrame();
+        for (const char* event = frame.events; *event; ++event) send(*event == 'P');
+        heldSeen += held() ? '1' : '0';
+        hitsSeen += static_cast<char>('0' + hits());
+        if (frame.flushAfterRead) flushInput();
+    }
+    EXPECT_EQ(heldSeen, row.held);
+    EXPECT_EQ(hitsSeen, row.hits);
+}
+
+TEST_F(InputTest, HeldAndHitReadingsFollowPressesFlushesAndFrames) {
+    for (const HeldCase& row : heldCases()) {
+        runHeldCase(
+            row, [](bool down) { injectMouseButton(kMouseLeft, down); },
+            [] { return mouseDown(kMouseLeft); }, [] { return mouseHit(kMouseLeft); });
+        runHeldCase(
+            row, [](bool down) { injectKey(Key::Escape, down); },
+            [] { return keyDown(Key::Escape); }, [] { return keyHit(Key::Escape); });
+    }
+}
+
+TEST_F(InputTest, FlushOfOneControlLeavesLaterPressesOfOthersAlone) {
+    injectMouseButton(kMouseLeft, true);
+    flushInput();
+    injectMouseButton(kMouseRight, true);
+    EXPECT_FALSE(mouseDown(kMouseLeft));
+    EXPECT_TRUE(mouseDown(kMouseRight));
+    EXPECT_EQ(mouseHit(kMouseRight), 1);
 }
 
 TEST_F(InputTest, PointerFollowsInjectedPosition) {
@@ -105,7 +179,7 @@ TEST_F(InputTest, TypedQueueIsBounded) {
     EXPECT_LT(count, 1000);
 }
 
-TEST_F(InputTest, FlushDropsHitsAndTypedButKeepsHeldState) {
+TEST_F(InputTest, FlushDropsHitsAndTyped) {
     injectMouseButton(kMouseLeft, true);
     injectKey(Key::A, true);
     injectText("hi");
@@ -113,8 +187,6 @@ TEST_F(InputTest, FlushDropsHitsAndTypedButKeepsHeldState) {
     EXPECT_EQ(mouseHit(kMouseLeft), 0);
     EXPECT_EQ(keyHit(Key::A), 0);
     EXPECT_EQ(nextTypedChar(), 0);
-    EXPECT_TRUE(mouseDown(kMouseLeft));
-    EXPECT_TRUE(keyDown(Key::A));
 }
 
 TEST_F(InputTest, CloseRequestIsClearedOnRead) {

@@ -1,10 +1,12 @@
 // The message box's geometry and OK button, the hint scroll, and the timers
 // moved on after an interruption.
+#include <string>
 #include <vector>
 
 #include "level/level_model.h"
 #include "level_test_support.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "platform/script.h"
 #include "screens/message_box.h"
@@ -56,13 +58,25 @@ TEST_F(MessageBoxTest, AClickOffTheButtonDoesNotCloseTheBox) {
     }
 }
 
+// Played as a player would: a click beside the button first, then a real
+// click on OK held for six frames. The box must outlast the first click and
+// return on the second, leaving no press behind for the screen underneath.
 TEST_F(MessageBoxTest, TheBoxReturnsOnceOkIsClicked) {
     screenCenterX = 320;
     screenCenterY = 240;
-    platform::setScript(platform::parseScript("1 mouse 320 210\n1 click left\n").commands);
+    const int start = platform::scriptFrameNumber();
+    auto at = [start](int frame) { return std::to_string(start + frame); };
+    platform::setScript(platform::parseScript(at(1) + " mouse 100 100\n" + at(10) +
+                                              " click left 6\n" + at(20) + " mouse 320 210\n" +
+                                              at(30) + " click left 6\n")
+                            .commands);
     showMessageBox(120, 120, {"one", "two"}, 2500, 0);
+    const int framesShown = platform::scriptFrameNumber() - start;
     platform::setScript({});
-    SUCCEED();
+    EXPECT_GE(framesShown, 30);
+    EXPECT_LE(framesShown, 32);
+    EXPECT_EQ(platform::mouseHit(platform::kMouseLeft), 0);
+    EXPECT_FALSE(platform::mouseDown(platform::kMouseLeft));
 }
 
 TEST_F(MessageBoxTest, TheHintScrollStaysOutOfThePointedPlace) {

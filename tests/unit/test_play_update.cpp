@@ -205,7 +205,7 @@ TEST_F(PlayUpdateTest, AFallenWalkerLeavesOneFrameLater) {
     walker->valore = colourBlue;
 
     quietly([] { updatePlay(); });
-    if (walker->status != statusFinished) GTEST_SKIP() << "the walker turn has not landed yet";
+    ASSERT_EQ(walker->status, statusFinished);
     EXPECT_EQ(walkerList.size(), 1);
     EXPECT_TRUE(entityList.contains(walker->ogg_link));
 
@@ -295,7 +295,6 @@ TEST_F(PlayUpdateTest, LoadedSpawnersAndBasesAreAppendedInFileOrder) {
                              {.x = 3, .y = 0, .tipo = 1, .par1 = 0, .par2 = 2, .par3 = 500}}));
     ASSERT_EQ(load(1), 0);
     std::vector<EntityPtr> entities = order(entityList);
-    if (entities.empty()) GTEST_SKIP() << "the spawner and base creators have not landed yet";
     ASSERT_EQ(entities.size(), 3u);
     EXPECT_EQ(entities[0]->tipo, kindSpawner);
     EXPECT_EQ(entities[1]->tipo, kindBase);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/file.h"
@@ -25,6 +26,8 @@ TEST(ScriptParser, AcceptsEveryVerb) {
     const Case cases[] = {
         {"0 mouse 10 -20", 0, "mouse", {"10", "-20"}},
         {"5 click left", 5, "click", {"left"}},
+        {"5 click left 6", 5, "click", {"left", "6"}},
+        {"5 tap right", 5, "tap", {"right"}},
         {"5 down right", 5, "down", {"right"}},
         {"6 up middle", 6, "up", {"middle"}},
         {"7 key Escape", 7, "key", {"Escape"}},
@@ -79,6 +82,12 @@ TEST(ScriptParser, ReportsTheLineOfAMalformedCommand) {
         {"1 place 1 2 3", "'place' takes 4 argument(s), got 3"},
         {"1 place 1 2 3 4.5", "'place' argument '4.5' is not an integer"},
         {"1 click sideways", "unknown mouse button 'sideways'"},
+        {"1 click left 0", "bad frame count '0'"},
+        {"1 click left -3", "bad frame count '-3'"},
+        {"1 click left x", "bad frame count 'x'"},
+        {"1 click left 99999999999", "bad frame count '99999999999'"},
+        {"1 click left 2 3", "'click' takes 1 or 2 argument(s), got 3"},
+        {"1 tap left 2", "'tap' takes 1 argument(s), got 2"},
         {"1 key NoSuchKey", "unknown key 'NoSuchKey'"},
         {"1 hold", "'hold' takes 1 argument(s), got 0"},
         {"1 type", "'type' takes 1 argument(s), got 0"},
@@ -115,24 +124,50 @@ protected:
     }
 };
 
-TEST_F(ScriptRunner, ClickAndKeyAreHeldForExactlyOneFrame) {
-    load("2 click left\n2 key Escape\n");
-    platform::runScriptFrame(1);
-    EXPECT_FALSE(platform::mouseDown(platform::kMouseLeft));
+// What the game reads in each frame from frame 1 on, the way flip() runs a
+// frame: end the previous frame's hold, run the script, then read.
+std::string heldPerFrame(int frames, const std::function<bool()>& held,
+                         const std::function<int()>& hits, int& totalHits) {
+    std::string seen;
+    totalHits = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        platform::beginInputFrame();
+        platform::runScriptFrame(frame);
+        seen += held() ? '1' : '0';
+        totalHits += hits();
+    }
+    return seen;
+}
 
-    platform::runScriptFrame(2);
-    EXPECT_TRUE(platform::mouseDown(platform::kMouseLeft));
-    EXPECT_TRUE(platform::keyDown(platform::Key::Escape));
-    int clicks = platform::mouseHit(platform::kMouseLeft);
-    int presses = platform::keyHit(platform::Key::Escape);
-    EXPECT_TRUE(platform::scriptActive());
-
-    platform::runScriptFrame(3);
-    EXPECT_FALSE(platform::mouseDown(platform::kMouseLeft));
-    EXPECT_FALSE(platform::keyDown(platform::Key::Escape));
-    EXPECT_EQ(clicks + platform::mouseHit(platform::kMouseLeft), 1);
-    EXPECT_EQ(presses + platform::keyHit(platform::Key::Escape), 1);
-    EXPECT_FALSE(platform::scriptActive());
+TEST_F(ScriptRunner, ClicksTapsAndKeysAreHeldForTheirFrames) {
+    struct Case {
+        const char* script;
+        bool key;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"2 click left\n", false, "01000000"},
+        {"2 click left 6\n", false, "01111110"},
+        {"2 tap left\n", false, "01000000"},
+        {"2 down left\n5 up left\n", false, "01110000"},
+        {"2 key Escape\n", true, "01000000"},
+        {"2 hold escape\n4 release escape\n", true, "01100000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        load(c.script);
+        int hits = 0;
+        std::string held = c.key
+                               ? heldPerFrame(
+                                     8, [] { return platform::keyDown(platform::Key::Escape); },
+                                     [] { return platform::keyHit(platform::Key::Escape); }, hits)
+                               : heldPerFrame(
+                                     8, [] { return platform::mouseDown(platform::kMouseLeft); },
+                                     [] { return platform::mouseHit(platform::kMouseLeft); }, hits);
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(hits, 1);
+        EXPECT_FALSE(platform::scriptActive());
+    }
 }
 
 TEST_F(ScriptRunner, LateFramesCatchUpInOrder) {
@@ -144,6 +179,7 @@ TEST_F(ScriptRunner, LateFramesCatchUpInOrder) {
     EXPECT_EQ(platform::nextTypedChar(), 'h');
     EXPECT_EQ(platform::nextTypedChar(), 'i');
     EXPECT_TRUE(platform::scriptActive());
+    platform::beginInputFrame();
     platform::runScriptFrame(9);
     EXPECT_FALSE(platform::keyDown(platform::Key::A));
     EXPECT_FALSE(platform::scriptActive());

@@ -3,6 +3,7 @@
 // completion test, the queue refill and the random item drop.
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "play/command_bar.h"
 #include "shell/play_frame.h"
 #include "shell_test_support.h"
 
@@ -18,7 +19,11 @@ protected:
     }
 
     void pointerAt(int x, int y) { platform::injectPointer(x, y); }
-    void leftButton(bool down) { platform::injectMouseButton(platform::kMouseLeft, down); }
+    // Each call is the input of a new frame, as the window delivers it.
+    void leftButton(bool down) {
+        platform::beginInputFrame();
+        platform::injectMouseButton(platform::kMouseLeft, down);
+    }
 };
 
 EntityPtr addEntity(int speed) {
@@ -64,13 +69,28 @@ TEST_F(PlayFrameTest, SpeedBonusButton) {
     }
 }
 
-TEST_F(PlayFrameTest, HoldingTheButtonSpendsOnePerFrameStep) {
+// A real click holds the button for several frames. The command bar, later
+// in each frame, discards the press, so the bonus is spent once per click,
+// and a second click spends the next one.
+TEST_F(PlayFrameTest, AClickHeldForSixFramesSpendsOneBonus) {
     addEntity(1);
     speedBonuses = 3;
     pointerAt(550, 420);
+    auto playFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame > 0) platform::beginInputFrame();
+            handleSpeedBonusButton();
+            handleCommandBar();
+        }
+    };
     leftButton(true);
-    handleSpeedBonusButton();
+    playFrames(6);
     EXPECT_EQ(speedBonuses, 2);
+    leftButton(false);
+    playFrames(2);
+    leftButton(true);
+    playFrames(6);
+    EXPECT_EQ(speedBonuses, 1);
 }
 
 struct ScrollCase {
