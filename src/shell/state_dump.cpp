@@ -1,5 +1,6 @@
 #include "shell/state_dump.h"
 
+#include "bonus/bonus_state.h"
 #include "effects/particles.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
@@ -93,6 +94,8 @@ void writeEntityCounts(JsonWriter& json) {
 std::string writeStateJson() {
     JsonWriter json;
     json.beginObject();
+    const char* bonusScreen = runningBonusScreen();
+    json.field("screen", std::string(bonusScreen ? bonusScreen : "play"));
     json.field("gameState", gameState);
     json.field("currentLevel", currentLevel);
     json.field("lives", lives);
@@ -127,6 +130,7 @@ std::string writeStateJson() {
     json.field("screenHeight", screenHeight);
     json.field("userName", userName);
     json.field("clock", platform::millisecs());
+    writeBonusGameState(json);
     json.endObject();
     return json.text();
 }

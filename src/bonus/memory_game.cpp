@@ -1,0 +1,133 @@
+// The memory game's screen: announcement, preview, play and result.
+#include "bonus/memory_game.h"
+
+#include <string>
+
+#include "bonus/bonus_screen.h"
+#include "effects/particle_styles.h"
+#include "effects/particles.h"
+#include "effects/sound_slots.h"
+#include "level/level_model.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "play/play_update.h"
+#include "screens/language.h"
+#include "shell/assets.h"
+#include "shell/display_setup.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int backgroundFrames = 3;
+constexpr int playBackgroundFrame = 2;
+constexpr int cardBackFrame = 1;
+constexpr int symbolFrameOffset = 4;
+constexpr int previewTickMs = 999;
+
+const MemoryGame* running = nullptr;
+
+void drawCard(const MemoryCard& card, bool faceUp) {
+    platform::drawImage(imgGeneric, card.x, card.y, cardBackFrame);
+    if (faceUp)
+        platform::drawImage(imgGeneric, card.x + 1, card.y + 1, card.value + symbolFrameOffset);
+}
+
+void startFountains(int number) {
+    tparticle::CreateEmitter(psColourFountain, 80, static_cast<float>(screenHeight), number, 300, 0,
+                             0);
+    tparticle::CreateEmitter(psColourFountain, static_cast<float>(screenWidth - 80),
+                             static_cast<float>(screenHeight), number, 300, 0, 0);
+}
+
+void showPreview(MemoryGame& game, const platform::ImageHandle& background) {
+    game.previewing = true;
+    const int previewStart = platform::millisecs();
+    int lastTick = previewStart;
+    while (platform::millisecs() <= previewStart + memoryPreviewMs) {
+        platform::tileImage(background, 0, 0, playBackgroundFrame);
+        for (const MemoryCard& card : game.cards) drawCard(card, true);
+        tparticle::Update(0, 0);
+        drawBonusTimeBar(memoryTimeLimitMs, memoryTimeLimitMs);
+        drawBonusCaption(0, static_cast<float>(screenHeight - 30));
+        drawBonusPointer();
+        if (platform::millisecs() - lastTick > previewTickMs) {
+            playSound(sndClick);
+            lastTick = platform::millisecs();
+        }
+        platform::flip(-1);
+    }
+    game.previewing = false;
+}
+
+void celebratePairs(const MemoryGame& game, const MemoryPassEvents& events) {
+    for (int index : events.pairedCards) {
+        const MemoryCard& card = game.cards[index];
+        tparticle::CreateEmitter(psColourFountainSmall,
+                                 static_cast<float>(static_cast<int>(card.x + 8)),
+                                 static_cast<float>(static_cast<int>(card.y)), 15, 125, 0, 0);
+    }
+    if (!events.pairedCards.empty()) playSound(sndSequenceOk);
+}
+
+void playCards(MemoryGame& game, const platform::ImageHandle& background) {
+    platform::setBlend(platform::BlendMode::Alpha);
+    int scroll = 0;
+    do {
+        scroll += 1;
+        platform::tileImage(background, static_cast<float>(scroll), static_cast<float>(scroll),
+                            playBackgroundFrame);
+        const MemoryPassEvents events =
+            memoryPickPass(game, platform::mouseDown(platform::kMouseLeft), platform::pointerX(),
+                           platform::pointerY());
+        for (int i = 0; i < events.cardsTurned; ++i) playSound(sndClick);
+        celebratePairs(game, events);
+        for (const MemoryCard& card : game.cards) drawCard(card, card.faceUp == 1);
+        const int remaining = game.startTime + memoryTimeLimitMs - platform::millisecs();
+        soundBonusAlarm(remaining);
+        tparticle::Update(0, 0);
+        drawBonusTimeBar(remaining, memoryTimeLimitMs);
+        drawBonusCaption(300, 450);
+        drawBonusPointer();
+        platform::flip(-1);
+        keepTitleSongPlaying();
+    } while (!memoryGameOver(game, platform::millisecs()));
+}
+
+void showMemoryResult(const MemoryGame& game) {
+    const int accuracy = bonusAccuracy(game.pairs, game.attempts);
+    const int points = bonusPoints(accuracy);
+    score += points;
+    showBonusResult({langText[37], " ", langText[42] + " " + std::to_string(accuracy) + " %",
+                     langText[13] + " " + std::to_string(points), std::to_string(score)});
+}
+
+}  // namespace
+
+const MemoryGame* runningMemoryGame() { return running; }
+
+void memoryBonusGame() {
+    MemoryGame game;
+    tparticle::ClearAll();
+    releaseEntityList(entityList);
+    platform::ImageHandle background = loadBonusBackground(backgroundFrames);
+    announceBonusGame(background);
+
+    game.gridSize = memoryGridSize(currentLevel);
+    seedRandomFromClock();
+    game.cards = dealMemoryCards(game.gridSize);
+    running = &game;
+    startFountains(5);
+    showPreview(game, background);
+    // The thirty seconds are the player's own: the bar stood full during
+    // the preview, and it starts running down only now.
+    game.startTime = platform::millisecs();
+    playCards(game, background);
+
+    showMemoryResult(game);
+    running = nullptr;
+    tparticle::ClearAll();
+    releaseEntityList(entityList);
+}
