@@ -9,7 +9,7 @@
 #include "play/command_bar.h"
 #include "play/goals.h"
 #include "shell/game_state.h"
-#include "shell/play_frame.h"
+#include "app/play_frame.h"
 
 int frameCounter = 0;
 

@@ -4,7 +4,7 @@
 #include "bonus/bonus_games.h"
 #include "play/entity_creators.h"
 #include "play_field_test_support.h"
-#include "shell/play_frame.h"
+#include "app/play_frame.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/datetime.h"
 #include "shell/assets.h"
 #include "shell/game_log.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/display.h"
 #include "platform/image.h"
 #include "platform/script.h"
-#include "shell/main_loop.h"
-#include "shell/play_frame.h"
+#include "app/main_loop.h"
+#include "app/play_frame.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // completion test, the queue refill and the random item drop.
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "shell/play_frame.h"
+#include "app/play_frame.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the game does when the gfx, music and game folders are missing.
 #include "platform/display.h"
 #include "platform/image.h"
-#include "shell/startup.h"
-#include "shell/state_dump.h"
+#include "app/startup.h"
+#include "app/state_dump.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "level/level_codes.h"
 #include "play/goals.h"
 #include "play/play_state.h"
-#include "shell/state_dump.h"
+#include "app/state_dump.h"
 #include "shell_test_support.h"
 
 namespace {

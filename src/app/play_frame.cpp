@@ -1,4 +1,4 @@
-#include "shell/play_frame.h"
+#include "app/play_frame.h"
 
 #include <algorithm>
 

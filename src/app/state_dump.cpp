@@ -1,4 +1,4 @@
-#include "shell/state_dump.h"
+#include "app/state_dump.h"
 
 #include "effects/particles.h"
 #include "level/level_codes.h"

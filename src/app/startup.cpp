@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <string>
 
@@ -26,8 +26,8 @@
 #include "screens/score_report.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
-#include "shell/state_dump.h"
+#include "app/main_loop.h"
+#include "app/state_dump.h"
 
 namespace {
 
