@@ -80,16 +80,6 @@ void testLevelCompletion() {
     if (completed == activeGoalCount) levelComplete = 1;
 }
 
-void stepFrameFactor() {
-    int now = platform::millisecs();
-    if (baseMoveDuration == 30) {
-        frameFactor = static_cast<float>(now - lastFrameTime) / fpsSetting;
-        lastFrameTime = now;
-    } else {
-        frameFactor = 1.0f;
-    }
-}
-
 void drawGlyphRow() {
     if (sequenceMode != 1) return;
     platform::setScale(0.5f, 0.5f);

@@ -3,13 +3,9 @@
 // its own function so that the order reads top-down in runPlayFrame and tests
 // can drive a single step.
 
-void runPlayFrame();
+#include "shell/frame_step.h"
 
-// The frame step: movement per frame scales with the time since the last
-// frame, so the game runs at the same speed whatever the frame rate. Every
-// screen that redraws the play scene calls this too, so time spent outside
-// the play frame never ends up in one long step.
-void stepFrameFactor();
+void runPlayFrame();
 
 // The steps, in frame order.
 void drawWorldBackground();     // 1

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "app/layer_hooks.h"
+#include "app/main_loop.h"
+#include "app/state_dump.h"
 #include "effects/messages.h"
 #include "effects/particles.h"
 #include "effects/sound_slots.h"
@@ -15,8 +18,8 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/script.h"
-#include "play/field_view.h"
 #include "play/command_bar.h"
+#include "play/field_view.h"
 #include "play/goals.h"
 #include "play/play_update.h"
 #include "screens/game_complete.h"
@@ -26,8 +29,6 @@
 #include "screens/score_report.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
-#include "app/main_loop.h"
-#include "app/state_dump.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     loadLogo();
     // 4.
     createCollections();
+    connectLayers();
     // 5. Magenta is transparent in every masked picture loaded from here on.
     baseMoveDuration = 30;
     platform::setMaskColor(255, 0, 255);

@@ -7,6 +7,7 @@ MapGrid levelMap;
 int mapWidth = 0;
 int mapHeight = 0;
 int mapLayers = 0;
+int floorCellCount = 0;
 
 EntityList entityList;
 EntityList walkerList;

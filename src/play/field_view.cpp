@@ -8,8 +8,8 @@
 #include "platform/mathdeg.h"
 #include "play/command_bar.h"
 #include "play/goals.h"
+#include "shell/frame_step.h"
 #include "shell/game_state.h"
-#include "app/play_frame.h"
 
 int frameCounter = 0;
 

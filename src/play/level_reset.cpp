@@ -11,7 +11,6 @@
 #include "play/play_random.h"
 #include "play/play_state.h"
 #include "play/play_update.h"
-#include "screens/score_report.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
 

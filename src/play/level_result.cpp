@@ -11,7 +11,6 @@
 #include "platform/input.h"
 #include "play/field_view.h"
 #include "play/goals.h"
-#include "screens/language.h"
 #include "shell/game_state.h"
 
 namespace {

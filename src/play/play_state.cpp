@@ -1,5 +1,7 @@
 #include "play/play_state.h"
 
+#include "play/level_entities.h"
+
 EntityLink lastInsertLink;
 EntityLink lastBaseLink;
 EntityLink lastPermanentLink;
@@ -12,7 +14,6 @@ int walkersLost = 0;
 int walkersSpawned = 0;
 int walkersArrived = 0;
 float roamSpeedDivisor = 1.0f;
-int floorCellCount = 0;
 int paintedCount = 0;
 int massAction = massActionNone;
 
@@ -31,4 +32,5 @@ void resetPlayState() {
     floorCellCount = 0;
     paintedCount = 0;
     massAction = massActionNone;
+    installLevelCreators();
 }

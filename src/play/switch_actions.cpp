@@ -13,8 +13,6 @@
 #include "play/goals.h"
 #include "play/level_objects.h"
 #include "play/play_state.h"
-#include "screens/language.h"
-#include "screens/message_box.h"
 #include "shell/game_log.h"
 #include "shell/game_state.h"
 
@@ -25,10 +23,11 @@ constexpr int paintTexts[] = {53, 54, 55, 56};
 constexpr int glyphTexts[] = {53, 54, 57, 58};
 constexpr int messageBoxLeft = 120;
 constexpr int messageBoxTop = 120;
-constexpr int messageBoxMs = 2500;
 
 HintScrollFn hintScroll;
 MessageBoxFn messageBox;
+HintScrollFn standardHintScroll;
+MessageBoxFn standardMessageBox;
 
 enum class Outcome { kept, usedUp, spent };
 
@@ -63,8 +62,8 @@ void showLines(const int (&texts)[4]) {
     for (int n : texts) lines.push_back(langText[n]);
     if (messageBox) {
         messageBox(messageBoxLeft, messageBoxTop, lines);
-    } else {
-        showMessageBox(messageBoxLeft, messageBoxTop, lines, messageBoxMs, 0);
+    } else if (standardMessageBox) {
+        standardMessageBox(messageBoxLeft, messageBoxTop, lines);
     }
 }
 
@@ -76,8 +75,8 @@ void showHint(const tazione& action) {
     int y = action.par[1] * cellPixels + scrollY;
     if (hintScroll) {
         hintScroll(helpText[number - 1], x, y);
-    } else {
-        showHintScroll(helpText[number - 1], x, y);
+    } else if (standardHintScroll) {
+        standardHintScroll(helpText[number - 1], x, y);
     }
 }
 
@@ -203,6 +202,11 @@ Outcome run(tazione& action, tentity& entitySwitch) {
 void setSwitchModals(HintScrollFn hint, MessageBoxFn message) {
     hintScroll = std::move(hint);
     messageBox = std::move(message);
+}
+
+void setStandardSwitchModals(HintScrollFn hint, MessageBoxFn message) {
+    standardHintScroll = std::move(hint);
+    standardMessageBox = std::move(message);
 }
 
 void runSwitchAction(tazione& action, tentity& entitySwitch) {

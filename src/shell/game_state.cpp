@@ -43,6 +43,11 @@ const std::string versionText = "1.11 - made with care by the Zorvinks team";
 
 platform::ImageHandle minimapImage;
 
+int gameMode = gameModeNormal;
+int speedBonusPoints = 0;
+std::array<std::string, languageLineCount> langText;
+std::array<std::string, languageLineCount> helpText;
+
 namespace {
 
 void resetGameStateGlobals() {

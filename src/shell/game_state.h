@@ -8,13 +8,19 @@
 #include <array>
 #include <string>
 
-#include "level/level_records.h"
 #include "platform/types.h"
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_config.h"
 #include "shell/game_log.h"
 #include "shell/world_scenery.h"
+
+// One goal; there are five, indexed by colour.
+struct Tlimit {
+    int valore = 0;      // goal credit
+    int attivo = 0;      // 1 when a base of this colour is on the level
+    int completato = 0;  // 1 once valore exceeded the level's target
+};
 
 // Game states.
 constexpr int statePlay = 1;
@@ -56,6 +62,23 @@ extern int sequenceLength;
 extern int sequenceProgress;
 extern float musicVolume;
 extern float sfxVolume;
+
+// Rules variant: gentle has slower spawners that stop once their goal is
+// met; hard has fast walkers and hidden teleporter exits. The options menu
+// only shows it; it keeps its start value, normal.
+constexpr int gameModeGentle = 0;
+constexpr int gameModeNormal = 1;
+constexpr int gameModeHard = 2;
+extern int gameMode;
+
+// Points earned this game by finishing levels with the speed-up; cleared by startNewGame.
+extern int speedBonusPoints;
+
+// The texts of the current language: line n of "game/<language>.lang" is
+// text n (written Ln), line k of "game/<language>.help.txt" is hint k.
+constexpr int languageLineCount = 100;
+extern std::array<std::string, languageLineCount> langText;
+extern std::array<std::string, languageLineCount> helpText;
 
 // "1.11" and a credit line; the window title is "Zorvinks " + versionText.
 extern const std::string versionText;
