@@ -32,12 +32,6 @@
 
 namespace {
 
-void createCollections() {
-    goals.fill(Tlimit{});
-    dirDX = {0, 0, 1, 0, -1};
-    dirDY = {0, -1, 0, 1, 0};
-}
-
 void prepareWindowAndChannels() {
     platform::setWindowTitle("Zorvinks " + versionText);
     minimapImage =
@@ -66,11 +60,10 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     startLogFromCommandLine(options);
     // 3. The logo is built in, so the title has it even without the gfx folder.
     loadLogo();
-    // 4.
-    createCollections();
+    // 4. The goals and direction tables already hold their start values.
     connectLayers();
     // 5. Magenta is transparent in every masked picture loaded from here on.
-    baseMoveDuration = 30;
+    baseMoveDuration = standardMoveDuration;
     platform::setMaskColor(255, 0, 255);
     // 6.
     prepareWindowAndChannels();

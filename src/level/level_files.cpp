@@ -13,10 +13,10 @@
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
 
-int completedRangeHigh = 1;
-int completedRangeLow = 0;
-int worldFileSpare = 1;
-std::string currentTileset = "back_1";
+int completedRangeHigh;
+int completedRangeLow;
+int worldFileSpare;
+std::string currentTileset;
 
 namespace {
 
@@ -189,3 +189,9 @@ void resetLevelFiles() {
     worldFileSpare = 1;
     currentTileset = "back_1";
 }
+
+namespace {
+// The globals get their start values from this reset before main() runs,
+// so each start value is written once, here.
+[[maybe_unused]] const bool startValuesSet = (resetLevelFiles(), true);
+}  // namespace

@@ -59,6 +59,7 @@ void resetLevelModel() {
     mapWidth = 0;
     mapHeight = 0;
     mapLayers = 0;
+    floorCellCount = 0;
     for (EntityList* list : {&entityList, &walkerList, &placedCommandList, &spawnerList, &baseList,
                              &teleporterList, &switchList, &itemList}) {
         list->clear();

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int queueShiftStart = 4000;
 constexpr int randomCommandsAtStart = 5;
 
 void discardLevelContents() {
@@ -54,7 +53,7 @@ void clearObjectives() {
 
 void restartQueueClock() {
     queueTimer = 0;
-    queueShiftInterval = queueShiftStart;
+    queueShiftInterval = queueShiftIntervalAtStart;
 }
 
 }  // namespace
@@ -114,10 +113,10 @@ void startNewGame() {
     walkersSpawned = 0;
     speedBonusPoints = 0;
     refillTimer = 0;
-    refillInterval = 3000;
+    refillInterval = refillIntervalAtStart;
     refillLimit = 8;
     heldCommand = nullptr;
-    lives = 3;
+    lives = livesAtStart;
     score = 0;
 
     playMusic(musicWorld);

@@ -1,21 +1,19 @@
 #include "play/play_state.h"
 
-#include "play/level_entities.h"
-
 EntityLink lastInsertLink;
 EntityLink lastBaseLink;
 EntityLink lastPermanentLink;
-int lastCommandTimed = 0;
+int lastCommandTimed;
 
-int walkersInPlay = 0;
-int walkerCap = 0;
-int someoneArrived = 0;
-int walkersLost = 0;
-int walkersSpawned = 0;
-int walkersArrived = 0;
-float roamSpeedDivisor = 1.0f;
-int paintedCount = 0;
-int massAction = massActionNone;
+int walkersInPlay;
+int walkerCap;
+int someoneArrived;
+int walkersLost;
+int walkersSpawned;
+int walkersArrived;
+float roamSpeedDivisor;
+int paintedCount;
+int massAction;
 
 void resetPlayState() {
     lastInsertLink = nullptr;
@@ -29,8 +27,12 @@ void resetPlayState() {
     walkersSpawned = 0;
     walkersArrived = 0;
     roamSpeedDivisor = 1.0f;
-    floorCellCount = 0;
     paintedCount = 0;
     massAction = massActionNone;
-    installLevelCreators();
 }
+
+namespace {
+// The globals get their start values from this reset before main() runs,
+// so each start value is written once, here.
+[[maybe_unused]] const bool startValuesSet = (resetPlayState(), true);
+}  // namespace

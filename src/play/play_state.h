@@ -2,6 +2,7 @@
 // The per-level bookkeeping of the play frame: where the next inserted entity
 // goes in entityList, and the walker counters. Cleared by resetLevelState
 // before each level; resetPlayState puts everything back to program start.
+// resetPlayLayer (play_reset.h) resets this and every other play global.
 #include "level/level_model.h"
 
 extern EntityLink lastInsertLink;     // node after which the next item or placed command goes

@@ -5,7 +5,7 @@
 
 void stepFrameFactor() {
     int now = platform::millisecs();
-    if (baseMoveDuration == 30) {
+    if (baseMoveDuration == standardMoveDuration) {
         frameFactor = static_cast<float>(now - lastFrameTime) / fpsSetting;
         lastFrameTime = now;
     } else {

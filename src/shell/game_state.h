@@ -31,6 +31,7 @@ constexpr int stateEndOfGame = 5;
 extern int gameState;  // 1 play, 2 pause, 3 title menu, 5 end of game
 extern int currentLevel;
 extern int lives;
+constexpr int livesAtStart = 3;  // also for each new game
 extern int score;
 extern int speedBonuses;             // speed-ups the player may still spend
 extern int gameCompleted;            // 1 once the last level was finished
@@ -44,13 +45,16 @@ extern std::array<Tlimit, 5> goals;  // index = colour
 extern int goalStartCredit;          // credit every active goal starts with
 extern float frameFactor;            // time step of the current frame
 extern int lastFrameTime;            // clock at which frameFactor was last computed
-extern int baseMoveDuration;         // ms per movement step that new entities copy; 30
-extern int pauseEndTime;             // clock when the pause menu last closed
-extern int lastEventTime;            // clock of the last random item drop
-extern int refillTimer;              // clock of the last command-queue refill check
-extern int refillInterval;           // ms between refill checks; +50 per completed level
-extern int refillLimit;              // the queue is refilled only while shorter
-extern int scrollX;                  // offset of the play field, kept in [bound, 0]
+extern int baseMoveDuration;         // ms per movement step that new entities copy
+// The normal step; any other value turns the frame-rate scaling off.
+constexpr int standardMoveDuration = 30;
+extern int pauseEndTime;                     // clock when the pause menu last closed
+extern int lastEventTime;                    // clock of the last random item drop
+extern int refillTimer;                      // clock of the last command-queue refill check
+extern int refillInterval;                   // ms between refill checks; +50 per completed level
+constexpr int refillIntervalAtStart = 3000;  // also for each new game
+extern int refillLimit;                      // the queue is refilled only while shorter
+extern int scrollX;                          // offset of the play field, kept in [bound, 0]
 extern int scrollY;
 extern int mapPixelWidth;  // pixel size of the used part of the map
 extern int mapPixelHeight;
