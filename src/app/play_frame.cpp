@@ -22,6 +22,7 @@
 #include "screens/score_report.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
+#include "shell/screen_layout.h"
 #include "shell/text_drawing.h"
 
 namespace {
@@ -109,7 +110,9 @@ void drawLives() {
 void handleSpeedBonusButton() {
     int x = platform::pointerX();
     int y = platform::pointerY();
-    if (!platform::mouseDown(platform::kMouseLeft) || !(x > 539 && x < 570) || y <= 415) return;
+    if (!platform::mouseDown(platform::kMouseLeft) ||
+        !(x > speedButtonLeft && x < speedButtonRight) || y <= barButtonsTop)
+        return;
     if (speedBonuses > 0) {
         for (const EntityPtr& entity : entityList) {
             entity->speed = std::min(entity->speed * 2, kMaxEntitySpeed);
@@ -152,8 +155,9 @@ void clampScroll() {
 
 void handlePauseButton() {
     setWhite();
-    if (platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > 595 &&
-        platform::pointerY() > 415 && platform::millisecs() > pauseEndTime + kPauseGuardMs) {
+    if (platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > pauseButtonLeft &&
+        platform::pointerY() > barButtonsTop &&
+        platform::millisecs() > pauseEndTime + kPauseGuardMs) {
         gameState = statePause;
     }
 }

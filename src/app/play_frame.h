@@ -1,29 +1,29 @@
 #pragma once
-// One frame of play (game state 1). The steps run in a fixed order; each is
-// its own function so that the order reads top-down in runPlayFrame and tests
-// can drive a single step.
+// One frame of play (statePlay). The steps run in a fixed order; each is its
+// own function so that the order reads top-down in runPlayFrame and tests can
+// drive a single step.
 
 #include "shell/frame_step.h"
 
 void runPlayFrame();
 
-// The steps, in frame order.
-void drawWorldBackground();     // 1
-void testLevelCompletion();     // 2
-void drawGlyphRow();            // 6
-void drawLives();               // 9
-void handleSpeedBonusButton();  // 11
-void scrollAtScreenEdges();     // 12
-void clampScroll();             // 13
-void handlePauseButton();       // 14
-void dragWithRightButton();     // 15
-void tryRandomItemDrop();       // 17
-void restartWorldMusic();       // 18
-void handleLevelFailed();       // 19
-void handleGameOver();          // 20
-void handleLevelComplete();     // 21
-void refillCommandQueue();      // 22
-void handleEscapeKey();         // 23
+// The steps of the frame that are its own, in frame order.
+void drawWorldBackground();
+void testLevelCompletion();
+void drawGlyphRow();
+void drawLives();
+void handleSpeedBonusButton();
+void scrollAtScreenEdges();
+void clampScroll();
+void handlePauseButton();
+void dragWithRightButton();
+void tryRandomItemDrop();
+void restartWorldMusic();
+void handleLevelFailed();
+void handleGameOver();
+void handleLevelComplete();
+void refillCommandQueue();
+void handleEscapeKey();
 
 // The parts of the outcome steps.
 void replayFailedLevel();

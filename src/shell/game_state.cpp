@@ -30,7 +30,6 @@ int scrollX = 0;
 int scrollY = 0;
 int mapPixelWidth = 0;
 int mapPixelHeight = 0;
-int tileSize;
 int mapNeedsScroll = 0;
 int darknessOn = 0;
 int sequenceMode = 0;
@@ -77,7 +76,6 @@ void resetGameStateGlobals() {
     scrollY = 0;
     mapPixelWidth = 0;
     mapPixelHeight = 0;
-    tileSize = 64;
     mapNeedsScroll = 0;
     darknessOn = 0;
     sequenceMode = 0;

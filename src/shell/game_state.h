@@ -58,7 +58,6 @@ extern int scrollX;                          // offset of the play field, kept i
 extern int scrollY;
 extern int mapPixelWidth;  // pixel size of the used part of the map
 extern int mapPixelHeight;
-extern int tileSize;        // 64 throughout
 extern int mapNeedsScroll;  // 1 when the minimap is drawn
 extern int darknessOn;      // 1 while the torch overlay is on
 extern int sequenceMode;    // glyph sequence being collected
