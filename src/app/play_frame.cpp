@@ -67,41 +67,12 @@ void runPlayFrame() {
     handleEscapeKey();
 }
 
-void drawWorldBackground() {
-    platform::setBlend(platform::BlendMode::Solid);
-    if (worldBackground) worldBackground->render();
-    platform::setBlend(platform::BlendMode::Alpha);
-}
-
 // Runs before updatePlay; drawGoals may still veto it in this frame while a
 // paint or glyph objective is unmet.
 void testLevelCompletion() {
     int completed = static_cast<int>(std::count_if(
         goals.begin(), goals.end(), [](const Tlimit& goal) { return goal.completato == 1; }));
     if (completed == activeGoalCount) levelComplete = 1;
-}
-
-void drawGlyphRow() {
-    if (sequenceMode != 1) return;
-    platform::setScale(0.5f, 0.5f);
-    for (int i = 1; i <= sequenceLength; ++i) {
-        float x = static_cast<float>(i * 32 + 30);
-        setWhite();
-        platform::drawImage(imgComandi, x, 1, 12);
-        if (i <= sequenceProgress) {
-            setWhite();
-        } else {
-            platform::setColor(64, 64, 64);
-        }
-        platform::drawImage(imgEnemies, x, 1, 31 + i);
-    }
-    setWhite();
-    platform::setScale(1, 1);
-}
-
-void drawLives() {
-    for (int j = 0; j < lives; ++j)
-        platform::drawImage(imgGeneric, static_cast<float>(j * 20), 0, 3);
 }
 
 // Fixed 640 x 480 layout positions, whatever the display size. One press

@@ -3,15 +3,13 @@
 // own function so that the order reads top-down in runPlayFrame and tests can
 // drive a single step.
 
+#include "play/field_view.h"
 #include "shell/frame_step.h"
 
 void runPlayFrame();
 
 // The steps of the frame that are its own, in frame order.
-void drawWorldBackground();
 void testLevelCompletion();
-void drawGlyphRow();
-void drawLives();
 void handleSpeedBonusButton();
 void scrollAtScreenEdges();
 void clampScroll();
