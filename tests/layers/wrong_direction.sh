@@ -10,18 +10,22 @@ shift 3
 
 rm -rf "$work"
 mkdir -p "$work"
+cp -r "$src" "$work/src"
 failures=0
 
-# expect: pass or fail; file: where the include goes, in a copy of src/.
+# expect: pass or fail; file: where the include goes, in a copy of src/,
+# which is put back afterwards.
 try_case() {
     expect=$1 file=$2 line=$3
-    rm -rf "$work/src"
-    cp -r "$src" "$work/src"
+    shift 3
     if [ -n "$file" ]; then
-        mkdir -p "$(dirname "$work/src/$file")"
+        if [ -f "$work/src/$file" ]; then cp "$work/src/$file" "$work/saved"; else rm -f "$work/saved"; fi
         printf '%s\n' "$line" >>"$work/src/$file"
     fi
     if python3 "$check" "$work/src" "$@" 2>"$work/errors"; then got=pass; else got=fail; fi
+    if [ -n "$file" ]; then
+        if [ -f "$work/saved" ]; then mv "$work/saved" "$work/src/$file"; else rm -f "$work/src/$file"; fi
+    fi
     if [ "$got" != "$expect" ]; then
         echo "FAIL: '$line' in ${file:-nothing}: expected $expect, got $got"
         cat "$work/errors"
