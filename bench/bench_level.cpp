@@ -16,6 +16,7 @@
 #include "platform/file.h"
 #include "platform/launch.h"
 #include "platform/random.h"
+#include "play/level_entities.h"
 #include "play/play_state.h"
 #include "play/play_update.h"
 #include "play/walker.h"
@@ -63,6 +64,8 @@ void emptyTheLevel() {
         releaseEntityList(*list);
     }
     resetPlayState();
+    // What start-up does: the loader hands each record to play's creators.
+    installLevelCreators();
     goals.fill(Tlimit{});
     activeGoalCount = 0;
 }

@@ -13,10 +13,11 @@ namespace {
 
 constexpr int lateKindsFirstLevel = 25;
 
-// Kinds 12 and 13 do nothing; the strong ones wait for the later levels.
+// The blank kinds do nothing; the strong ones wait for the later levels.
 bool mayDrop(int kind) {
-    if (kind == 12 || kind == 13) return false;
-    bool late = kind == 5 || kind == 7 || kind == 15 || kind == 16;
+    if (kind >= bonusBlankFirst && kind <= bonusBlankLast) return false;
+    bool late = kind == bonusClearCommands || kind == bonusReverseAll || kind == bonusAddReversed ||
+                kind == bonusEasierGoals;
     return !late || currentLevel >= lateKindsFirstLevel;
 }
 
@@ -26,7 +27,7 @@ void randomItemDrop() {
     int column = randomInt(1, mapWidth - 2);
     int row = randomInt(1, mapHeight - 2);
     if (isOffFloor(column, row, 0, 0)) return;
-    int kind = randomInt(1, 17);
+    int kind = randomInt(1, bonusKindCount);
     if (!mayDrop(kind)) return;
     EntityPtr item = newEntityAt(column, row, kindBonus, 0, randomInt(2, 6) * 1000, 24);
     item->valore = kind;

@@ -99,15 +99,15 @@ tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y
     if (!style) return nullptr;
     const tPartStyle& s = *style;
     const int now = platform::millisecs();
-    // Step 14 decides the place in the list; the record is filled in the
-    // order of the rules so that the random draws keep their order.
+    // Emitters go first in the list, so they run before what they emit. The
+    // record is filled in a fixed order so that the random draws keep theirs.
     tparticle* p = s.emitter_style ? particleList.makeAtFront() : particleList.makeAtBack();
-    // 1.
+    // Where and of which style.
     p->tipo = 1;
     p->x = x;
     p->y = y;
     p->stile = style;
-    // 2.
+    // Look and its change per frame, from the style.
     p->alpha = s.alpha;
     p->alpha_i = s.alpha_i;
     p->rot = s.rot;
@@ -118,14 +118,14 @@ tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y
     p->sx_i = s.sx_i;
     p->sy_i = s.sy_i;
     p->outscreen = s.OutScreen;
-    // 3. The area first, then the jitter, x before y.
+    // Spread over the emission area, then jittered, x before y.
     p->x += static_cast<float>(platform::randomInt(truncated(s.ex1), truncated(s.ex2)));
     p->x += static_cast<float>(
         platform::randomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
     p->y += static_cast<float>(platform::randomInt(truncated(s.ey1), truncated(s.ey2)));
     p->y += static_cast<float>(
         platform::randomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
-    // 4.
+    // The picture and its animation.
     p->imagePointer = s.imagePointer;
     p->image = s.imageStart;
     p->force_direction = s.FORCE_DIRECTION;
@@ -135,40 +135,35 @@ tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y
     p->imageLooped = s.imageLooped;
     p->imageTimer = now;
     if (s.imageStart == s.ImageEnd) p->image = s.image;
-    // 5.
+    // Colour and emitting.
     std::copy(std::begin(s.scol), std::end(s.scol), std::begin(p->scol));
     p->emitter_style = s.emitter_style;
     p->emitter_delay = s.emitter_delay;
     p->emitter_timer = now;
-    // 6.
     if (s.RandomColor == 1) {
         for (int& c : p->scol) c = platform::randomInt(1, 255);
     }
-    // 7.
     p->ALPHA_MODE = s.ALPHA_MODE;
     p->RandomColor = s.RandomColor;
-    // 8.
     if (s.imagePointer) p->imgx = p->imgy = platform::imageWidth(s.imagePointer);
-    // 9.
+    // Age and gravity.
     p->timer = now;
     p->gx = s.gx;
     p->gy = s.gy;
     p->gx_i = s.gx_i;
     p->gy_i = s.gy_i;
-    // 10.
     if (p->rot_fuz != 0.0f) p->rot_i += platform::randomFloat(-p->rot_fuz, p->rot_fuz);
-    // 11.
+    // Life and motion; a forced direction wins over the style's.
     p->dur = s.dur;
     p->dx = s.dx;
     p->dy = s.dy;
-    // 12. A random vector inside a square, not a circle.
+    // A random vector inside a square, not a circle.
     if (s.RANDOM_DIRECTION == 1) {
         p->dx = platform::randomFloat(-1.0f, 1.0f) +
                 platform::randomFloat(-s.speed_fuzzy, s.speed_fuzzy);
         p->dy = platform::randomFloat(-1.0f, 1.0f) +
                 platform::randomFloat(-s.speed_fuzzy, s.speed_fuzzy);
     }
-    // 13.
     if (fdx != 0.0f || fdy != 0.0f) p->force_direction = 1;
     if (p->force_direction == 1) {
         p->dx = fdx;

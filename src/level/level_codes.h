@@ -26,6 +26,44 @@ constexpr int creatureGlyph = 10;
 constexpr int creatureDrifter = 50;
 constexpr int creatureOrnament = 99;
 
+// Switch action codes, tazione.tipo; par[0], par[1] is the target cell of
+// most. Code 8 does nothing and is kept.
+constexpr int actionBridge = 1;       // the target cell gets a bridge
+constexpr int actionRemoveFloor = 2;  // the target cell loses its floor
+constexpr int actionPlaceAccelerator = 3;
+constexpr int actionPlaceColourChanger = 4;  // colour par[2]
+constexpr int actionPlaceSnapper = 5;
+constexpr int actionPlacePointer = 6;
+constexpr int actionPlaceTrapdoor = 7;
+constexpr int actionLightsOn = 9;
+constexpr int actionDarkness = 10;
+constexpr int actionHint = 11;  // help text par[2]
+constexpr int actionPaintObjective = 12;
+constexpr int actionGlyphSequence = 13;    // par[0] glyphs
+constexpr int actionPlaceTeleporter = 14;  // to par[2], par[3], exit par[4]
+constexpr int actionPlaceBonus = 15;       // bonus kind par[2]
+constexpr int actionMoveBase = 16;         // base number par[2]
+
+// Bonus kinds, valore (from par1) of a bonus.
+constexpr int bonusSlowDown = 1;  // every entity at half speed
+constexpr int bonusExtraArrow = 2;
+constexpr int bonusNewQueue = 3;
+constexpr int bonusOpenBases = 4;
+constexpr int bonusClearCommands = 5;  // every placed command removed
+constexpr int bonusBridge = 6;         // a bridge command joins the queue
+constexpr int bonusReverseAll = 7;
+constexpr int bonusStars = 8;  // points
+constexpr int bonusExtraLife = 9;
+constexpr int bonusSpeedUp = 10;     // every entity at double speed, up to a limit
+constexpr int bonusNothing = 11;     // shows its picture, does nothing
+constexpr int bonusBlankFirst = 12;  // 12 and 13 do nothing and show nothing
+constexpr int bonusBlankLast = 13;
+constexpr int bonusClone = 14;
+constexpr int bonusAddReversed = 15;
+constexpr int bonusEasierGoals = 16;  // every active goal's credit times 0.9
+constexpr int bonusHarderGoals = 17;  // times 1.1
+constexpr int bonusKindCount = 17;
+
 // Direction codes: spawners, teleporters, walkers (par3), placed commands
 // (valore) and creatures. dirDX / dirDY (level_model.h) map 0..4 to steps.
 constexpr int dirNone = 0;

@@ -9,22 +9,20 @@
 #include "level/level_record_checks.h"
 #include "level/line_cursor.h"
 #include "platform/file.h"
-#include "play/entity_creators.h"
-#include "play/play_state.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
 
-int completedRangeHigh = 1;
-int completedRangeLow = 0;
-int worldFileSpare = 1;
-std::string currentTileset = "back_1";
+int completedRangeHigh;
+int completedRangeLow;
+int worldFileSpare;
+std::string currentTileset;
 
 namespace {
 
 LevelRecordWatcher recordWatcher;
+LevelEntityCreator entityCreator;
 
-constexpr int walkersPerSpawner = 150;
 constexpr int tileFlags = 7;  // masked, filtered, mipmapped
 // A damaged file could name thousands of bad records; the log shows the
 // first few and then how many more there were.
@@ -70,31 +68,7 @@ void applyLoaderRules(tentity& record) {
 void createFromRecord(tentity& record) {
     applyLoaderRules(record);
     if (recordWatcher) recordWatcher(record);
-    switch (record.tipo) {
-        case kindSpawner:
-            createSpawner(record.x, record.y, record.par1, record.par2, record.par3);
-            walkerCap += walkersPerSpawner;
-            break;
-        case kindBase:
-            createBase(record.x, record.y, record.par1);
-            break;
-        case kindTeleporter:
-            createTeleporter(record.x, record.y, record.par1, record.par2, record.par3);
-            break;
-        case kindSwitch:
-            createSwitch(record.x, record.y, record.azioni);
-            break;
-        case kindAccelerator:
-        case kindColourChanger:
-        case kindCreature:
-            setupItem(record.tipo, record);
-            break;
-        case kindBonus:
-            setupItem(kindBonus, record);
-            break;
-        default:
-            break;  // unknown kinds are skipped; their actions were read past
-    }
+    if (entityCreator) entityCreator(record);
 }
 
 class ProblemLog {
@@ -206,6 +180,8 @@ int loadLevel(int n) {
 
 void watchLevelRecords(LevelRecordWatcher watcher) { recordWatcher = std::move(watcher); }
 
+void setLevelEntityCreator(LevelEntityCreator creator) { entityCreator = std::move(creator); }
+
 void resetLevelFiles() {
     recordWatcher = nullptr;
     completedRangeHigh = 1;
@@ -213,3 +189,9 @@ void resetLevelFiles() {
     worldFileSpare = 1;
     currentTileset = "back_1";
 }
+
+namespace {
+// The globals get their start values from this reset before main() runs,
+// so each start value is written once, here.
+[[maybe_unused]] const bool startValuesSet = (resetLevelFiles(), true);
+}  // namespace

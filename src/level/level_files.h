@@ -25,4 +25,10 @@ int loadLevel(int n);
 using LevelRecordWatcher = std::function<void(const tentity& record)>;
 void watchLevelRecords(LevelRecordWatcher watcher);
 
+// The loader reads and checks the records; what they become is the play
+// code's business, so play hands the loader its creator (installLevelCreators).
+// The loader keeps it through resetLevelFiles.
+using LevelEntityCreator = std::function<void(tentity& record)>;
+void setLevelEntityCreator(LevelEntityCreator creator);
+
 void resetLevelFiles();

@@ -7,6 +7,7 @@ MapGrid levelMap;
 int mapWidth = 0;
 int mapHeight = 0;
 int mapLayers = 0;
+int floorCellCount = 0;
 
 EntityList entityList;
 EntityList walkerList;
@@ -58,6 +59,7 @@ void resetLevelModel() {
     mapWidth = 0;
     mapHeight = 0;
     mapLayers = 0;
+    floorCellCount = 0;
     for (EntityList* list : {&entityList, &walkerList, &placedCommandList, &spawnerList, &baseList,
                              &teleporterList, &switchList, &itemList}) {
         list->clear();

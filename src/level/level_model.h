@@ -38,6 +38,7 @@ extern MapGrid levelMap;
 extern int mapWidth;
 extern int mapHeight;
 extern int mapLayers;
+extern int floorCellCount;  // floor cells of layer 0, for the paint objective
 
 extern EntityList entityList;  // every entity, in update and drawing order
 extern EntityList walkerList;

@@ -20,22 +20,22 @@ constexpr int maxSequenceLength = 100;
 bool actionSafe(const tazione& action) {
     const auto& p = action.par;
     switch (action.tipo) {
-        case 1:
-        case 2:
-        case 3:
-        case 5:
-        case 6:
-        case 7:
-        case 15:
-        case 16:
+        case actionBridge:
+        case actionRemoveFloor:
+        case actionPlaceAccelerator:
+        case actionPlaceSnapper:
+        case actionPlacePointer:
+        case actionPlaceTrapdoor:
+        case actionPlaceBonus:
+        case actionMoveBase:
             return onMap(p[0], p[1]);
-        case 4:
+        case actionPlaceColourChanger:
             return onMap(p[0], p[1]) && isColour(p[2]);
-        case 14:
+        case actionPlaceTeleporter:
             return onMap(p[0], p[1]) && onMap(p[2], p[3]);
-        case 11:
+        case actionHint:
             return p[2] <= helpTextCount;
-        case 13:
+        case actionGlyphSequence:
             return p[0] >= 0 && p[0] <= maxSequenceLength;
         default:
             return true;

@@ -86,13 +86,6 @@ struct tavailCommand {
     float scala = 0;
 };
 
-// One goal; there are five, indexed by colour.
-struct Tlimit {
-    int valore = 0;      // goal credit
-    int attivo = 0;      // 1 when a base of this colour is on the level
-    int completato = 0;  // 1 once valore exceeded the level's target
-};
-
 // The common frame animation: once iconaDuration has passed since iconaTimer,
 // step icona, wrapping past iconaMax to iconaMin. A loop that starts above
 // iconaMin plays its first frames once (trapdoors rely on this).

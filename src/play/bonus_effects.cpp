@@ -74,45 +74,45 @@ int groupAction(int kind, int action) {
 
 int applyBonusEffect(int kind) {
     switch (kind) {
-        case 1:
+        case bonusSlowDown:
             halveEverySpeed();
             return kind;
-        case 2:
+        case bonusExtraArrow:
             addQueuedCommand(randomInt(commandUp, commandLeft));
             return kind;
-        case 3:
+        case bonusNewQueue:
             redealQueue();
             return kind;
-        case 4:
+        case bonusOpenBases:
             openEveryBase();
             return kind;
-        case 5:
+        case bonusClearCommands:
             clearPlacedCommands();
             return kind;
-        case 6:
+        case bonusBridge:
             addQueuedCommand(commandBridge);
             return kind;
-        case 7:
+        case bonusReverseAll:
             return groupAction(kind, massActionReverse);
-        case 8:
+        case bonusStars:
             score += scorePerStar * randomInt(1, 3);
             return kind;
-        case 9:
+        case bonusExtraLife:
             lives += 1;
             return kind;
-        case 10:
+        case bonusSpeedUp:
             doubleEverySpeed();
             return kind;
-        case 11:
+        case bonusNothing:
             return kind;
-        case 14:
+        case bonusClone:
             return groupAction(kind, massActionClone);
-        case 15:
+        case bonusAddReversed:
             return groupAction(kind, massActionAddReversed);
-        case 16:
+        case bonusEasierGoals:
             scaleActiveGoals(0.9);
             return kind;
-        case 17:
+        case bonusHarderGoals:
             scaleActiveGoals(1.1);
             return kind;
         default:

@@ -5,5 +5,6 @@
 // naming the effect), 0 when the player is shown nothing.
 int applyBonusEffect(int kind);
 
-// From this level on the group bonuses (7, 14, 15) do something.
+// From this level on the group bonuses (reverse all, clone, add reversed) do
+// something.
 constexpr int groupBonusFirstLevel = 26;

@@ -10,16 +10,14 @@
 #include "level/level_model.h"
 #include "platform/draw.h"
 #include "platform/input.h"
-#include "screens/title_screen.h"
 #include "shell/game_state.h"
+#include "shell/screen_layout.h"
 
 namespace {
 
-constexpr int barTop = 410;  // fixed: the bar's sensitive area starts below it
 constexpr int queueTakesBackBelow = 8;
 constexpr float hoveredScale = 0.7f;
 constexpr float restingScale = 0.5f;
-constexpr int gameModeHard = 2;
 
 void drawPointer(int x, int y) {
     platform::setBlend(platform::BlendMode::Alpha);

@@ -33,3 +33,4 @@ void registerPlaceVerb();
 // queueShiftInterval ms.
 extern int queueTimer;
 extern int queueShiftInterval;
+constexpr int queueShiftIntervalAtStart = 4000;  // and again at each level

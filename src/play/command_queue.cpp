@@ -7,7 +7,6 @@
 #include "level/level_model.h"
 #include "play/command_bar.h"
 #include "play/play_random.h"
-#include "screens/title_screen.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -15,7 +14,6 @@ namespace {
 constexpr int queueFullForArrows = 8;  // more than this and only bridges still fit
 constexpr int queueLongEnough = 4;     // shorter queues are never timed nor balanced
 constexpr float dealtScale = 0.5f;
-constexpr int gameModeHard = 2;
 
 // Doubling without bound would overflow after some twenty deals in one
 // level; past this the queue simply never shifts on its own again.

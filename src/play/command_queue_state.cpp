@@ -1,4 +1,4 @@
 #include "play/command_bar.h"
 
 int queueTimer = 0;
-int queueShiftInterval = 4000;
+int queueShiftInterval = queueShiftIntervalAtStart;

@@ -8,8 +8,8 @@
 #include "level/level_records.h"
 
 // direction 1..5 (the level loader has already turned 0 into 5), colour 0..4,
-// interval in ms. Appended to spawnerList and entityList. (The loader, not
-// this, raises walkerCap by 150 per spawner.)
+// interval in ms. Appended to spawnerList and entityList. (The level-record
+// creator, not this, raises walkerCap by 150 per spawner.)
 EntityPtr createSpawner(int x, int y, int direction, int colour, int interval);
 // Appended; its node becomes lastBaseLink; activates the goal of its colour.
 EntityPtr createBase(int x, int y, int colour);

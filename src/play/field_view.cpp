@@ -8,8 +8,8 @@
 #include "platform/mathdeg.h"
 #include "play/command_bar.h"
 #include "play/goals.h"
+#include "shell/frame_step.h"
 #include "shell/game_state.h"
-#include "shell/play_frame.h"
 
 int frameCounter = 0;
 
@@ -41,14 +41,13 @@ void drawMapLayer(int layer) {
     platform::setBlend(platform::BlendMode::Alpha);
     platform::setColor(255, 255, 255);
     platform::setScale(1, 1);
-    tileSize = cellPixels;
     bool markPaint = paintMode == 1 && layer == 0;
     for (int x = 0; x < mapWidth; ++x) {
         for (int y = 0; y < mapHeight; ++y) {
             // A grid smaller than its stated size (a refused file) has no such cell.
             if (!levelMap.contains(x, y, layer)) continue;
-            int sx = x * tileSize + scrollX;
-            int sy = y * tileSize + scrollY;
+            int sx = x * cellPixels + scrollX;
+            int sy = y * cellPixels + scrollY;
             const tmappa& cell = levelMap.at(x, y, layer);
             if (tileInView(sx, sy)) {
                 platform::drawImage(imgTiles, static_cast<float>(sx), static_cast<float>(sy),

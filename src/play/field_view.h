@@ -17,3 +17,9 @@ void clearMinimap();
 // screens that keep the level visible behind them. Mode 1 draws the upper
 // tile layer under the particles, mode 0 over them.
 void drawPlayScene(int mode);
+
+// Parts of the scene, also drawn by the play frame: the world picture, the
+// glyph row of a running sequence, the lives in the top-left corner.
+void drawWorldBackground();
+void drawGlyphRow();
+void drawLives();

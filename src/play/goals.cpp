@@ -7,12 +7,9 @@
 #include "level/level_codes.h"
 #include "level/level_model.h"
 #include "play/play_state.h"
-#include "screens/title_screen.h"
 #include "shell/game_state.h"
 
 namespace {
-
-constexpr int gameModeGentle = 0;
 
 // In the gentle mode a met goal also stops its colour's spawners, so the
 // player is not punished for walkers that are no longer needed.

@@ -7,7 +7,6 @@
 #include "platform/draw.h"
 #include "play/command_bar.h"
 #include "play/play_random.h"
-#include "screens/language.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
 

@@ -11,13 +11,11 @@
 #include "play/play_random.h"
 #include "play/play_state.h"
 #include "play/play_update.h"
-#include "screens/score_report.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
 
 namespace {
 
-constexpr int queueShiftStart = 4000;
 constexpr int randomCommandsAtStart = 5;
 
 void discardLevelContents() {
@@ -55,7 +53,7 @@ void clearObjectives() {
 
 void restartQueueClock() {
     queueTimer = 0;
-    queueShiftInterval = queueShiftStart;
+    queueShiftInterval = queueShiftIntervalAtStart;
 }
 
 }  // namespace
@@ -115,10 +113,10 @@ void startNewGame() {
     walkersSpawned = 0;
     speedBonusPoints = 0;
     refillTimer = 0;
-    refillInterval = 3000;
+    refillInterval = refillIntervalAtStart;
     refillLimit = 8;
     heldCommand = nullptr;
-    lives = 3;
+    lives = livesAtStart;
     score = 0;
 
     playMusic(musicWorld);

@@ -11,8 +11,8 @@
 #include "platform/input.h"
 #include "play/field_view.h"
 #include "play/goals.h"
-#include "screens/language.h"
 #include "shell/game_state.h"
+#include "shell/screen_layout.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void showLevelResult(int kind, const std::string& text) {
     const int start = platform::millisecs();
     for (;;) {
         drawPlayScene(1);
-        tmessage::Update(-1, 410);
+        tmessage::Update(-1, barTop);
         platform::flip(flipMode);
         if (platform::millisecs() - start > look.timeLimitMs) break;
         if (platform::mouseHit(platform::kMouseLeft) > 0) break;

@@ -31,7 +31,7 @@ void drawTimeBar(const tentity& command, int cornerX, int cornerY, int now) {
     const float left = static_cast<float>(command.duration - (now - command.timer)) /
                        static_cast<float>(command.duration);
     platform::drawRect(static_cast<float>(cornerX + 4), static_cast<float>(cornerY + 63),
-                       left * static_cast<float>(tileSize - 8), 5);
+                       left * static_cast<float>(cellPixels - 8), 5);
     platform::setColor(255, 255, 255);
     platform::setAlpha(1);
 }

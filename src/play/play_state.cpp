@@ -3,18 +3,17 @@
 EntityLink lastInsertLink;
 EntityLink lastBaseLink;
 EntityLink lastPermanentLink;
-int lastCommandTimed = 0;
+int lastCommandTimed;
 
-int walkersInPlay = 0;
-int walkerCap = 0;
-int someoneArrived = 0;
-int walkersLost = 0;
-int walkersSpawned = 0;
-int walkersArrived = 0;
-float roamSpeedDivisor = 1.0f;
-int floorCellCount = 0;
-int paintedCount = 0;
-int massAction = massActionNone;
+int walkersInPlay;
+int walkerCap;
+int someoneArrived;
+int walkersLost;
+int walkersSpawned;
+int walkersArrived;
+float roamSpeedDivisor;
+int paintedCount;
+int massAction;
 
 void resetPlayState() {
     lastInsertLink = nullptr;
@@ -28,7 +27,12 @@ void resetPlayState() {
     walkersSpawned = 0;
     walkersArrived = 0;
     roamSpeedDivisor = 1.0f;
-    floorCellCount = 0;
     paintedCount = 0;
     massAction = massActionNone;
 }
+
+namespace {
+// The globals get their start values from this reset before main() runs,
+// so each start value is written once, here.
+[[maybe_unused]] const bool startValuesSet = (resetPlayState(), true);
+}  // namespace

@@ -2,7 +2,8 @@
 // The per-level bookkeeping of the play frame: where the next inserted entity
 // goes in entityList, and the walker counters. Cleared by resetLevelState
 // before each level; resetPlayState puts everything back to program start.
-#include "level/level_records.h"
+// resetPlayLayer (play_reset.h) resets this and every other play global.
+#include "level/level_model.h"
 
 extern EntityLink lastInsertLink;     // node after which the next item or placed command goes
 extern EntityLink lastBaseLink;       // node of the most recently created base
@@ -14,9 +15,8 @@ extern int walkerCap;       // 150 per spawner of the level
 extern int someoneArrived;  // 1 once any walker stood on any base this level
 extern int walkersLost;     // this level, for the level report
 extern int walkersSpawned;
-extern int walkersArrived;  // this level; for the state dump and tests, no rule reads it
+extern int walkersArrived;      // this level; for the state dump and tests, no rule reads it
 extern float roamSpeedDivisor;  // scales the steps of wanderers; 1.0
-extern int floorCellCount;      // floor cells of layer 0, for the paint objective
 extern int paintedCount;
 
 // Group actions a bonus asks for during a pass; carried out once the pass is over.

@@ -11,7 +11,6 @@
 #include "play/entity_creators.h"
 #include "play/entity_steps.h"
 #include "play/walker.h"
-#include "screens/title_screen.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -36,7 +35,7 @@ void draw(const tentity& spawner) {
 // huge one must mean "rarely", not overflow into "every frame".
 bool releaseDue(const tentity& spawner, int now) {
     std::int64_t wait = spawner.par3;
-    if (gameMode == 0) wait += gentleExtraWaitMs;
+    if (gameMode == gameModeGentle) wait += gentleExtraWaitMs;
     return now > static_cast<std::int64_t>(spawner.timer) + wait;
 }
 

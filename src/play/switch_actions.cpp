@@ -13,22 +13,20 @@
 #include "play/goals.h"
 #include "play/level_objects.h"
 #include "play/play_state.h"
-#include "screens/language.h"
-#include "screens/message_box.h"
 #include "shell/game_log.h"
 #include "shell/game_state.h"
 
 namespace {
 
-constexpr int bonusKindCount = 17;
 constexpr int paintTexts[] = {53, 54, 55, 56};
 constexpr int glyphTexts[] = {53, 54, 57, 58};
 constexpr int messageBoxLeft = 120;
 constexpr int messageBoxTop = 120;
-constexpr int messageBoxMs = 2500;
 
 HintScrollFn hintScroll;
 MessageBoxFn messageBox;
+HintScrollFn standardHintScroll;
+MessageBoxFn standardMessageBox;
 
 enum class Outcome { kept, usedUp, spent };
 
@@ -63,8 +61,8 @@ void showLines(const int (&texts)[4]) {
     for (int n : texts) lines.push_back(langText[n]);
     if (messageBox) {
         messageBox(messageBoxLeft, messageBoxTop, lines);
-    } else {
-        showMessageBox(messageBoxLeft, messageBoxTop, lines, messageBoxMs, 0);
+    } else if (standardMessageBox) {
+        standardMessageBox(messageBoxLeft, messageBoxTop, lines);
     }
 }
 
@@ -76,8 +74,8 @@ void showHint(const tazione& action) {
     int y = action.par[1] * cellPixels + scrollY;
     if (hintScroll) {
         hintScroll(helpText[number - 1], x, y);
-    } else {
-        showHintScroll(helpText[number - 1], x, y);
+    } else if (standardHintScroll) {
+        standardHintScroll(helpText[number - 1], x, y);
     }
 }
 
@@ -101,35 +99,35 @@ Outcome placeObject(tazione& action, const tentity& entitySwitch) {
     if (!isMapCell(cell.x, cell.y))
         return refuse(action, entitySwitch, "targets a cell off the map");
     switch (action.tipo) {
-        case 4:
+        case actionPlaceColourChanger:
             if (p[2] < 0 || p[2] >= colourCount)
                 return refuse(action, entitySwitch, "has no such colour");
             smokeAt(cell, 15);
             setItem(kindColourChanger, cell, p[2], 0, 0);
             return Outcome::usedUp;
-        case 3:
+        case actionPlaceAccelerator:
             smokeAt(cell, 15);
             setItem(kindAccelerator, cell, 0, 0, 0);
             return Outcome::usedUp;
-        case 5:
+        case actionPlaceSnapper:
             smokeAt(cell, 15);
             setItem(kindCreature, cell, creatureSnapper, p[3], p[2]);
             return Outcome::usedUp;
-        case 6:
+        case actionPlacePointer:
             smokeAt(cell, 15);
             setItem(kindCreature, cell, creaturePointer, 0, p[3]);
             return Outcome::usedUp;
-        case 7:
+        case actionPlaceTrapdoor:
             smokeAt(cell, 15);
             setItem(kindCreature, cell, creatureTrapdoor, p[2], p[3]);
             return Outcome::usedUp;
-        case 14:
+        case actionPlaceTeleporter:
             if (!isMapCell(p[2], p[3]))
                 return refuse(action, entitySwitch, "sends to a cell off the map");
             smokeAt(cell, 15);
             setItem(kindTeleporter, cell, p[2], p[3], p[4]);
             return Outcome::usedUp;
-        case 15:
+        case actionPlaceBonus:
             if (p[2] < 1 || p[2] > bonusKindCount)
                 return refuse(action, entitySwitch, "has no such bonus");
             smokeAt(cell, 15);
@@ -145,7 +143,7 @@ Outcome changeFloor(const tazione& action, const tentity& entitySwitch) {
     if (!isMapCell(cell.x, cell.y))
         return refuse(action, entitySwitch, "targets a cell off the map");
     tmappa& floor = levelMap.at(cell.x, cell.y, 0);
-    if (action.tipo == 2) {
+    if (action.tipo == actionRemoveFloor) {
         floor.icona = tileNoFloor;
         smokeAt(cell, 15);
     } else if (floor.icona != tileBridge) {
@@ -167,24 +165,24 @@ Outcome startGlyphSequence(const tazione& action, const tentity& entitySwitch) {
 
 Outcome run(tazione& action, tentity& entitySwitch) {
     switch (action.tipo) {
-        case 1:
-        case 2:
+        case actionBridge:
+        case actionRemoveFloor:
             return changeFloor(action, entitySwitch);
-        case 9:
-        case 10:
-            darknessOn = action.tipo == 10 ? 1 : 0;
+        case actionLightsOn:
+        case actionDarkness:
+            darknessOn = action.tipo == actionDarkness ? 1 : 0;
             return action.par[0] == 0 ? Outcome::spent : Outcome::kept;
-        case 11:
+        case actionHint:
             showHint(action);
             return Outcome::spent;
-        case 12:
+        case actionPaintObjective:
             paintMode = 1;
             paintedCount = 0;
             showLines(paintTexts);
             return Outcome::spent;
-        case 13:
+        case actionGlyphSequence:
             return startGlyphSequence(action, entitySwitch);
-        case 16: {
+        case actionMoveBase: {
             Cell cell = target(action);
             if (isMapCell(cell.x, cell.y)) {
                 moveBase(action.par[2], cell);
@@ -203,6 +201,11 @@ Outcome run(tazione& action, tentity& entitySwitch) {
 void setSwitchModals(HintScrollFn hint, MessageBoxFn message) {
     hintScroll = std::move(hint);
     messageBox = std::move(message);
+}
+
+void setStandardSwitchModals(HintScrollFn hint, MessageBoxFn message) {
+    standardHintScroll = std::move(hint);
+    standardMessageBox = std::move(message);
 }
 
 void runSwitchAction(tazione& action, tentity& entitySwitch) {

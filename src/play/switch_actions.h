@@ -17,3 +17,5 @@ void runSwitchAction(tazione& action, tentity& entitySwitch);
 using HintScrollFn = std::function<void(const std::string& text, int x, int y)>;
 using MessageBoxFn = std::function<void(int x, int y, const std::vector<std::string>& lines)>;
 void setSwitchModals(HintScrollFn hint, MessageBoxFn message);
+// The real panels are screens, above play: start-up hands them in here.
+void setStandardSwitchModals(HintScrollFn hint, MessageBoxFn message);

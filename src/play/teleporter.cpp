@@ -10,7 +10,6 @@
 #include "play/entity_steps.h"
 #include "play/level_objects.h"
 #include "play/play_random.h"
-#include "screens/title_screen.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 
@@ -20,7 +19,6 @@ constexpr int swirlFrameMs = 125;
 constexpr int swirlLastFrame = 10;
 constexpr int markerFirstFrame = 56;  // imgPlayer2
 constexpr int markerLastFrame = 60;
-constexpr int hardGameMode = 2;  // walkers must find out where a teleporter leads
 
 void draw(const tentity& teleporter) {
     platform::drawImage(imgTeleporter, static_cast<float>(cellCorner(teleporter.x) + scrollX),
@@ -68,5 +66,6 @@ EntityPtr createTeleporter(int x, int y, int destX, int destY, int exitCode) {
 void stepTeleporter(const EntityPtr& teleporter) {
     draw(*teleporter);
     animate(*teleporter, platform::millisecs());
-    if (gameMode < hardGameMode) drawMarker(*teleporter);
+    // In hard mode walkers must find out where a teleporter leads.
+    if (gameMode < gameModeHard) drawMarker(*teleporter);
 }

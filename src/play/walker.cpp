@@ -8,13 +8,9 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "play/play_state.h"
-#include "screens/title_screen.h"
 #include "shell/game_state.h"
 
 namespace {
-
-constexpr int gameModeGentle = 0;
-constexpr int gameModeHard = 2;
 
 bool isStepCode(int direction) { return direction >= dirNone && direction <= dirLeft; }
 

@@ -46,7 +46,7 @@ void enterNextCell(tentity& wanderer) {
 void roamWanderer(tentity& wanderer, int now) {
     if (now <= static_cast<long long>(wanderer.moveTimer) + wanderer.moveDuration) return;
     wanderer.move += static_cast<float>(wanderer.speed);
-    if (wanderer.move >= static_cast<float>(tileSize) / roamSpeedDivisor) enterNextCell(wanderer);
+    if (wanderer.move >= static_cast<float>(cellPixels) / roamSpeedDivisor) enterNextCell(wanderer);
     wanderer.xpixel += static_cast<float>(wanderer.dx * wanderer.speed) * roamSpeedDivisor;
     wanderer.ypixel += static_cast<float>(wanderer.dy * wanderer.speed) * roamSpeedDivisor;
     wanderer.moveTimer = now;

@@ -5,9 +5,6 @@
 #include "screens/text_lines.h"
 #include "shell/game_config.h"
 
-std::array<std::string, languageLineCount> langText;
-std::array<std::string, languageLineCount> helpText;
-
 namespace {
 
 void copyLines(const std::vector<std::string>& lines,

@@ -1,13 +1,8 @@
 #pragma once
-// The texts of the current language: line n of "game/<language>.lang" is
-// text n (written Ln), line k of "game/<language>.help.txt" is hint k.
-#include <array>
+// Loading the texts of a language (langText, helpText: the game state).
 #include <string>
 
-constexpr int languageLineCount = 100;
-
-extern std::array<std::string, languageLineCount> langText;
-extern std::array<std::string, languageLineCount> helpText;
+#include "shell/game_state.h"
 
 // By file name ("english.lang") or plain name ("english"); "" means english.
 // A language that cannot be opened changes nothing; one without a help file

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "shell/game_state.h"
+
 // Scores the level just played and shows the report.
 void showLevelReport();
 // The points of the level just played, added to score; may award a speed bonus.
@@ -31,6 +33,3 @@ extern std::array<int, highScoreCount> hiscoreLevel;
 extern std::array<std::string, highScoreCount> hiscoreName;
 extern std::array<int, highScoreCount> hiscoreCompleted;
 extern std::array<int, highScoreCount> hiscoreLevelTime;
-
-// Points earned this game by finishing levels with the speed-up; cleared by startNewGame.
-extern int speedBonusPoints;

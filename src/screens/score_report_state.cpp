@@ -1,7 +1,5 @@
 #include "screens/score_report.h"
 
-int speedBonusPoints = 0;
-
 std::array<int, highScoreCount> hiscoreScore{};
 std::array<int, highScoreCount> hiscoreLevel{};
 std::array<std::string, highScoreCount> hiscoreName{};

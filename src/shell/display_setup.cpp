@@ -9,14 +9,14 @@
 #include "shell/assets.h"
 #include "shell/game_log.h"
 
-int fullScreen = -1;
-int largeDisplay = 0;
-int screenWidth = 640;
-int screenHeight = 480;
-int screenCenterX = 0;
-int screenCenterY = 0;
-int flipMode = -1;
-float fpsSetting = 30.0f;
+int fullScreen;
+int largeDisplay;
+int screenWidth;
+int screenHeight;
+int screenCenterX;
+int screenCenterY;
+int flipMode;
+float fpsSetting;
 
 namespace {
 
@@ -98,3 +98,9 @@ void resetDisplayGlobals() {
     flipMode = -1;
     fpsSetting = 30.0f;
 }
+
+namespace {
+// The globals get their start values from this reset before main() runs,
+// so each start value is written once, here.
+[[maybe_unused]] const bool startValuesSet = (resetDisplayGlobals(), true);
+}  // namespace

@@ -4,11 +4,11 @@
 #include "platform/launch.h"
 #include "platform/random.h"
 
-int gameState = stateTitle;
-int currentLevel = 1;
-int lives = 3;
+int gameState;
+int currentLevel;
+int lives;
 int score = 0;
-int speedBonuses = 3;
+int speedBonuses;
 int gameCompleted = 0;
 int levelsSinceBonusGame = 0;
 int bonusGameToggle = 0;
@@ -20,35 +20,39 @@ std::array<Tlimit, 5> goals{};
 int goalStartCredit = 0;
 float frameFactor = 0;
 int lastFrameTime = 0;
-int baseMoveDuration = 30;
+int baseMoveDuration;
 int pauseEndTime = 0;
 int lastEventTime = 0;
 int refillTimer = 0;
-int refillInterval = 3000;
-int refillLimit = 7;
+int refillInterval;
+int refillLimit;
 int scrollX = 0;
 int scrollY = 0;
 int mapPixelWidth = 0;
 int mapPixelHeight = 0;
-int tileSize = 64;
 int mapNeedsScroll = 0;
 int darknessOn = 0;
 int sequenceMode = 0;
 int sequenceLength = 0;
 int sequenceProgress = 0;
-float musicVolume = 0.5f;
-float sfxVolume = 0.5f;
+float musicVolume;
+float sfxVolume;
 
 const std::string versionText = "1.11 - made with care by the Zorvinks team";
 
 platform::ImageHandle minimapImage;
+
+int gameMode;
+int speedBonusPoints = 0;
+std::array<std::string, languageLineCount> langText;
+std::array<std::string, languageLineCount> helpText;
 
 namespace {
 
 void resetGameStateGlobals() {
     gameState = stateTitle;
     currentLevel = 1;
-    lives = 3;
+    lives = livesAtStart;
     score = 0;
     speedBonuses = 3;
     gameCompleted = 0;
@@ -62,17 +66,16 @@ void resetGameStateGlobals() {
     goalStartCredit = 0;
     frameFactor = 0;
     lastFrameTime = 0;
-    baseMoveDuration = 30;
+    baseMoveDuration = standardMoveDuration;
     pauseEndTime = 0;
     lastEventTime = 0;
     refillTimer = 0;
-    refillInterval = 3000;
+    refillInterval = refillIntervalAtStart;
     refillLimit = 7;
     scrollX = 0;
     scrollY = 0;
     mapPixelWidth = 0;
     mapPixelHeight = 0;
-    tileSize = 64;
     mapNeedsScroll = 0;
     darknessOn = 0;
     sequenceMode = 0;
@@ -81,7 +84,15 @@ void resetGameStateGlobals() {
     musicVolume = 0.5f;
     sfxVolume = 0.5f;
     minimapImage.reset();
+    gameMode = gameModeNormal;
+    speedBonusPoints = 0;
+    langText.fill("");
+    helpText.fill("");
 }
+
+// The globals get their start values from this reset before main() runs,
+// so each start value is written once, here.
+[[maybe_unused]] const bool startValuesSet = (resetGameStateGlobals(), true);
 
 }  // namespace
 

@@ -8,13 +8,19 @@
 #include <array>
 #include <string>
 
-#include "level/level_records.h"
 #include "platform/types.h"
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_config.h"
 #include "shell/game_log.h"
 #include "shell/world_scenery.h"
+
+// One goal; there are five, indexed by colour.
+struct Tlimit {
+    int valore = 0;      // goal credit
+    int attivo = 0;      // 1 when a base of this colour is on the level
+    int completato = 0;  // 1 once valore exceeded the level's target
+};
 
 // Game states.
 constexpr int statePlay = 1;
@@ -25,6 +31,7 @@ constexpr int stateEndOfGame = 5;
 extern int gameState;  // 1 play, 2 pause, 3 title menu, 5 end of game
 extern int currentLevel;
 extern int lives;
+constexpr int livesAtStart = 3;  // also for each new game
 extern int score;
 extern int speedBonuses;             // speed-ups the player may still spend
 extern int gameCompleted;            // 1 once the last level was finished
@@ -38,17 +45,19 @@ extern std::array<Tlimit, 5> goals;  // index = colour
 extern int goalStartCredit;          // credit every active goal starts with
 extern float frameFactor;            // time step of the current frame
 extern int lastFrameTime;            // clock at which frameFactor was last computed
-extern int baseMoveDuration;         // ms per movement step that new entities copy; 30
-extern int pauseEndTime;             // clock when the pause menu last closed
-extern int lastEventTime;            // clock of the last random item drop
-extern int refillTimer;              // clock of the last command-queue refill check
-extern int refillInterval;           // ms between refill checks; +50 per completed level
-extern int refillLimit;              // the queue is refilled only while shorter
-extern int scrollX;                  // offset of the play field, kept in [bound, 0]
+extern int baseMoveDuration;         // ms per movement step that new entities copy
+// The normal step; any other value turns the frame-rate scaling off.
+constexpr int standardMoveDuration = 30;
+extern int pauseEndTime;                     // clock when the pause menu last closed
+extern int lastEventTime;                    // clock of the last random item drop
+extern int refillTimer;                      // clock of the last command-queue refill check
+extern int refillInterval;                   // ms between refill checks; +50 per completed level
+constexpr int refillIntervalAtStart = 3000;  // also for each new game
+extern int refillLimit;                      // the queue is refilled only while shorter
+extern int scrollX;                          // offset of the play field, kept in [bound, 0]
 extern int scrollY;
 extern int mapPixelWidth;  // pixel size of the used part of the map
 extern int mapPixelHeight;
-extern int tileSize;        // 64 throughout
 extern int mapNeedsScroll;  // 1 when the minimap is drawn
 extern int darknessOn;      // 1 while the torch overlay is on
 extern int sequenceMode;    // glyph sequence being collected
@@ -56,6 +65,23 @@ extern int sequenceLength;
 extern int sequenceProgress;
 extern float musicVolume;
 extern float sfxVolume;
+
+// Rules variant: gentle has slower spawners that stop once their goal is
+// met; hard has fast walkers and hidden teleporter exits. The options menu
+// only shows it; it keeps its start value, normal.
+constexpr int gameModeGentle = 0;
+constexpr int gameModeNormal = 1;
+constexpr int gameModeHard = 2;
+extern int gameMode;
+
+// Points earned this game by finishing levels with the speed-up; cleared by startNewGame.
+extern int speedBonusPoints;
+
+// The texts of the current language: line n of "game/<language>.lang" is
+// text n (written Ln), line k of "game/<language>.help.txt" is hint k.
+constexpr int languageLineCount = 100;
+extern std::array<std::string, languageLineCount> langText;
+extern std::array<std::string, languageLineCount> helpText;
 
 // "1.11" and a credit line; the window title is "Zorvinks " + versionText.
 extern const std::string versionText;

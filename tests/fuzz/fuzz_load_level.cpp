@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/file.h"
 #include "platform/launch.h"
+#include "play/level_entities.h"
 #include "play/play_state.h"
 #include "play/play_update.h"
 #include "shell/game_state.h"
@@ -35,6 +36,8 @@ void emptyTheLevel() {
     }
     resetLevelModel();
     resetPlayState();
+    // What start-up does: the loader hands each record to play's creators.
+    installLevelCreators();
     goals.fill(Tlimit{});
     activeGoalCount = 0;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/game_reset.h"
 #include "effects/effects_state.h"
 #include "headless_test_support.h"
 #include "platform/audio.h"
@@ -17,15 +18,12 @@ class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(startHeadlessPlatform({.drawing = true}));
-        platform::resetDrawState();
-        resetShellState();
-        resetEffectsState();
+        resetGameState();
         frameFactor = 1.0f;
     }
 
     void TearDown() override {
-        resetEffectsState();
-        resetShellState();
+        resetGameState();
         stopHeadlessPlatform();
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A headless game for the level and play tests: the shell test set-up plus the
-// play bookkeeping at its start values, a writer for level files, and a
+// A headless game for the level and play tests: the shell test set-up (the
+// whole game at its start values), a writer for level files, and a
 // recorder of the records the loader hands to the creators.
 #include <string>
 #include <vector>
@@ -9,7 +9,6 @@
 #include "level/level_files.h"
 #include "play/goals.h"
 #include "play/play_state.h"
-#include "screens/title_screen.h"
 #include "shell_test_support.h"
 
 // One entity record of a level file, with its actions (8 values each).
@@ -53,20 +52,7 @@ class LevelTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        resetPlayState();
-        resetLevelFiles();
         watchLevelRecords([this](const tentity& record) { created.push_back(record); });
-    }
-
-    // Later tests start from a game without effects, targets or goals.
-    void TearDown() override {
-        gameMode = 1;
-        tparticle::ClearAll();
-        walkerTarget = 0;
-        resetGoals();
-        resetLevelFiles();
-        resetPlayState();
-        ShellTest::TearDown();
     }
 
     void writeLevel(int n, const std::string& text) {

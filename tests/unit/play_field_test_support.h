@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "app/game_reset.h"
 #include "effects/particles.h"
 #include "headless_test_support.h"
 #include "level/level_codes.h"
@@ -16,7 +17,6 @@
 #include "play/level_objects.h"
 #include "play/play_state.h"
 #include "play/switch_actions.h"
-#include "screens/title_screen.h"
 #include "shell/game_state.h"
 
 // An arrow the player has placed on (x, y), there for good.
@@ -39,7 +39,6 @@ class HeadlessPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(startHeadlessPlatform());
-        createParticleStyles();
         resetAll();
         // Some time into the run, so clock values are positive.
         advanceClockSteps(100);
@@ -50,9 +49,13 @@ protected:
         stopHeadlessPlatform();
     }
 
-    // Puts back the globals the fixture's tests change; tests with several
-    // cases also call it between them.
-    virtual void resetAll() = 0;
+    // The whole game back to its start values, with the particle styles the
+    // play code starts its effects from; tests with several cases also call
+    // it between them.
+    void resetAll() {
+        resetGameState();
+        createParticleStyles();
+    }
 };
 
 // Every play global reset, switches included, and the random generator
@@ -64,19 +67,6 @@ protected:
         // After the particle styles have drawn their random numbers, so every
         // test sees the same sequence.
         platform::seedRandom(1234);
-    }
-
-    void resetAll() override {
-        resetShellState();
-        resetLevelModel();
-        resetPlayState();
-        resetGoals();
-        resetLevelObjects();
-        setSwitchModals(nullptr, nullptr);
-        tparticle::ClearAll();
-        gameMode = 1;
-        paintMode = 0;
-        sequenceDone = 0;
     }
 
     static int tile(int x, int y) { return levelMap.at(x, y, 0).icona; }

@@ -1,7 +1,7 @@
 #pragma once
 // A headless game for the shell tests: the platform started without window,
 // sound or drawing, a 640 x 480 display, every shell global at its start
-// value, and a scratch data folder that the test fills with what it needs.
+// value (the whole game reset), and a scratch data folder that the test fills with what it needs.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_reset.h"
 #include "headless_test_support.h"
 #include "level/level_model.h"
 #include "platform/display.h"
@@ -29,19 +30,14 @@ protected:
         stopHeadlessPlatform();
         std::filesystem::current_path(startFolder_);
         platform::setUserDirectory("");
-        platform::resetInput();
-        resetShellState();
-        resetLevelModel();
+        resetGameState();
         std::error_code error;
         std::filesystem::remove_all(folder_, error);
     }
 
     void startHeadless(bool noDraw) {
         ASSERT_TRUE(startHeadlessPlatform({.drawing = !noDraw}));
-        platform::resetDrawState();
-        platform::resetInput();
-        resetShellState();
-        resetLevelModel();
+        resetGameState();
         static int serial = 0;
         folder_ = std::filesystem::temp_directory_path() /
                   ("zorvinks-shell-" + std::to_string(getpid()) + "-" + std::to_string(++serial));

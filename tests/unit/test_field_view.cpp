@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/game_reset.h"
 #include "effects/particles.h"
 #include "headless_test_support.h"
 #include "level/level_codes.h"
@@ -46,13 +47,7 @@ class FieldViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(startHeadlessPlatform({.drawing = true, .width = 800, .height = 600}));
-        resetShellState();
-        resetLevelModel();
-        resetPlayState();
-        tparticle::ClearAll();
-        paintMode = 0;
-        frameCounter = 0;
-        platform::resetDrawState();
+        resetGameState();
         // Frame 1 is red floor, frame 56 the blue paint mark, the rest transparent.
         imgTiles = solidStrip(64, tileFrameCount, 0x00000000);
         fillFrame(imgTiles, 1, red);
@@ -62,10 +57,7 @@ protected:
     }
 
     void TearDown() override {
-        resetLevelModel();
-        resetPlayState();
-        resetShellState();
-        paintMode = 0;
+        resetGameState();
         stopHeadlessPlatform();
     }
 

@@ -27,13 +27,6 @@ protected:
         ShellTest::SetUp();
         makeFolder("user");
         fillDefaultHighScores();
-        gameMode = 1;
-    }
-    void TearDown() override {
-        gameMode = 1;
-        speedBonusPoints = 0;
-        walkersSpawned = walkersLost = 0;
-        ShellTest::TearDown();
     }
     void load() {
         quietly([] { loadHighScores(); });

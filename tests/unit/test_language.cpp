@@ -13,17 +13,7 @@ std::string numberedLines(const std::string& prefix, int count) {
     return text;
 }
 
-class LanguageTest : public ShellTest {
-protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        resetLanguage();
-    }
-    void TearDown() override {
-        resetLanguage();
-        ShellTest::TearDown();
-    }
-};
+class LanguageTest : public ShellTest {};
 
 TEST_F(LanguageTest, AnEmptyNameLoadsEnglishWithItsHints) {
     writeFile("game/english.lang", numberedLines("en", 80));

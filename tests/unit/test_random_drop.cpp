@@ -1,10 +1,10 @@
 // The random bonus drop: when the main loop tries, where and which kind.
 #include <set>
 
+#include "app/play_frame.h"
 #include "bonus/bonus_games.h"
 #include "play/entity_creators.h"
 #include "play_field_test_support.h"
-#include "shell/play_frame.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // time in front, and every line echoed to standard output.
 #include <regex>
 
+#include "app/startup.h"
 #include "platform/datetime.h"
 #include "shell/assets.h"
 #include "shell/game_log.h"
-#include "shell/startup.h"
 #include "shell_test_support.h"
 
 namespace {

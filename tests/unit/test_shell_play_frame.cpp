@@ -1,10 +1,10 @@
 // The steps of the play frame that stand on their own: the speed bonus, the
 // scrolling and its clamp, the pause button and Escape, the frame step, the
 // completion test, the queue refill and the random item drop.
+#include "app/play_frame.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "play/command_bar.h"
-#include "shell/play_frame.h"
 #include "shell_test_support.h"
 
 namespace {

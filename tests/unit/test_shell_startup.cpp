@@ -1,9 +1,9 @@
 // The start-up sequence, run headless in a folder without any game data, as
 // the game does when the gfx, music and game folders are missing.
+#include "app/startup.h"
+#include "app/state_dump.h"
 #include "platform/display.h"
 #include "platform/image.h"
-#include "shell/startup.h"
-#include "shell/state_dump.h"
 #include "shell_test_support.h"
 
 namespace {

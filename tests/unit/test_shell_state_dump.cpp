@@ -1,22 +1,14 @@
 // The state dump of scripted runs.
+#include "app/state_dump.h"
 #include "effects/particles.h"
 #include "level/level_codes.h"
 #include "play/goals.h"
 #include "play/play_state.h"
-#include "shell/state_dump.h"
 #include "shell_test_support.h"
 
 namespace {
 
-class StateDumpTest : public ShellTest {
-protected:
-    // Earlier tests may have played: their effects and targets are not start values.
-    void SetUp() override {
-        ShellTest::SetUp();
-        tparticle::ClearAll();
-        walkerTarget = 0;
-    }
-};
+class StateDumpTest : public ShellTest {};
 
 bool has(const std::string& json, const std::string& part) {
     return json.find(part) != std::string::npos;

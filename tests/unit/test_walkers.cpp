@@ -27,19 +27,9 @@
 
 namespace {
 
-// Lighter than PlayFieldTest: fewer globals are reset between cases, and the
-// random generator is left unseeded.
+// Unlike PlayFieldTest, the random generator is left unseeded.
 class WalkerTest : public HeadlessPlayTest {
 protected:
-    void resetAll() override {
-        resetShellState();
-        resetLevelModel();
-        resetPlayState();
-        tparticle::ClearAll();
-        gameMode = 1;
-        paintMode = 0;
-    }
-
     static void activateGoals(std::array<int, 5> attivo, int credit) {
         for (int c = 0; c < colourCount; ++c) {
             goals[c].attivo = attivo[c];

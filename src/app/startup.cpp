@@ -1,7 +1,10 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <string>
 
+#include "app/layer_hooks.h"
+#include "app/main_loop.h"
+#include "app/state_dump.h"
 #include "effects/messages.h"
 #include "effects/particles.h"
 #include "effects/sound_slots.h"
@@ -15,8 +18,8 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/script.h"
-#include "play/field_view.h"
 #include "play/command_bar.h"
+#include "play/field_view.h"
 #include "play/goals.h"
 #include "play/play_update.h"
 #include "screens/game_complete.h"
@@ -26,16 +29,8 @@
 #include "screens/score_report.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
-#include "shell/state_dump.h"
 
 namespace {
-
-void createCollections() {
-    goals.fill(Tlimit{});
-    dirDX = {0, 0, 1, 0, -1};
-    dirDY = {0, -1, 0, 1, 0};
-}
 
 void prepareWindowAndChannels() {
     platform::setWindowTitle("Zorvinks " + versionText);
@@ -59,63 +54,57 @@ void startLogFromCommandLine(const platform::LaunchOptions& options) {
 void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     const bool withPlayer = startLevel <= 0;
 
-    // 1. Every screen draws its own pointer.
+    // Every screen draws its own pointer.
     platform::hidePointer();
-    // 2.
     startLogFromCommandLine(options);
-    // 3. The logo is built in, so the title has it even without the gfx folder.
+    // The logo is built in, so the title has it even without the gfx folder.
     loadLogo();
-    // 4.
-    createCollections();
-    // 5. Magenta is transparent in every masked picture loaded from here on.
-    baseMoveDuration = 30;
+    // The goals and direction tables already hold their start values; the
+    // lower layers get the few functions they call upward.
+    connectLayers();
+    baseMoveDuration = standardMoveDuration;
+    // Magenta is transparent in every masked picture loaded from here on.
     platform::setMaskColor(255, 0, 255);
-    // 6.
     prepareWindowAndChannels();
-    // 7.
     loadSounds();
     playMusic(musicTitle);
-    // 8. Configured in step 14, once their pictures are loaded.
+    // Configured by setupParticleStyles below, once their pictures are loaded.
     createParticleStyles();
-    // 9.
     loadGraphics();
     initSoundSlots(10);
     readGameConfig();
     loadMenuStrip();
-    // 10. A game started straight at a level plays without a profile, so
+    // A game started straight at a level plays without a profile, so
     // it can never overwrite a player's progress.
     if (!withPlayer) userName.clear();
     if (withPlayer && !userName.empty()) loadProfile(userName);
     setSoundSlotVolume(sfxVolume, -1);
-    // 11. The profile may already have opened the display in its own mode.
+    // The profile may already have opened the display in its own mode.
     if (fullScreen == -1) setupDisplay(0);
-    // 12.
+    // A new player first picks a language.
     if (withPlayer && userName.empty()) runLanguageScreen();
     // The texts of the language the settings name, english when none does
     // yet; loading the same language again changes nothing.
     loadLanguage(langName);
-    // 13.
     loadFontsAndScreenGrab();
-    // 14.
     setupParticleStyles();
     loadWorldFile();
     loadHighScores();
     tmessage::Clear();
-    // 15.
+    // A new player makes a profile, in the language just loaded.
     if (withPlayer && userName.empty()) runProfileScreen();
     tmessage::Clear();
     buildTitleMenus();
     resetLevelState();
     seedRandomFromClock();
     platform::setFont(fontSmall);
-    // 16.
+    // The current level, loaded and dealt, so play can start at once.
     loadLevel(currentLevel);
     setLevelTargets();
     buildMinimap();
     seedCommandQueue();
-    // 17.
     platform::setScale(0.5f, 0.5f);
-    // 18. Small maps fit the screen and need no minimap.
+    // Small maps fit the screen and need no minimap.
     lastEventTime = platform::millisecs();
     if (mapWidth < 20 || mapHeight < 20) mapNeedsScroll = 0;
 }

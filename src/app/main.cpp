@@ -4,7 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/launch.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/test_scene.h"
 
 int main(int argc, char** argv) {

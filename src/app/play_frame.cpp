@@ -1,4 +1,4 @@
-#include "shell/play_frame.h"
+#include "app/play_frame.h"
 
 #include <algorithm>
 
@@ -22,6 +22,7 @@
 #include "screens/score_report.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
+#include "shell/screen_layout.h"
 #include "shell/text_drawing.h"
 
 namespace {
@@ -66,12 +67,6 @@ void runPlayFrame() {
     handleEscapeKey();
 }
 
-void drawWorldBackground() {
-    platform::setBlend(platform::BlendMode::Solid);
-    if (worldBackground) worldBackground->render();
-    platform::setBlend(platform::BlendMode::Alpha);
-}
-
 // Runs before updatePlay; drawGoals may still veto it in this frame while a
 // paint or glyph objective is unmet.
 void testLevelCompletion() {
@@ -80,46 +75,15 @@ void testLevelCompletion() {
     if (completed == activeGoalCount) levelComplete = 1;
 }
 
-void stepFrameFactor() {
-    int now = platform::millisecs();
-    if (baseMoveDuration == 30) {
-        frameFactor = static_cast<float>(now - lastFrameTime) / fpsSetting;
-        lastFrameTime = now;
-    } else {
-        frameFactor = 1.0f;
-    }
-}
-
-void drawGlyphRow() {
-    if (sequenceMode != 1) return;
-    platform::setScale(0.5f, 0.5f);
-    for (int i = 1; i <= sequenceLength; ++i) {
-        float x = static_cast<float>(i * 32 + 30);
-        setWhite();
-        platform::drawImage(imgComandi, x, 1, 12);
-        if (i <= sequenceProgress) {
-            setWhite();
-        } else {
-            platform::setColor(64, 64, 64);
-        }
-        platform::drawImage(imgEnemies, x, 1, 31 + i);
-    }
-    setWhite();
-    platform::setScale(1, 1);
-}
-
-void drawLives() {
-    for (int j = 0; j < lives; ++j)
-        platform::drawImage(imgGeneric, static_cast<float>(j * 20), 0, 3);
-}
-
 // Fixed 640 x 480 layout positions, whatever the display size. One press
 // spends one bonus because the command bar, later in the frame, discards the
 // mouse state while the left button is down.
 void handleSpeedBonusButton() {
     int x = platform::pointerX();
     int y = platform::pointerY();
-    if (!platform::mouseDown(platform::kMouseLeft) || !(x > 539 && x < 570) || y <= 415) return;
+    if (!platform::mouseDown(platform::kMouseLeft) ||
+        !(x > speedButtonLeft && x < speedButtonRight) || y <= barButtonsTop)
+        return;
     if (speedBonuses > 0) {
         for (const EntityPtr& entity : entityList) {
             entity->speed = std::min(entity->speed * 2, kMaxEntitySpeed);
@@ -162,8 +126,9 @@ void clampScroll() {
 
 void handlePauseButton() {
     setWhite();
-    if (platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > 595 &&
-        platform::pointerY() > 415 && platform::millisecs() > pauseEndTime + kPauseGuardMs) {
+    if (platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > pauseButtonLeft &&
+        platform::pointerY() > barButtonsTop &&
+        platform::millisecs() > pauseEndTime + kPauseGuardMs) {
         gameState = statePause;
     }
 }

@@ -1,4 +1,4 @@
-#include "shell/state_dump.h"
+#include "app/state_dump.h"
 
 #include "bonus/bonus_state.h"
 #include "effects/particles.h"

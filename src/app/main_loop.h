@@ -10,9 +10,10 @@
 void runMainLoopPass();
 void runStateHandler();
 
-void runTitleState();      // 3
-void runPauseState();      // 2
-void runEndOfGameState();  // 5
+// The handlers of stateTitle, statePause and stateEndOfGame.
+void runTitleState();
+void runPauseState();
+void runEndOfGameState();
 
 // A minimised window or a close request always leads to the pause menu,
 // never straight out of the game.

@@ -1,4 +1,4 @@
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 
 #include "effects/sound_slots.h"
 #include "platform/audio.h"
@@ -10,7 +10,7 @@
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
-#include "shell/play_frame.h"
+#include "app/play_frame.h"
 
 void runMainLoop() {
     for (;;) runMainLoopPass();

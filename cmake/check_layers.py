@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes from a layer above its own.
+
+The game is built in layers, bottom to top; a layer may include its own
+headers and those of the layers below it, never one above it or one beside
+it (layers of the same rank know nothing of each other). All layers share
+one include root, so the compiler alone cannot refuse such an include: the
+build runs this check before compiling any layer.
+Only the platform layer may include the libraries the game is built on.
+
+usage: check_layers.py SRC_DIR LAYER [LAYER ...]
+Each LAYER is a folder name, lowest first; "a,b" names layers of one rank.
+"""
+import pathlib
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+# The outside libraries only the platform layer talks to.
+PLATFORM_ONLY = re.compile(r"^(SDL2?/|SDL[_.]|png\.h|ft2build\.h|freetype/|vorbis/|GL/)")
+SOURCE_SUFFIXES = {".cpp", ".h"}
+
+
+def layer_ranks(arguments):
+    ranks = {}
+    for rank, group in enumerate(arguments):
+        for layer in group.split(","):
+            ranks[layer] = rank
+    return ranks
+
+
+def problems_in(path, layer, ranks):
+    rank = ranks[layer]
+    for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        quote, target = match.groups()
+        where = f"{path}:{number}"
+        if quote == "<":
+            if layer != "platform" and PLATFORM_ONLY.match(target):
+                yield f"{where}: {layer} includes <{target}>; only platform may"
+            continue
+        folder = target.split("/", 1)[0] if "/" in target else layer
+        if folder == layer:
+            continue
+        if folder not in ranks:
+            yield f'{where}: "{target}" is in no layer'
+        elif ranks[folder] >= rank:
+            yield f'{where}: {layer} includes "{target}" from {folder}, which is not below it'
+
+
+def main(argv):
+    if len(argv) < 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    root = pathlib.Path(argv[1])
+    ranks = layer_ranks(argv[2:])
+    problems = []
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+            continue
+        parts = path.relative_to(root).parts
+        if len(parts) < 2 or parts[0] not in ranks:
+            problems.append(f"{path}: outside every layer folder")
+            continue
+        problems.extend(problems_in(path, parts[0], ranks))
+    for problem in problems:
+        print(f"layer check: {problem}", file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,20 @@
+#include "app/game_reset.h"
+
+#include "effects/effects_state.h"
+#include "level/level_layer_reset.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "play/play_layer_reset.h"
+#include "screens/screens_reset.h"
+#include "shell/game_state.h"
+
+// The bonus games keep no state between runs, so they need no reset.
+void resetGameState() {
+    platform::resetInput();
+    platform::resetDrawState();
+    resetShellState();
+    resetLevelLayer();
+    resetEffectsState();
+    resetPlayLayer();
+    resetScreensLayer();
+}

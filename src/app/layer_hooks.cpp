@@ -1,0 +1,21 @@
+#include "app/layer_hooks.h"
+
+#include "play/level_entities.h"
+#include "play/switch_actions.h"
+#include "screens/message_box.h"
+
+namespace {
+
+// showMessageBox takes a duration and a flag it does not use.
+constexpr int switchMessageMs = 2500;
+
+}  // namespace
+
+void connectLayers() {
+    installLevelCreators();
+    setStandardSwitchModals(
+        [](const std::string& text, int x, int y) { showHintScroll(text, x, y); },
+        [](int x, int y, const std::vector<std::string>& lines) {
+            showMessageBox(x, y, lines, switchMessageMs, 0);
+        });
+}

@@ -1,0 +1,36 @@
+#pragma once
+// One frame of play (statePlay). The steps run in a fixed order; each is its
+// own function so that the order reads top-down in runPlayFrame and tests can
+// drive a single step.
+
+#include "play/field_view.h"
+#include "shell/frame_step.h"
+
+void runPlayFrame();
+
+// The steps of the frame that are its own, in frame order.
+void testLevelCompletion();
+void handleSpeedBonusButton();
+void scrollAtScreenEdges();
+void clampScroll();
+void handlePauseButton();
+void dragWithRightButton();
+void tryRandomItemDrop();
+void restartWorldMusic();
+void handleLevelFailed();
+void handleGameOver();
+void handleLevelComplete();
+void refillCommandQueue();
+void handleEscapeKey();
+
+// The parts of the outcome steps.
+void replayFailedLevel();
+void advanceToNextLevel();
+enum class BonusGame { None, Memory, Catch };
+// Counts the completed level toward the next bonus game and says which game,
+// if any, is due now: every fifth level, the memory game first, then the two
+// in turn.
+BonusGame takeBonusGameTurn();
+// The level after a completed one: loadResult -1 means there is none and the
+// game has been won.
+void enterNextLevel(int loadResult);

@@ -1,3 +1,0 @@
-#include "screens/title_screen.h"
-
-int gameMode = 1;
