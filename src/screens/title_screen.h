@@ -1,12 +1,24 @@
 #pragma once
 // The title screen and its option menus.
+#include "screens/menu.h"
 
-// A new set of title menus (labels in the current language).
+// A new set of title menus (labels in the current language), titleMenu current.
 void buildTitleMenus();
-// The title loop; returns once a game was started or loaded (gameState 1).
+// The title loop; returns once a game was started (gameState 1).
 void runTitleScreen();
+// The title picture, the player lines and the version, shared by the title,
+// profile and language screens.
+void drawTitleHeader(int x, int y);
+
+extern MenuPtr titleMenu;
+extern MenuPtr optionsMenu;
+extern MenuPtr quitMenu;
 
 // Rules variant: 0 gentle (slower spawners, spawners stop once their goal is
-// met), 1 normal, 2 hard (fast walkers, hidden teleporter exits). The options
-// menu only shows it; it keeps its start value 1.
+// met), 1 normal, 2 hard (fast walkers, hidden teleporter exits). Chosen in
+// the options menu and kept in the player's profile.
 extern int gameMode;
+// Which "FPS" label is chosen: 0 for 30, 1 for 60, 2 for 100.
+extern int fpsIndex;
+// True while the title shows the high scores instead of its menu.
+extern bool titleShowsHighScores;

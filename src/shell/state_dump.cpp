@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "play/goals.h"
 #include "play/play_state.h"
+#include "screens/screen_state_dump.h"
 #include "shell/game_state.h"
 #include "shell/json_writer.h"
 
@@ -126,6 +127,7 @@ std::string writeStateJson() {
     json.field("screenWidth", screenWidth);
     json.field("screenHeight", screenHeight);
     json.field("userName", userName);
+    writeScreenState(json);
     json.field("clock", platform::millisecs());
     json.endObject();
     return json.text();
