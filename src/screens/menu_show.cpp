@@ -148,8 +148,7 @@ std::string tmenu::Show() {
     platform::setBlend(platform::BlendMode::Alpha);
     std::string result;
     menuChoice.clear();
-    const std::vector<MenuPtr> rows = kids;  // a click may rebuild nothing, but be safe
-    for (const MenuPtr& row : rows) {
+    for (const MenuPtr& row : kids) {
         if (!row) continue;
         const bool over = my > rowY && my < rowY + size.height && mx > row->x && mx < row->x2;
         if (over) {

@@ -61,6 +61,9 @@ void startFromTitle(int& profileResult) {
     if (userName.empty()) {
         runProfileScreen();
         if (userName.empty()) quitGame();
+        // The profile screen cleared every menu; should the game not start
+        // after all, the title needs its own again.
+        buildTitleMenus();
     }
     if (gameCompleted == 1) {
         showMessageBox(screenCenterX - 200, screenCenterY - 200,
