@@ -37,9 +37,9 @@ std::vector<std::string> listLanguages() {
 
 MenuPtr buildLanguageMenu(const std::vector<std::string>& files) {
     const int count = static_cast<int>(files.size());
-    MenuPtr menu = tmenu::Create(platform::displayWidth() / 2 - halfButtonWidth,
-                                 platform::displayHeight() / 2 - halfRowHeight * count, imgMenu,
-                                 0, 1);
+    MenuPtr menu =
+        tmenu::Create(platform::displayWidth() / 2 - halfButtonWidth,
+                      platform::displayHeight() / 2 - halfRowHeight * count, imgMenu, 0, 1);
     for (int i = 0; i < count; ++i) {
         const std::string& file = files[i];
         menu->AddItemText(file.substr(0, file.find(languageSuffix)), std::to_string(i), nullptr);
@@ -77,7 +77,8 @@ void runLanguageScreen() {
         platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
                             static_cast<float>(platform::pointerY()), pointerFrame);
         platform::setBlend(platform::BlendMode::Alpha);
-        if (!platform::channelPlaying(musicChannel)) platform::playOnChannel(musicChannel, titleSong);
+        if (!platform::channelPlaying(musicChannel))
+            platform::playOnChannel(musicChannel, titleSong);
         if (platform::closeRequested()) quitGame();
         offset += 1.0f;
         drawText(versionText, 0, static_cast<float>(screenHeight - 20), 1, 1);

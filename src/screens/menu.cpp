@@ -1,5 +1,7 @@
 // Building menus: Create, the AddItem family and the setters. Every
 // property of a menu is the template its later items copy.
+#include "screens/menu.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -7,7 +9,6 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/mathdeg.h"
-#include "screens/menu.h"
 
 MenuPtr menuCurrent;
 int menuNextId = 0;
@@ -124,8 +125,8 @@ MenuPtr tmenu::AddItem(int kind, const std::string& label, const std::string& ke
     return added;
 }
 
-MenuPtr tmenu::AddItemText(const std::string& label, const std::string& key,
-                           const MenuPtr& target, int where) {
+MenuPtr tmenu::AddItemText(const std::string& label, const std::string& key, const MenuPtr& target,
+                           int where) {
     return AddItem(menuKindText, label, key, target, where);
 }
 

@@ -26,29 +26,29 @@ constexpr int menuAddLast = 0;
 
 class tmenu : public std::enable_shared_from_this<tmenu> {
 public:
-    int id = 0;                   // creation number of a menu; 0 for items
-    std::weak_ptr<tmenu> parent;  // the menu an item belongs to
-    MenuPtr link;                 // made current when the item is clicked
-    std::vector<MenuPtr> kids;    // a menu's items, top row first
-    int tipo = 0;                 // 0 menu, 1 item
-    int class_ = 0;               // item kind (menuKindText ... menuKindCycler)
-    std::string testo;            // label
-    std::string ritorno;          // key reported on a click
-    int x = 0;                    // menu: left of the column; item: left of its hit box
-    int y = 0;                    // menu: top of the first row
-    int x2 = 0;                   // item: right of its hit box, exclusive
+    int id = 0;                          // creation number of a menu; 0 for items
+    std::weak_ptr<tmenu> parent;         // the menu an item belongs to
+    MenuPtr link;                        // made current when the item is clicked
+    std::vector<MenuPtr> kids;           // a menu's items, top row first
+    int tipo = 0;                        // 0 menu, 1 item
+    int class_ = 0;                      // item kind (menuKindText ... menuKindCycler)
+    std::string testo;                   // label
+    std::string ritorno;                 // key reported on a click
+    int x = 0;                           // menu: left of the column; item: left of its hit box
+    int y = 0;                           // menu: top of the first row
+    int x2 = 0;                          // item: right of its hit box, exclusive
     platform::ImageHandle IconPointer;   // toggle icons
     platform::ImageHandle imagePointer;  // button picture under the label
     int buttonON = 0;
     int buttonOFF = 0;
-    int SImage = -1;  // picture frame under the pointer; -1 none
-    int NImage = -1;  // picture frame otherwise
+    int SImage = -1;            // picture frame under the pointer; -1 none
+    int NImage = -1;            // picture frame otherwise
     int SColor[3] = {0, 0, 0};  // picture tint while status is 0
     int NColor[3] = {0, 0, 0};  // picture tint otherwise
     float Salpha = 1.0f;
     float Nalpha = 1.0f;
-    int justify = 0;  // 0 centred, 1 left, 2 right
-    int status = 1;   // toggle state; also picks the tint
+    int justify = 0;                // 0 centred, 1 left, 2 right
+    int status = 1;                 // toggle state; also picks the tint
     std::vector<std::string> item;  // cycler labels
     int item_current = 0;
     int shrink_mode = 0;  // 0: the picture is stretched by sSize
@@ -60,8 +60,7 @@ public:
     float nSize = 0.5f;
 
     // A new menu, made current. x or y -1 means half the display.
-    static MenuPtr Create(int x, int y, const platform::ImageHandle& image, int sImage,
-                          int nImage);
+    static MenuPtr Create(int x, int y, const platform::ImageHandle& image, int sImage, int nImage);
     void Selected();
 
     MenuPtr AddItem(int kind, const std::string& label, const std::string& key,

@@ -92,8 +92,7 @@ void drawLabel(const tmenu& row, int rowY, int rowHeight, int rowWidth) {
         return;
     }
     const int th = platform::textHeight();
-    drawOutlinedLabel(row.shownLabel(), tx, rowY + rowHeight / 2 - th / 2, 255, 255, 255, 0, 0,
-                      0);
+    drawOutlinedLabel(row.shownLabel(), tx, rowY + rowHeight / 2 - th / 2, 255, 255, 255, 0, 0, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -43,7 +44,8 @@ public:
     bool int32(std::int32_t& value) {
         if (bytes_.size() - at_ < 4) return false;
         std::uint32_t bits = 0;
-        for (int i = 3; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(bytes_[at_ + i]);
+        for (int i = 3; i >= 0; --i)
+            bits = (bits << 8) | static_cast<unsigned char>(bytes_[at_ + i]);
         value = static_cast<std::int32_t>(bits);
         at_ += 4;
         return true;
@@ -102,21 +104,26 @@ std::string encodeProfile(const ProfileData& profile) {
 
 ProfileData decodeProfile(const std::string& bytes, const ProfileData& defaults) {
     ProfileData profile = defaults;
+    profile.fieldsRead = 0;
     FieldReader reader(bytes);
     // Each field in file order; the first one missing ends the reading.
-    const bool whole = reader.line(profile.name) && ++profile.fieldsRead &&
-                       reader.int32(profile.score) && ++profile.fieldsRead &&
-                       reader.int32(profile.level) && ++profile.fieldsRead &&
-                       reader.int32(profile.completed) && ++profile.fieldsRead &&
-                       reader.int32(profile.lastLevelTime) && ++profile.fieldsRead &&
-                       reader.int32(profile.reserved) && ++profile.fieldsRead &&
-                       reader.real(profile.musicVolume) && ++profile.fieldsRead &&
-                       reader.real(profile.sfxVolume) && ++profile.fieldsRead &&
-                       reader.line(profile.language) && ++profile.fieldsRead &&
-                       reader.int32(profile.displayMode) && ++profile.fieldsRead &&
-                       reader.int32(profile.speedBonuses) && ++profile.fieldsRead &&
-                       reader.int32(profile.marker) && ++profile.fieldsRead;
-    (void)whole;
+    const std::function<bool()> fields[profileFieldCount] = {
+        [&] { return reader.line(profile.name); },
+        [&] { return reader.int32(profile.score); },
+        [&] { return reader.int32(profile.level); },
+        [&] { return reader.int32(profile.completed); },
+        [&] { return reader.int32(profile.lastLevelTime); },
+        [&] { return reader.int32(profile.reserved); },
+        [&] { return reader.real(profile.musicVolume); },
+        [&] { return reader.real(profile.sfxVolume); },
+        [&] { return reader.line(profile.language); },
+        [&] { return reader.int32(profile.displayMode); },
+        [&] { return reader.int32(profile.speedBonuses); },
+        [&] { return reader.int32(profile.marker); }};
+    for (const auto& readField : fields) {
+        if (!readField()) break;
+        ++profile.fieldsRead;
+    }
     clampProfile(profile, defaults);
     return profile;
 }
@@ -131,8 +138,8 @@ bool isSafeProfileName(const std::string& name) {
 }
 
 bool isTypeableNameChar(int c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == ' ' || c == '-' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
+           c == '-' || c == '_';
 }
 
 std::string printableName(const std::string& name) {

@@ -1,5 +1,7 @@
 // The profile screen: the players found in user/, a row to make a new one
 // with the name typed on the keyboard, and a row back to the title.
+#include "screens/profile_screen.h"
+
 #include <cctype>
 #include <string>
 #include <vector>
@@ -16,7 +18,6 @@
 #include "screens/language.h"
 #include "screens/message_box.h"
 #include "screens/profile_file.h"
-#include "screens/profile_screen.h"
 #include "screens/profile_store.h"
 #include "screens/profiles.h"
 #include "screens/score_report.h"
@@ -61,8 +62,8 @@ void listProfiles(ProfileScreen& screen) {
         const std::string name = entry.substr(0, at);
         if (!loadProfileChecked(name)) continue;
         MenuPtr row = screen.menu->AddItemText(name, playPrefix + name, nullptr);
-        if (gameCompleted == 1 && currentLevel >= completedRangeLow) row->Image(finishedFrame,
-                                                                                finishedFrame);
+        if (gameCompleted == 1 && currentLevel >= completedRangeLow)
+            row->Image(finishedFrame, finishedFrame);
     }
 }
 
@@ -139,7 +140,8 @@ void takeTypedKeys(int& typing, std::string& typed) {
         if (c == backspaceChar) --backspaces;
         typeNameChar(c, typing, typed);
     }
-    for (; backspaces > 0 && typing == typingOn; --backspaces) typeNameChar(backspaceChar, typing, typed);
+    for (; backspaces > 0 && typing == typingOn; --backspaces)
+        typeNameChar(backspaceChar, typing, typed);
     if (enters > 0 && typing == typingOn) typeNameChar(enterChar, typing, typed);
 }
 

@@ -1,13 +1,14 @@
 // Loading and saving the current player's profile. A profile name comes from
 // outside (game.cfg, the user folder, the keyboard) and becomes a file name,
 // so a name that could leave user/ is refused before any file is touched.
+#include "screens/profile_store.h"
+
 #include <string>
 
 #include "effects/sound_slots.h"
 #include "platform/file.h"
 #include "screens/language.h"
 #include "screens/profile_file.h"
-#include "screens/profile_store.h"
 #include "screens/profiles.h"
 #include "screens/score_report.h"
 #include "screens/title_screen.h"
@@ -96,8 +97,8 @@ bool loadProfileChecked(const std::string& name) {
     }
     const ProfileData profile = decodeProfile(bytes, profileFromGlobals(name));
     if (profile.fieldsRead < profileFieldCount) {
-        logLine("Profile ends early after " + std::to_string(profile.fieldsRead) + " fields: " +
-                profilePath(name));
+        logLine("Profile ends early after " + std::to_string(profile.fieldsRead) +
+                " fields: " + profilePath(name));
     }
     takeProfile(profile);
     if (profile.fieldsRead >= displayModeField && profile.displayMode != fullScreen)

@@ -51,8 +51,7 @@ void buildOptionRows(const MenuPtr& advanced) {
         fullScreen == 1 ? 1 : 0;
     optionsMenu->AddItemText(langText[73], "LANGUAGE", nullptr);
     optionsMenu->AddItemValue(langText[25], "MUSIC", percentOf(musicVolume), 0, 100, volumeStep);
-    optionsMenu->AddItemValue(langText[26], "SOUND FX", percentOf(sfxVolume), 0, 100,
-                              volumeStep);
+    optionsMenu->AddItemValue(langText[26], "SOUND FX", percentOf(sfxVolume), 0, 100, volumeStep);
     optionsMenu->AddItemText(langText[74], "ADVANCE", advanced);
     optionsMenu->AddItemText(langText[19], "BACK", titleMenu);
 }

@@ -75,9 +75,8 @@ TEST_F(MenuTest, ValueRowsStepByHalfAndStayInTheirRange) {
         int start, x, expected;
     };
     // Left half: x 101..163; right half from 164 on.
-    const std::vector<Case> cases = {{50, 120, 40},  {50, 200, 60}, {100, 200, 100},
-                                     {0, 120, 0},    {95, 200, 100}, {5, 120, 0},
-                                     {50, 163, 40},  {50, 164, 60}};
+    const std::vector<Case> cases = {{50, 120, 40},  {50, 200, 60}, {100, 200, 100}, {0, 120, 0},
+                                     {95, 200, 100}, {5, 120, 0},   {50, 163, 40},   {50, 164, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " at x " + std::to_string(c.x));
         row->value = c.start;

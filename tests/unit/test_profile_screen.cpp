@@ -5,11 +5,11 @@
 
 #include "level/level_files.h"
 #include "platform/input.h"
+#include "screen_script_support.h"
 #include "screens/language.h"
 #include "screens/profile_file.h"
 #include "screens/profile_screen.h"
 #include "screens/profiles.h"
-#include "screen_script_support.h"
 
 namespace {
 
@@ -99,12 +99,11 @@ TEST_F(ProfileScreenTest, WithoutUsableProfilesOnlyTheTwoGreenRowsAreListed) {
         const char* what;
         std::vector<std::pair<std::string, std::string>> files;
     };
-    const std::vector<Case> cases = {
-        {"empty folder", {}},
-        {"hostile files",
-         {{"user/..user", "x"},
-          {"user/A\x01.user", "x"},
-          {"user/BIG.user", std::string(profileSizeLimit + 1, 'x')}}}};
+    const std::vector<Case> cases = {{"empty folder", {}},
+                                     {"hostile files",
+                                      {{"user/..user", "x"},
+                                       {"user/A\x01.user", "x"},
+                                       {"user/BIG.user", std::string(profileSizeLimit + 1, 'x')}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         snapshots.clear();

@@ -95,11 +95,14 @@ TEST_F(ProfileTest, AFileThatEndsEarlyKeepsWhatItHolds) {
         float music;
         std::string language;
     };
-    const std::vector<Case> cases = {
-        {0, 0, 1, 0.5f, "italiano"},       {5, 1, 1, 0.5f, "italiano"},
-        {11, 2, 1, 0.5f, "italiano"},      {13, 3, 9, 0.5f, "italiano"},
-        {29, 7, 9, 0.3f, "italiano"},      {40, 8, 9, 0.3f, "italiano"},
-        {whole.size() - 1, 11, 9, 0.3f, "english"}, {whole.size(), 12, 9, 0.3f, "english"}};
+    const std::vector<Case> cases = {{0, 0, 1, 0.5f, "italiano"},
+                                     {5, 1, 1, 0.5f, "italiano"},
+                                     {11, 2, 1, 0.5f, "italiano"},
+                                     {13, 3, 9, 0.5f, "italiano"},
+                                     {29, 7, 9, 0.3f, "italiano"},
+                                     {40, 8, 9, 0.3f, "italiano"},
+                                     {whole.size() - 1, 11, 9, 0.3f, "english"},
+                                     {whole.size(), 12, 9, 0.3f, "english"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("length " + std::to_string(c.length));
         const ProfileData read = decodeProfile(whole.substr(0, c.length), defaults);
@@ -132,12 +135,21 @@ TEST_F(ProfileTest, AbsurdValuesAreBroughtBackIntoRange) {
     const std::vector<Case> cases = {
         {"level 0", with([](ProfileData& p) { p.level = 0; }), 1, 0.5f, 0.5f, 3, 1, 0},
         {"level -5", with([](ProfileData& p) { p.level = -5; }), 1, 0.5f, 0.5f, 3, 1, 0},
-        {"volumes out", with([](ProfileData& p) { p.musicVolume = 7.0f; p.sfxVolume = -1.0f; }),
+        {"volumes out", with([](ProfileData& p) {
+             p.musicVolume = 7.0f;
+             p.sfxVolume = -1.0f;
+         }),
          1, 1.0f, 0.0f, 3, 1, 0},
-        {"NaN volumes", with([&](ProfileData& p) { p.musicVolume = nan; p.sfxVolume = nan; }), 1,
-         0.5f, 0.5f, 3, 1, 0},
-        {"marker 0", with([](ProfileData& p) { p.marker = 0; p.speedBonuses = 0; }), 1, 0.5f,
-         0.5f, 0, 1, 0},
+        {"NaN volumes", with([&](ProfileData& p) {
+             p.musicVolume = nan;
+             p.sfxVolume = nan;
+         }),
+         1, 0.5f, 0.5f, 3, 1, 0},
+        {"marker 0", with([](ProfileData& p) {
+             p.marker = 0;
+             p.speedBonuses = 0;
+         }),
+         1, 0.5f, 0.5f, 0, 1, 0},
         {"old file mode 0", with([](ProfileData& p) { p.reserved = 0; }), 1, 0.5f, 0.5f, 3, 1, 0},
         {"gentle", with([](ProfileData& p) { p.reserved = 1; }), 1, 0.5f, 0.5f, 3, 0, 0},
         {"hard", with([](ProfileData& p) { p.reserved = 3; }), 1, 0.5f, 0.5f, 3, 2, 0},
@@ -168,8 +180,8 @@ TEST_F(ProfileTest, AZeroMarkerGivesThreeSpeedBonuses) {
 // A name from game.cfg or the user folder becomes part of a path: one that
 // could leave user/ is refused, nothing is written, and no player is current.
 TEST_F(ProfileTest, NamesThatCouldLeaveTheUserFolderAreRefused) {
-    const std::vector<std::string> names = {"../ANN", "A/B", "..", "A\\B", std::string("A\0B", 3),
-                                            "A\x01", "ANN\r"};
+    const std::vector<std::string> names = {"../ANN", "A/B",  "..", "A\\B", std::string("A\0B", 3),
+                                            "A\x01",  "ANN\r"};
     for (const std::string& name : names) {
         SCOPED_TRACE(printableName(name));
         userName = "OLD";

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "level/level_files.h"
+#include "screen_script_support.h"
 #include "screens/language.h"
 #include "screens/profile_file.h"
 #include "screens/profiles.h"
 #include "screens/title_screen.h"
-#include "screen_script_support.h"
 
 namespace {
 
@@ -153,7 +153,12 @@ TEST_F(TitleScreenTest, ARestingPointerShowsTheHighScoresUntilAClickOrADiagonalM
 
 TEST_F(TitleScreenTest, StartWithoutALevelFileStaysOnTheTitle) {
     captureLog();
-    visit({{rowX, rowY(0)}});
+    // START sets up a new game, which takes a frame of its own; the look
+    // comes well after.
+    schedule({"+2 mouse 320 176", "+2 click left", "+10 state s.json"});
+    onSnapshot = [] { gameState = statePlay; };
+    buildTitleMenus();
+    quietly([] { runTitleScreen(); });
     const std::vector<std::string> lines = loggedLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "START - Livello = -1"), lines.end());
     ASSERT_EQ(snapshots.size(), 1u);
