@@ -135,10 +135,9 @@ void runGame(const platform::LaunchOptions& options) {
     platform::setStateWriter(writeStateJson);
     platform::setQuitHandler([] { quitGame(); });
     registerPlaceVerb();
-    // TEMPORARY: until the title screen exists, a normal start goes straight
-    // into a new game at level 1, exactly as "--level 1" does.
-    const int startLevel = options.level > 0 ? options.level : 1;
-    runStartUp(options, startLevel);
-    if (startLevel > 0) startGameAtLevel(startLevel);
+    // A normal start arrives at the title screen; "--level N" is the
+    // developer's way straight into a level.
+    runStartUp(options, options.level);
+    if (options.level > 0) startGameAtLevel(options.level);
     runMainLoop();
 }

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "play/goals.h"
 #include "play/play_state.h"
+#include "screens/screen_state_dump.h"
 #include "shell/game_state.h"
 #include "shell/json_writer.h"
 
@@ -94,8 +95,6 @@ void writeEntityCounts(JsonWriter& json) {
 std::string writeStateJson() {
     JsonWriter json;
     json.beginObject();
-    const char* bonusScreen = runningBonusScreen();
-    json.field("screen", std::string(bonusScreen ? bonusScreen : "play"));
     json.field("gameState", gameState);
     json.field("currentLevel", currentLevel);
     json.field("lives", lives);
@@ -129,6 +128,7 @@ std::string writeStateJson() {
     json.field("screenWidth", screenWidth);
     json.field("screenHeight", screenHeight);
     json.field("userName", userName);
+    writeScreenState(json);
     json.field("clock", platform::millisecs());
     writeBonusGameState(json);
     json.endObject();

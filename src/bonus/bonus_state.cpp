@@ -58,12 +58,6 @@ void writeCatch(JsonWriter& json, const CatchGame& game) {
 
 }  // namespace
 
-const char* runningBonusScreen() {
-    if (runningMemoryGame()) return "memory";
-    if (runningCatchGame()) return "catch";
-    return nullptr;
-}
-
 void writeBonusGameState(JsonWriter& json) {
     if (const MemoryGame* memory = runningMemoryGame()) writeMemory(json, *memory);
     if (const CatchGame* game = runningCatchGame()) writeCatch(json, *game);

@@ -3,8 +3,6 @@
 // and symbols and play them.
 class JsonWriter;
 
-// The name of the bonus game on screen ("memory" or "catch"), or null.
-const char* runningBonusScreen();
 // Writes "bonusGame": the grid, its cards or symbols and the counters;
 // nothing when no bonus game runs.
 void writeBonusGameState(JsonWriter& json);

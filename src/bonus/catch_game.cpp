@@ -16,6 +16,7 @@
 #include "play/play_random.h"
 #include "play/play_update.h"
 #include "screens/language.h"
+#include "screens/shown_screen.h"
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_state.h"
@@ -112,7 +113,10 @@ void catchBonusGame() {
     running = &game;
     startFountains();
     platform::setBlend(platform::BlendMode::Alpha);
-    playSymbols(game, background);
+    {
+        const ShownScreen shown("catch");
+        playSymbols(game, background);
+    }
 
     showCatchResult(game);
     running = nullptr;

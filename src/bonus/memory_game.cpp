@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "play/play_update.h"
 #include "screens/language.h"
+#include "screens/shown_screen.h"
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_state.h"
@@ -120,11 +121,14 @@ void memoryBonusGame() {
     game.cards = dealMemoryCards(game.gridSize);
     running = &game;
     startFountains(5);
-    showPreview(game, background);
-    // The thirty seconds are the player's own: the bar stood full during
-    // the preview, and it starts running down only now.
-    game.startTime = platform::millisecs();
-    playCards(game, background);
+    {
+        const ShownScreen shown("memory");
+        showPreview(game, background);
+        // The thirty seconds are the player's own: the bar stood full during
+        // the preview, and it starts running down only now.
+        game.startTime = platform::millisecs();
+        playCards(game, background);
+    }
 
     showMemoryResult(game);
     running = nullptr;

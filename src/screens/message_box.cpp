@@ -5,6 +5,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "play/field_view.h"
+#include "screens/shown_screen.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
 
@@ -49,6 +50,7 @@ bool drawMessageBoxFrame(int x, int y, const std::vector<std::string>& lines) {
 }
 
 void showMessageBox(int x, int y, const std::vector<std::string>& lines, int, int) {
+    const ShownScreen shown("message");
     platform::flushInput();
     platform::movePointer(screenCenterX, screenCenterY);
     for (bool ok = false; !ok;) {

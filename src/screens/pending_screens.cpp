@@ -5,28 +5,20 @@
 #include <cstdlib>
 
 #include "screens/game_complete.h"
-#include "screens/language_screen.h"
 #include "screens/pause_screen.h"
-#include "screens/profiles.h"
-#include "screens/title_screen.h"
 #include "screens/score_report.h"
+#include "screens/tutorial_screen.h"
 #include "shell/game_log.h"
 
-void buildTitleMenus() {}
-void runTitleScreen() {}
+// The title menu's "TUTOR" row calls this; until the tutorial pages exist it
+// returns at once and the title screen carries on.
+void runTutorial() {}
 
 void buildPauseMenu() {}
 // Until the pause menu exists, pausing (Escape, the pause button, closing the
 // window) ends the program the way the menu's quit will, so a window can be
 // closed at all.
 void runPauseScreen() { quitGame(); }
-
-void loadProfile(const std::string&) {}
-void saveProfile(const std::string&) {}
-int runProfileScreen() { return -1; }
-
-
-void runLanguageScreen() {}
 
 void runGameCompleteScreen() {}
 void quitGame() {

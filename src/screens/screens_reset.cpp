@@ -1,6 +1,8 @@
 #include "screens/screens_reset.h"
 
+#include "screens/menu.h"
 #include "screens/score_report.h"
+#include "screens/title_screen.h"
 
 void resetScreensLayer() {
     hiscoreScore.fill(0);
@@ -8,4 +10,7 @@ void resetScreensLayer() {
     hiscoreName.fill("");
     hiscoreCompleted.fill(0);
     hiscoreLevelTime.fill(0);
+    resetMenus();
+    fpsIndex = 0;
+    titleShowsHighScores = false;
 }

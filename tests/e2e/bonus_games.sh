@@ -78,7 +78,8 @@ python3 - "$SCORE_BEFORE" > catch.txt <<'PY' || fail "memory played perfectly"
 import glob, json, sys
 before = int(sys.argv[1])
 samples = sorted((int(p.split("-")[1][:-5]), json.load(open(p))) for p in glob.glob("b/state-*.json"))
-memory = [s for f, s in samples if s.get("screen") == "memory"]
+# The result box is still part of the game: its state shows the points.
+memory = [s for f, s in samples if s.get("bonusGame", {}).get("kind") == "memory"]
 last = memory[-1]["bonusGame"]
 assert last["pairs"] == 8 and last["attempts"] == 8, last
 assert memory[-1]["score"] == before + 1000, (before, memory[-1]["score"])

@@ -1,0 +1,157 @@
+#include "screens/title_choices.h"
+
+#include <vector>
+
+#include "effects/sound_slots.h"
+#include "level/level_files.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "play/field_view.h"
+#include "play/goals.h"
+#include "play/play_update.h"
+#include "screens/game_complete.h"
+#include "screens/language_screen.h"
+#include "screens/message_box.h"
+#include "screens/profiles.h"
+#include "screens/title_screen.h"
+#include "screens/tutorial_screen.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr float percent = 100.0f;
+
+void loadLevelForPlay() {
+    if (loadLevel(currentLevel) == -1) {
+        logLine("START - Livello = -1");
+        runGameCompleteScreen();
+        gameState = stateTitle;
+        return;
+    }
+    logLine("START - Inizio livello");
+    logLine("Livello: " + std::to_string(currentLevel));
+    buildMinimap();
+    advanceWorldScenery();
+    setLevelTargets();
+}
+
+void toggleDisplayMode() {
+    fullScreen = 1 - fullScreen;
+    setupDisplay(fullScreen);
+    logLine("Game_full_screen; '" + std::to_string(fullScreen) + "'");
+    saveProfile(userName);
+}
+
+void chooseFrameRate(int index) {
+    static const float rates[] = {30.0f, 60.0f, 100.0f};
+    static const char* const logs[] = {"FPS 30", "FPS 60", "FPS 100"};
+    if (index < 0 || index > 2) return;
+    fpsSetting = rates[index];
+    logLine(logs[index]);
+    fpsIndex = index;
+}
+
+// START loads the profile again to resume the player's game, so a setting
+// changed here goes into the profile at once or START would undo it.
+void keepSetting() { saveProfile(userName); }
+
+}  // namespace
+
+void startFromTitle(int& profileResult) {
+    if (userName.empty()) {
+        runProfileScreen();
+        if (userName.empty()) quitGame();
+        // The profile screen cleared every menu; should the game not start
+        // after all, the title needs its own again.
+        buildTitleMenus();
+    }
+    if (gameCompleted == 1) {
+        showMessageBox(screenCenterX - 200, screenCenterY - 200,
+                       {"You have already", "completed the", "game!"});
+        tmenu::ClearAll();
+        resetLevelState();
+        startNewGame();
+        buildTitleMenus();
+        if (profileResult == -1) {
+            gameState = stateTitle;
+            return;
+        }
+        resetLevelState();
+        startNewGame();
+    }
+    gameState = statePlay;
+    playMusic(musicWorld);
+    resetLevelState();
+    startNewGame();
+    // Brings back the player's level and score.
+    if (!userName.empty()) loadProfile(userName);
+    loadLevelForPlay();
+}
+
+void changePlayerFromTitle(int& profileResult) {
+    logLine("Cambio del profilo....");
+    logLine("User: " + userName);
+    logLine("FS  : " + std::to_string(fullScreen));
+    logLine("Lang: " + langName);
+    saveProfile(userName);
+    tmenu::ClearAll();
+    resetLevelState();
+    startNewGame();
+    profileResult = runProfileScreen();
+    buildTitleMenus();
+    if (profileResult == -1) {
+        gameState = stateTitle;
+        return;
+    }
+    // The chosen player's progress survives the fresh game set up around it.
+    const int keptScore = score;
+    const int keptLevel = currentLevel;
+    resetLevelState();
+    startNewGame();
+    score = keptScore;
+    currentLevel = keptLevel;
+    if (loadLevel(currentLevel) == -1) {
+        runGameCompleteScreen();
+    } else {
+        buildMinimap();
+    }
+    gameState = stateTitle;
+    advanceWorldScenery();
+    setLevelTargets();
+}
+
+void actOnTitleChoice(const std::string& key, int& profileResult) {
+    if (key == "START") {
+        startFromTitle(profileResult);
+    } else if (key == "LOAD") {
+        changePlayerFromTitle(profileResult);
+    } else if (key == "TUTOR") {
+        runTutorial();
+        platform::flushInput();
+    } else if (key == "LANGUAGE") {
+        runLanguageScreen();
+        buildTitleMenus();
+        saveProfile(userName);
+    } else if (key == "MUSIC") {
+        musicVolume = menuValue / percent;
+        platform::setChannelVolume(musicChannel, musicVolume);
+        keepSetting();
+    } else if (key == "SOUND FX") {
+        sfxVolume = menuValue / percent;
+        applyTitleOptionVolumes();
+        keepSetting();
+    } else if (key == "FULLSCREEN") {
+        toggleDisplayMode();
+    } else if (key == "FLIPMODE") {
+        flipMode = flipMode >= 1 ? -1 : flipMode + 1;
+    } else if (key == "FPS") {
+        chooseFrameRate(menuValue);
+    } else if (key == "GAMEMODE") {
+        // The label shown is the mode in force; the profile keeps it.
+        gameMode = menuValue;
+        keepSetting();
+    } else if (key == "YES") {
+        saveProfile(userName);
+        quitGame();
+    }
+}

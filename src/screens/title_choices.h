@@ -1,0 +1,13 @@
+#pragma once
+// What the title screen does with each key its menus report.
+#include <string>
+
+// profileResult is the answer of the last profile screen opened with "LOAD"
+// during this visit of the title screen (0 until then).
+void actOnTitleChoice(const std::string& key, int& profileResult);
+
+// "START": starts or resumes the player's game; without a playable level the
+// game-complete screen is shown and the title stays.
+void startFromTitle(int& profileResult);
+// "LOAD": the profile screen, then back to the title with that player ready.
+void changePlayerFromTitle(int& profileResult);

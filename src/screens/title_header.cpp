@@ -1,0 +1,40 @@
+// The title block: a shimmering title picture, the player's lines and the
+// version, shared by the title, profile and language screens.
+#include <string>
+
+#include "platform/draw.h"
+#include "platform/mathdeg.h"
+#include "screens/language.h"
+#include "screens/title_screen.h"
+#include "shell/game_state.h"
+#include "shell/text_drawing.h"
+
+namespace {
+
+int headerFrames = 0;
+constexpr float shimmerDegreesPerFrame = 10.0f;
+
+}  // namespace
+
+void drawTitleHeader(int x, int y) {
+    ++headerFrames;
+    platform::setBlend(platform::BlendMode::Alpha);
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    platform::drawImage(imgTitle, fx, fy, 0);
+    platform::drawImage(imgTitle, fx + platform::sinDeg(headerFrames * shimmerDegreesPerFrame), fy,
+                        0);
+    platform::setScale(1.0f, 1.0f);
+    platform::setColor(0, 0, 0);
+    if (!userName.empty()) {
+        const std::string player = langText[11] + "[" + userName + "]" + langText[12] + " [" +
+                                   std::to_string(currentLevel) + "]";
+        drawText(player, 0, static_cast<float>(screenHeight - 40), 1, 0);
+        platform::setColor(255, 255, 255);
+        drawText(langText[72] + " " + userName, 0, 100, 1, 1);
+    }
+    drawText(versionText, 0, static_cast<float>(screenHeight - 20), 1, 1);
+    platform::setBlend(platform::BlendMode::Alpha);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+}

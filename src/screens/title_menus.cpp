@@ -1,0 +1,81 @@
+// The title menu and its sub-menus: a column of 128 x 32 buttons centred on
+// the screen, labels from the language file, fixed keys.
+#include <string>
+#include <vector>
+
+#include "platform/mathdeg.h"
+#include "screens/language.h"
+#include "screens/title_screen.h"
+#include "shell/game_state.h"
+
+MenuPtr titleMenu;
+MenuPtr optionsMenu;
+MenuPtr quitMenu;
+
+namespace {
+
+constexpr int menuTop = 160;
+constexpr int halfButtonWidth = 64;
+// Frames of the menu strip: the plain button under the pointer and not.
+constexpr int plainHover = 0;
+constexpr int plainNormal = 1;
+constexpr int volumeStep = 10;
+
+MenuPtr createTitleColumn() {
+    return tmenu::Create(screenCenterX - halfButtonWidth, menuTop, imgMenu, plainHover,
+                         plainNormal);
+}
+
+void addFramedText(const MenuPtr& menu, int line, const std::string& key, const MenuPtr& target,
+                   int hover, int normal) {
+    menu->Image(hover, normal);
+    menu->AddItemText(langText[line], key, target);
+    menu->Image(plainHover, plainNormal);
+}
+
+int percentOf(float volume) { return platform::truncToInt(volume * 100.0f); }
+
+void buildAdvancedRows(const MenuPtr& advanced) {
+    std::vector<std::string> flips = {"Flip -1", "Flip 0", "Flip 1"};
+    advanced->AddItemCycler(flips, "FLIPMODE", nullptr)->item_current = flipMode + 1;
+    std::vector<std::string> rates = {"FPS: 30", "FPS: 60", "FPS: 100"};
+    advanced->AddItemCycler(rates, "FPS", nullptr)->item_current = fpsIndex;
+    advanced->AddItemText(langText[19], "BACK", optionsMenu);
+}
+
+void buildOptionRows(const MenuPtr& advanced) {
+    std::vector<std::string> modes = {langText[50], langText[51], langText[52]};
+    optionsMenu->AddItemCycler(modes, "GAMEMODE", nullptr)->item_current = gameMode;
+    std::vector<std::string> displays = {langText[71], langText[70]};
+    optionsMenu->AddItemCycler(displays, "FULLSCREEN", nullptr)->item_current =
+        fullScreen == 1 ? 1 : 0;
+    optionsMenu->AddItemText(langText[73], "LANGUAGE", nullptr);
+    optionsMenu->AddItemValue(langText[25], "MUSIC", percentOf(musicVolume), 0, 100, volumeStep);
+    optionsMenu->AddItemValue(langText[26], "SOUND FX", percentOf(sfxVolume), 0, 100, volumeStep);
+    optionsMenu->AddItemText(langText[74], "ADVANCE", advanced);
+    optionsMenu->AddItemText(langText[19], "BACK", titleMenu);
+}
+
+}  // namespace
+
+void buildTitleMenus() {
+    titleMenu = createTitleColumn();
+    optionsMenu = createTitleColumn();
+    quitMenu = createTitleColumn();
+    // Held only through the link of the options row that opens it.
+    const MenuPtr advanced = createTitleColumn();
+
+    addFramedText(titleMenu, 8, "START", nullptr, 2, 3);
+    addFramedText(titleMenu, 21, "OPTIONS", optionsMenu, 6, 7);
+    addFramedText(titleMenu, 23, "LOAD", nullptr, 8, 9);
+    titleMenu->AddItemText(langText[22], "TUTOR", nullptr);
+    titleMenu->AddItemText(langText[24], "QUIT", quitMenu);
+
+    buildOptionRows(advanced);
+    buildAdvancedRows(advanced);
+
+    addFramedText(quitMenu, 17, "YES", nullptr, 10, 1);
+    quitMenu->AddItemText(langText[18], "NO", titleMenu);
+
+    titleMenu->Selected();
+}

@@ -1,0 +1,163 @@
+// The title screen loop: a turning background, the title block, the logo
+// fading between its two frames, the floating welcome captions and the menu,
+// which gives way to the high-score table when the pointer rests.
+#include "screens/title_screen.h"
+
+#include "effects/messages.h"
+#include "effects/sound_slots.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "screens/game_complete.h"
+#include "screens/language.h"
+#include "screens/score_report.h"
+#include "screens/shown_screen.h"
+#include "screens/title_choices.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int idleAfterMs = 8000;
+constexpr int captionMs = 2000;
+constexpr float backgroundScale = 3.2f;
+constexpr float largeBackgroundScale = 7.0f;
+constexpr float backgroundDegreesPerFrame = 0.2f;
+constexpr float logoFadeStep = 0.01f;
+constexpr int logoRightInset = 140;
+constexpr int logoTop = 300;
+constexpr int captionsAboveBottom = 60;
+constexpr int pointerFrame = 1;
+
+struct TitleVisit {
+    bool idle = false;
+    int idleSince = 0;
+    int lastMx = 0;
+    int lastMy = 0;
+    float fade = 0.0f;
+    float fadeStep = logoFadeStep;
+    float angle = 0.0f;
+    int profileResult = 0;
+    int titleX = 0;
+};
+
+void stepFrameFactor() {
+    const int now = platform::millisecs();
+    frameFactor = static_cast<float>(now - lastFrameTime) / fpsSetting;
+    lastFrameTime = now;
+}
+
+void rememberPointer(TitleVisit& visit) {
+    visit.lastMx = platform::pointerX();
+    visit.lastMy = platform::pointerY();
+}
+
+void enterTitle(TitleVisit& visit) {
+    for (int line : {10, 4, 5, 6}) tmessage::Add(langText[line], captionMs, 1, -1, -1);
+    visit.idleSince = platform::millisecs();
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+    visit.titleX = platform::displayWidth() / 2 - platform::imageWidth(imgTitle) / 2;
+    platform::setClearColor(255, 255, 255);
+    platform::setBlend(platform::BlendMode::Alpha);
+    platform::centreImageHandle(imgBase);
+    rememberPointer(visit);
+    lastFrameTime = platform::millisecs();
+}
+
+// The screen is not cleared: the turning picture covers it.
+void drawBackground(TitleVisit& visit) {
+    platform::setAlpha(1.0f);
+    const float scale = largeDisplay != 0 ? largeBackgroundScale : backgroundScale;
+    platform::setScale(scale, scale);
+    platform::setRotation(visit.angle);
+    platform::drawImage(imgBase, static_cast<float>(screenCenterX),
+                        static_cast<float>(screenCenterY));
+    visit.angle += backgroundDegreesPerFrame;
+    platform::setRotation(0.0f);
+    platform::setScale(1.0f, 1.0f);
+}
+
+void drawLogo(TitleVisit& visit) {
+    platform::setBlend(platform::BlendMode::Alpha);
+    const float x = static_cast<float>(screenWidth - logoRightInset);
+    platform::setAlpha(visit.fade);
+    platform::drawImage(imgLogo, x, logoTop, 0);
+    platform::setAlpha(1.0f - visit.fade);
+    platform::drawImage(imgLogo, x, logoTop, 1);
+    visit.fade += visit.fadeStep;
+    if (visit.fade > 1.0f) visit.fadeStep = -visit.fadeStep;
+    if (visit.fade < 0.0f) visit.fadeStep = -visit.fadeStep;
+}
+
+// After eight seconds the idle display starts in the first frame in which
+// the pointer stands still, even if it moved a moment before.
+void checkIdle(TitleVisit& visit) {
+    const int now = platform::millisecs();
+    if (visit.idle || now <= visit.idleSince + idleAfterMs) return;
+    if (platform::pointerX() != visit.lastMx || platform::pointerY() != visit.lastMy) return;
+    visit.idle = true;
+    visit.idleSince = now;
+    platform::flushInput();
+}
+
+// A click, or a move along both axes, brings the menu back; that click is
+// used up here and never chooses a row.
+void showHighScoresWhileIdle(TitleVisit& visit) {
+    platform::setBlend(platform::BlendMode::Alpha);
+    platform::setAlpha(0.8f);
+    platform::setColor(64, 64, 64);
+    drawHighScoreTable();
+    const bool clicked = platform::mouseHit(platform::kMouseLeft) > 0;
+    const bool moved = platform::pointerX() != visit.lastMx && platform::pointerY() != visit.lastMy;
+    if (clicked || moved) {
+        visit.idle = false;
+        rememberPointer(visit);
+        visit.idleSince = platform::millisecs();
+    }
+}
+
+void runTitleFrame(TitleVisit& visit) {
+    stepFrameFactor();
+    drawBackground(visit);
+    drawTitleHeader(visit.titleX, 0);
+    drawLogo(visit);
+    checkIdle(visit);
+    titleShowsHighScores = visit.idle;
+    std::string choice;
+    if (!visit.idle) {
+        platform::setColor(255, 255, 255);
+        choice = tmenu::Update();
+        rememberPointer(visit);
+    } else {
+        showHighScoresWhileIdle(visit);
+    }
+    platform::setBlend(platform::BlendMode::Alpha);
+    if (!choice.empty()) actOnTitleChoice(choice, visit.profileResult);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+    tmessage::Update(-1, screenHeight - captionsAboveBottom);
+    platform::setColor(255, 255, 255);
+    platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
+                        static_cast<float>(platform::pointerY()), pointerFrame);
+    platform::setBlend(platform::BlendMode::Alpha);
+    platform::flip(-1);
+    if (platform::closeRequested()) quitGame();
+    if (!platform::channelPlaying(musicChannel)) platform::playOnChannel(musicChannel, titleSong);
+}
+
+}  // namespace
+
+void runTitleScreen() {
+    const ShownScreen shown("title");
+    TitleVisit visit;
+    enterTitle(visit);
+    do {
+        runTitleFrame(visit);
+    } while (gameState != statePlay);
+    titleShowsHighScores = false;
+    tmenu::ClearAll();
+    tmessage::Clear();
+}

@@ -1,0 +1,201 @@
+// The title screen driven as a player does: clicks on its rows, a resting
+// pointer, and START with and without a level to play.
+#include <string>
+#include <vector>
+
+#include "level/level_files.h"
+#include "screen_script_support.h"
+#include "screens/language.h"
+#include "screens/profile_file.h"
+#include "screens/profiles.h"
+#include "screens/title_screen.h"
+
+namespace {
+
+// Row centres of the 128 x 32 buttons at x 256..384 from y 160.
+constexpr int rowX = 320;
+constexpr int lowerHalfX = 300;  // left half of a value row
+constexpr int upperHalfX = 360;
+int rowY(int row) { return 160 + 32 * row + 16; }
+
+class TitleScreenTest : public ScreenScriptTest {
+protected:
+    void SetUp() override {
+        ScreenScriptTest::SetUp();
+        gameState = stateTitle;
+        userName = "ANN";
+        fpsIndex = 0;
+        gameMode = 1;
+        langText[8] = "Play";
+    }
+    void TearDown() override {
+        fpsIndex = 0;
+        gameMode = 1;
+        ScreenScriptTest::TearDown();
+    }
+
+    // Clicks, one every few frames, with a look after each; the visit ends
+    // after the last look.
+    void visit(const std::vector<std::pair<int, int>>& clicks) {
+        std::vector<std::string> lines;
+        int frame = 2;
+        for (auto [x, y] : clicks) {
+            for (const std::string& line : clickThenLook(frame, x, y)) lines.push_back(line);
+            frame += 6;
+        }
+        const std::size_t looks = clicks.size();
+        onSnapshot = [this, looks] {
+            if (snapshots.size() == looks) gameState = statePlay;
+        };
+        schedule(lines);
+        buildTitleMenus();
+        quietly([] { runTitleScreen(); });
+    }
+
+    void addLevelOne() {
+        makeFolder("maps");
+        std::filesystem::copy_file(std::string(ZORVINKS_FIXTURES) + "/levels/small.map",
+                                   path("maps/1.map"));
+    }
+};
+
+TEST_F(TitleScreenTest, OptionsAdvancedAndBackMoveBetweenTheMenus) {
+    visit({{rowX, rowY(1)}, {rowX, rowY(5)}, {rowX, rowY(2)}, {rowX, rowY(6)}});
+    ASSERT_EQ(snapshots.size(), 4u);
+    const std::vector<std::string> firstKeys = {"GAMEMODE", "FLIPMODE", "GAMEMODE", "START"};
+    for (std::size_t i = 0; i < firstKeys.size(); ++i) {
+        ASSERT_FALSE(snapshots[i].rows.empty());
+        EXPECT_EQ(snapshots[i].rows.front().key, firstKeys[i]) << "look " << i;
+        EXPECT_EQ(snapshots[i].screen, "title");
+    }
+    EXPECT_EQ(snapshots[3].keys(),
+              (std::vector<std::string>{"START", "OPTIONS", "LOAD", "TUTOR", "QUIT"}));
+}
+
+TEST_F(TitleScreenTest, VolumeRowsStepByTenthsInTheHalfClicked) {
+    musicVolume = 0.5f;
+    sfxVolume = 0.1f;
+    const int music = rowY(3);
+    const int effects = rowY(4);
+    visit({{rowX, rowY(1)},
+           {lowerHalfX, music},
+           {upperHalfX, music},
+           {upperHalfX, music},
+           {lowerHalfX, effects},
+           {lowerHalfX, effects}});
+    EXPECT_FLOAT_EQ(musicVolume, 0.6f);
+    EXPECT_FLOAT_EQ(sfxVolume, 0.0f);
+    ASSERT_EQ(snapshots.size(), 6u);
+    EXPECT_EQ(snapshots[1].rows[3].value, 40);
+    EXPECT_EQ(snapshots[3].rows[3].value, 60);
+    EXPECT_EQ(snapshots[5].rows[4].value, 0);
+}
+
+TEST_F(TitleScreenTest, FlipModeAndFrameRateCycleWithTheirLabels) {
+    flipMode = -1;
+    fpsSetting = 30.0f;
+    visit({{rowX, rowY(1)},
+           {rowX, rowY(5)},
+           {rowX, rowY(0)},
+           {rowX, rowY(0)},
+           {rowX, rowY(0)},
+           {rowX, rowY(1)}});
+    ASSERT_EQ(snapshots.size(), 6u);
+    const std::vector<std::string> flips = {"Flip 0", "Flip 1", "Flip -1"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(snapshots[2 + i].rows[0].label, flips[i]);
+    EXPECT_EQ(flipMode, -1);
+    EXPECT_FLOAT_EQ(fpsSetting, 60.0f);
+    EXPECT_EQ(fpsIndex, 1);
+    // A new set of menus shows the rate chosen.
+    buildTitleMenus();
+    EXPECT_EQ(optionsMenu->kids[5]->link->kids[1]->shownLabel(), "FPS: 60");
+}
+
+TEST_F(TitleScreenTest, GameModeCyclerSetsTheModeAndTheProfileKeepsIt) {
+    visit({{rowX, rowY(1)}, {rowX, rowY(0)}, {rowX, rowY(0)}});
+    EXPECT_EQ(gameMode, 0);  // normal, hard, then gentle
+    saveProfile(userName);
+    EXPECT_EQ(gameModeFromReserved(decodeProfile(readFile("user/ANN.user"), {}).reserved), 0);
+}
+
+// 8 s on the screen is 500 frames of 16 ms; the pointer never moves until
+// the dismissal.
+TEST_F(TitleScreenTest, ARestingPointerShowsTheHighScoresUntilAClickOrADiagonalMove) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> dismissal;
+        bool dismissed;
+    };
+    const std::vector<Case> cases = {
+        {"click on START", {"+520 mouse 320 176", "+520 click left"}, true},
+        {"diagonal move", {"+520 mouse 330 186"}, true},
+        {"straight move", {"+520 mouse 330 176"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        snapshots.clear();
+        platform::injectPointer(320, 176);
+        std::vector<std::string> lines = {"+1 mouse 320 176", "+510 state idle.json",
+                                          "+530 state after.json"};
+        lines.insert(lines.end(), c.dismissal.begin(), c.dismissal.end());
+        onSnapshot = [this] {
+            if (snapshots.size() == 2) gameState = statePlay;
+        };
+        schedule(lines);
+        buildTitleMenus();
+        quietly([] { runTitleScreen(); });
+        ASSERT_EQ(snapshots.size(), 2u);
+        EXPECT_TRUE(snapshots[0].highScores);
+        EXPECT_EQ(snapshots[1].highScores, !c.dismissed);
+        EXPECT_EQ(snapshots[1].gameState, stateTitle);  // the click chose nothing
+        gameState = stateTitle;
+    }
+}
+
+TEST_F(TitleScreenTest, StartWithoutALevelFileStaysOnTheTitle) {
+    captureLog();
+    // START sets up a new game, which takes a frame of its own; the look
+    // comes well after.
+    schedule({"+2 mouse 320 176", "+2 click left", "+10 state s.json"});
+    onSnapshot = [] { gameState = statePlay; };
+    buildTitleMenus();
+    quietly([] { runTitleScreen(); });
+    const std::vector<std::string> lines = loggedLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "START - Livello = -1"), lines.end());
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshots[0].gameState, stateTitle);
+    EXPECT_EQ(snapshots[0].screen, "title");
+}
+
+TEST_F(TitleScreenTest, StartPlaysThePlayersLevel) {
+    addLevelOne();
+    schedule({"+2 mouse 320 176", "+2 click left"});
+    buildTitleMenus();
+    quietly([] { runTitleScreen(); });
+    EXPECT_EQ(gameState, statePlay);
+    EXPECT_EQ(currentLevel, 1);
+    EXPECT_TRUE(exists("user/ANN.user"));  // the new player was written on the way
+}
+
+// Listing the profiles makes the last one listed current, so leaving the
+// profile screen with BACK still leaves a player to start with.
+TEST_F(TitleScreenTest, StartWithoutAPlayerOpensTheProfileScreen) {
+    addLevelOne();
+    userName.clear();
+    ProfileData bob;
+    bob.name = "BOB";
+    bob.language = "english";
+    writeFile("user/BOB.user", encodeProfile(bob));
+    // Profile rows from y 130: BOB, CREATE, BACK.
+    std::vector<std::string> lines = {"+2 mouse 320 176", "+2 click left", "+6 state p.json",
+                                      "+8 mouse 300 210", "+8 click left"};
+    schedule(lines);
+    buildTitleMenus();
+    quietly([] { runTitleScreen(); });
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshots[0].screen, "profile");
+    EXPECT_EQ(snapshots[0].keys(), (std::vector<std::string>{"PLAY_BOB", "CREATE", "BACK"}));
+    EXPECT_EQ(userName, "BOB");
+    EXPECT_EQ(gameState, statePlay);
+}
+
+}  // namespace
