@@ -5,3 +5,5 @@
 void runGameCompleteScreen();
 // Fades out, saves, releases everything, closes the log and exits with 0.
 [[noreturn]] void quitGame();
+// Drops every asset, list and menu; only quitGame calls it.
+void releaseResources();

@@ -1,0 +1,42 @@
+// The pause menu and its exit confirmation: a column of buttons in the
+// middle of the frozen play field.
+#include "platform/mathdeg.h"
+#include "screens/language.h"
+#include "screens/menu.h"
+#include "screens/pause_screen.h"
+#include "shell/assets.h"
+#include "shell/display_setup.h"
+#include "shell/game_state.h"
+
+MenuPtr pauseMenu;
+MenuPtr pauseExitMenu;
+
+namespace {
+
+constexpr int menuTop = 250;
+constexpr int halfButtonWidth = 64;
+constexpr int plainHover = 0;
+constexpr int plainNormal = 1;
+// The confirming row wears the framed button under the pointer.
+constexpr int framedHover = 10;
+constexpr int volumeStep = 10;
+
+int percentOf(float volume) { return platform::truncToInt(volume * 100.0f); }
+
+}  // namespace
+
+void buildPauseMenu() {
+    pauseExitMenu =
+        tmenu::Create(screenCenterX - halfButtonWidth, menuTop, imgMenu, plainHover, plainNormal);
+    pauseMenu =
+        tmenu::Create(screenCenterX - halfButtonWidth, menuTop, imgMenu, plainHover, plainNormal);
+    pauseMenu->AddItemText(langText[14], "CONTINUE", nullptr);
+    pauseMenu->AddItemValue(langText[25], "MUSIC", percentOf(musicVolume), 0, 100, volumeStep);
+    pauseMenu->AddItemValue(langText[26], "SOUND FX", percentOf(sfxVolume), 0, 100, volumeStep);
+    pauseMenu->AddItemText(langText[16], "EXIT", pauseExitMenu);
+    pauseExitMenu->Image(framedHover, plainNormal);
+    pauseExitMenu->AddItemText(langText[17], "YES", nullptr);
+    pauseExitMenu->Image(plainHover, plainNormal);
+    pauseExitMenu->AddItemText(langText[18], "NO", pauseMenu);
+    pauseMenu->Selected();
+}

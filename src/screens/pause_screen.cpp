@@ -1,0 +1,107 @@
+// The pause screen: the last picture of the level, frozen, with a pulsing
+// pause symbol and the pause menu over it. Play time stands still meanwhile.
+#include "screens/pause_screen.h"
+
+#include <cmath>
+
+#include "effects/sound_slots.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/mathdeg.h"
+#include "screens/menu.h"
+#include "screens/pause_timing.h"
+#include "screens/shown_screen.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int pauseSymbolFrame = 10;
+constexpr float pauseSymbolX = 288;
+constexpr float pauseSymbolY = 150;
+constexpr int pulseDegreesPerFrame = 2;
+constexpr int pointerFrame = 1;
+constexpr float percent = 100.0f;
+// The play screen's pause button, bottom right: pressing it again continues.
+constexpr int pauseButtonLeft = 595;
+constexpr int pauseButtonTop = 415;
+
+void freezeLastPicture() {
+    platform::flushInput();
+    platform::setClearColor(0, 0, 0);
+    screenGrab = platform::grabBackBuffer();
+    platform::flushInput();
+    platform::setBlend(platform::BlendMode::Alpha);
+}
+
+void drawFrozenScene(int phase) {
+    platform::clearScreen();
+    platform::drawPixmap(screenGrab, 0, 0);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(0.5f + 0.25f * platform::sinDeg(static_cast<float>(phase)));
+    platform::drawImage(imgComandi, pauseSymbolX, pauseSymbolY, pauseSymbolFrame);
+    platform::setAlpha(1.0f);
+}
+
+bool pauseButtonHeld() {
+    return platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > pauseButtonLeft &&
+           platform::pointerY() > pauseButtonTop;
+}
+
+// True when the choice ends the pause.
+bool actOnPauseChoice(const std::string& choice) {
+    if (choice == "MUSIC") {
+        musicVolume = menuValue / percent;
+        platform::setChannelVolume(musicChannel, musicVolume);
+    } else if (choice == "SOUND FX") {
+        sfxVolume = menuValue / percent;
+        applyPauseScreenVolumes();
+    } else if (choice == "YES") {
+        gameState = stateTitle;
+        return true;
+    } else if (choice == "CONTINUE") {
+        gameState = statePlay;
+        return true;
+    }
+    return false;
+}
+
+// One frame; true when the pause is over.
+bool runPauseFrame(int phase) {
+    drawFrozenScene(phase);
+    bool done = false;
+    if (pauseButtonHeld()) {
+        gameState = statePlay;
+        done = true;
+    }
+    const std::string choice = tmenu::Update();
+    if (!choice.empty() && actOnPauseChoice(choice)) done = true;
+    platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
+                        static_cast<float>(platform::pointerY()), pointerFrame);
+    // Held, not hit: the Escape that opened the pause was discarded on entry
+    // and reads as up until it is pressed again.
+    if (platform::keyDown(platform::Key::Escape)) {
+        gameState = statePlay;
+        done = true;
+    }
+    platform::flip(-1);
+    return done;
+}
+
+}  // namespace
+
+void runPauseScreen() {
+    const ShownScreen shown("pause");
+    const int t0 = platform::millisecs();
+    freezeLastPicture();
+    int phase = 0;
+    while (!runPauseFrame(phase)) phase += pulseDegreesPerFrame;
+    tmenu::ClearAll();
+    compensatePause(platform::millisecs() - t0);
+    platform::flushInput();
+    pauseEndTime = platform::millisecs();
+}

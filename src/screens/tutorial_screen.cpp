@@ -1,0 +1,144 @@
+// The tutorial: the pages of "game/tutorial.<language>.txt" one after the
+// other over a drifting background; a click turns the page, Escape leaves.
+#include "screens/tutorial_screen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/messages.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/file.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "screens/language.h"
+#include "screens/shown_screen.h"
+#include "screens/tutorial_pages.h"
+#include "shell/assets.h"
+#include "shell/display_setup.h"
+#include "shell/game_config.h"
+#include "shell/text_drawing.h"
+#include "shell/world_scenery.h"
+
+namespace {
+
+constexpr int stripCell = 64;
+constexpr int backgroundFrames = 4;
+constexpr int backgroundFrame = 3;
+constexpr int pictureFrames = 16;
+constexpr int captionMs = 2000;
+constexpr int endTextY = 350;
+constexpr int promptAboveBottom = 70;
+constexpr int captionsAboveBottom = 30;
+
+struct TutorialVisit {
+    std::vector<std::string> lines;
+    int current = 0;
+    bool waiting = false;
+    bool ended = false;
+    int offset = 0;
+    platform::ImageHandle background;
+    platform::ImageHandle pictures;
+};
+
+// The language name comes from the player's files: it may only name a
+// file in the game folder, never a path.
+bool safeLanguageName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
+bool readTutorial(TutorialVisit& visit) {
+    if (!safeLanguageName(langName)) return false;
+    auto file =
+        platform::File::open("game/tutorial." + langName + ".txt", platform::FileMode::Read);
+    if (!file) return false;
+    while (!file->eof() && static_cast<int>(visit.lines.size()) < tutorialMaxLines) {
+        visit.lines.push_back(file->readLine());
+    }
+    visit.background = platform::loadStrip("gfx/sfondo.png", stripCell, stripCell, 0,
+                                           backgroundFrames, platform::kImageDefaultFlags);
+    tmessage::Clear();
+    for (int line : {22, 28, 10, 4, 5, 6}) tmessage::Add(langText[line], captionMs, 1, -1, -1);
+    visit.pictures = platform::loadStrip("gfx/tutorial.png", stripCell, stripCell, 0, pictureFrames,
+                                         platform::kImageDefaultFlags);
+    platform::setClearColor(247, 234, 179);
+    return true;
+}
+
+void drawPage(TutorialVisit& visit, const TutorialPage& page) {
+    platform::setColor(255, 255, 255);
+    for (const TutorialText& text : page.texts)
+        drawText(text.text, 0, static_cast<float>(text.y), 1, 1);
+    const int count = static_cast<int>(page.pictures.size());
+    const int frames = platform::imageFrames(visit.pictures);
+    for (int i = 0; i < count; ++i) {
+        const int frame = page.pictures[i];
+        if (frame <= 0 || frame >= frames) continue;  // a gap, or a picture the strip lacks
+        platform::drawImage(
+            visit.pictures,
+            static_cast<float>(tutorialPictureX(platform::displayWidth(), count, i)),
+            tutorialPictureY, frame);
+    }
+    platform::setColor(0, 0, 0);
+    drawText(langText[29], 0, static_cast<float>(screenHeight - promptAboveBottom), 1, 0);
+    platform::setColor(255, 255, 255);
+}
+
+void showCurrentLine(TutorialVisit& visit) {
+    if (visit.current >= static_cast<int>(visit.lines.size())) return;
+    const std::string tag = tutorialTag(visit.lines[visit.current]);
+    if (tag == "END_FILE") {
+        visit.ended = true;
+    } else if (tag == "START_PAGE") {
+        const TutorialPage page = tutorialPageAt(visit.lines, visit.current);
+        if (!page.found) return;
+        drawPage(visit, page);
+        if (platform::mouseHit(platform::kMouseLeft) > 0) {
+            visit.current = page.endLine + 1;
+            return;
+        }
+        visit.waiting = true;
+    }
+}
+
+// One frame; false once the player is done.
+bool runTutorialFrame(TutorialVisit& visit) {
+    visit.offset += 1;
+    platform::setColor(255, 255, 255);
+    platform::setBlend(platform::BlendMode::Solid);
+    platform::setScale(1.0f, 1.0f);
+    platform::setAlpha(1.0f);
+    platform::tileImage(visit.background, static_cast<float>(visit.offset), 0, backgroundFrame);
+    platform::setBlend(platform::BlendMode::Alpha);
+    visit.waiting = false;
+    showCurrentLine(visit);
+    tmessage::Update(-1, screenHeight - captionsAboveBottom);
+    bool leave = false;
+    if (visit.ended) {
+        drawText(langText[30], 0, endTextY, 1, 1);
+        leave = platform::mouseHit(platform::kMouseLeft) > 0;
+    }
+    platform::flip(-1);
+    if (!platform::channelPlaying(musicChannel)) platform::playOnChannel(musicChannel, worldMusic);
+    return !leave && !platform::keyDown(platform::Key::Escape) &&
+           visit.current < tutorialMaxLines - 1;
+}
+
+}  // namespace
+
+void runTutorial() {
+    const ShownScreen shown("tutorial");
+    TutorialVisit visit;
+    if (!readTutorial(visit)) return;
+    platform::flushInput();
+    while (runTutorialFrame(visit)) {
+    }
+    platform::setClearColor(255, 255, 255);
+    visit.pictures.reset();
+    tmessage::Clear();
+    for (int line : {10, 4, 5, 6}) tmessage::Add(langText[line], captionMs, 1, -1, -1);
+    platform::flushInput();
+}
