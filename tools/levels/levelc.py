@@ -803,13 +803,21 @@ def simulate(lv, verbose=False):
                         elif kind in (3, 4):
                             lose(w)
                         elif kind in (1, 2):
-                            unverified.add("walkers cross a snapper or trapdoor at %d,%d (timing not modelled)"
-                                           % cell)
+                            # Their bite depends on timing: a solution never
+                            # counts on one being harmless.
+                            lose(w)
                     elif it["tipo"] == 8:
                         it["status"] = -1
                         if it["par1"] == 6:
                             bridges_got += 1
-                        elif it["par1"] in (1, 3, 4, 5, 7, 10, 14, 15, 16, 17):
+                        elif it["par1"] == 4:
+                            for b in bases:      # every base now takes every colour
+                                b["par1"] = 0
+                        elif it["par1"] in (16, 17):
+                            for i in range(5):   # goals lose or gain a tenth
+                                if goals[i] is not None:
+                                    goals[i] = int(goals[i] * (0.9 if it["par1"] == 16 else 1.1))
+                        elif it["par1"] in (1, 3, 5, 7, 10, 14, 15):
                             unverified.add("bonus kind %d at %d,%d (its effect is not modelled)"
                                            % (it["par1"], it["x"], it["y"]))
                 if not w.alive:
@@ -889,8 +897,20 @@ def run_switch(lv, s, floor, items, placed, bases, unverified, teleporters=None)
             unverified.add("switch action %d at %d,%d is not modelled" % (code, s["x"], s["y"]))
             a[0] = 0
             s["status"] = -1
-        elif code in (5, 7, 9, 10):
-            unverified.add("switch action %d at %d,%d is not modelled" % (code, s["x"], s["y"]))
+        elif code in (5, 7):
+            # A snapper or trapdoor made by the switch; the trapdoor's cell
+            # becomes trap floor, and arrows there are gone.
+            items.append({"x": p[0], "y": p[1], "tipo": 7, "par1": 1 if code == 5 else 2,
+                          "par2": 0, "par3": 0, "valore": 0, "status": 1})
+            if code == 7:
+                floor[p[0]][p[1]] = TRAP
+            placed[:] = [c for c in placed if (c[0], c[1]) != (p[0], p[1])]
+            a[0] = 0
+        elif code in (9, 10):
+            # Light or dark (drawn only); without keep= the switch is spent.
+            if p[0] == 0:
+                a[0] = 0
+                s["status"] = -1
 
 
 # ---------------------------------------------------------------- checks
