@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build play test test-fast test-asan test-fuzz bench clean contact-sheet
+.PHONY: all deps configure build play test test-extended test-fast test-asan test-fuzz bench clean contact-sheet
 
 all: build
 
@@ -22,11 +22,19 @@ play: build
 	cd $(BUILD)/run && ../zorvinks
 
 # Every test: the normal build (unit, end-to-end, content), the sanitizer
-# build of the unit tests, and a short fuzzing run of the level loader.
+# build of the unit tests, and a short fuzzing run of the level loader. The
+# extra-seed solution runs are left to `make test-extended`. The
+# extra-seed solution runs are left to `make test-extended`.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE extended
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-fuzz
+
+test-extended: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L extended
+
+test-extended: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L extended
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow

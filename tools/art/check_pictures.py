@@ -22,6 +22,10 @@ OPAQUE = ("base", "sfondo", "world_")
 # Areas (x, y, width, height) that must stay fully transparent, per picture.
 EMPTY_AREAS = {
     "back_1": [(0, 0, 64, 64)],
+    "back_desert": [(0, 0, 64, 64)],
+    "back_ice": [(0, 0, 64, 64)],
+    "back_forest": [(0, 0, 64, 64)],
+    "back_lava": [(0, 0, 64, 64)],
     "hand": [(192, 32, 64, 32)],
     "commands": [(128, 192 + 11, 64, 53)],
     "generic": [(32 + 16, 64, 16, 32), (32, 64 + 16, 16, 16)] +

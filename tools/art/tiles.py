@@ -27,6 +27,11 @@ MATERIALS = {
 }
 
 
+# Surface painters of materials added by other tile sets (world_tiles.py):
+# material -> draw(top, texture colour, rng, x0, y0, x1, y1) -> SVG.
+TEXTURES = {}
+
+
 def rounded_path(x0, y0, x1, y1, radii):
     """Rectangle with its own radius per corner: top-left, top-right,
     bottom-right, bottom-left."""
@@ -40,6 +45,8 @@ def texture(material, seed, x0, y0, x1, y1):
     """Low-contrast surface detail, so walkers and arrows stay readable."""
     top, tex, _ = MATERIALS[material]
     rng = random.Random(seed)
+    if material in TEXTURES:
+        return TEXTURES[material](top, tex, rng, x0, y0, x1, y1)
     marks = []
     if material in ("grass", "moss"):
         for _ in range(14):
@@ -279,7 +286,21 @@ OVERHANGS = {48: "canopy", 49: "canopy left", 50: "canopy right", 51: "bush top"
              57: "branch top", 58: "branch left", 59: "lantern", 60: "banner", 61: "arch", 62: "fog", 63: "cloud"}
 
 
-def tile(svg, index):
+# A world's look: the materials that stand in for grass and stone, the eight
+# decorations of frames 32..39 (with the sprinkles of frames 2 and 3), and
+# the painter of the upper-layer pieces.  back_1 is the meadow.
+MEADOW = {
+    "ground": "grass", "stone": "stone",
+    "decorations": DECORATED, "sprinkles": {2: "clover", 3: "red flowers"},
+    "decorate": None, "overhang": None,
+}
+
+
+def tile(svg, index, theme=MEADOW):
+    ground, stone = theme["ground"], theme["stone"]
+    decorate = theme["decorate"] or decorations
+    if theme["overhang"] and index in OVERHANGS:
+        return theme["overhang"](svg, OVERHANGS[index])
     if index == 0:
         return None  # a hole: fully transparent so the world shows through
     if index == 6:
@@ -289,25 +310,22 @@ def tile(svg, index):
     if index == 56:
         return paint_mark(svg)
     if index in MATERIAL_TILES:
-        extra = ""
-        if index == 2:
-            extra = decorations("clover", index)
-        elif index == 3:
-            extra = decorations("red flowers", index)
-        return floor(svg, MATERIAL_TILES[index], seed=index, extra=extra)
+        material = {"grass": ground, "stone": stone}.get(MATERIAL_TILES[index], MATERIAL_TILES[index])
+        extra = decorate(theme["sprinkles"][index], index) if index in theme["sprinkles"] else ""
+        return floor(svg, material, seed=index, extra=extra)
     if index in EDGE_SETS:
-        return floor(svg, "grass", EDGE_SETS[index], seed=index)
+        return floor(svg, ground, EDGE_SETS[index], seed=index)
     if index in STONE_EDGES:
-        return floor(svg, "stone", STONE_EDGES[index], seed=index)
+        return floor(svg, stone, STONE_EDGES[index], seed=index)
     if index in DECORATED:
-        return floor(svg, "grass", seed=index, extra=decorations(DECORATED[index], index))
+        return floor(svg, ground, seed=index, extra=decorate(theme["decorations"][index], index))
     if index in OVERHANGS:
         return overhang(svg, OVERHANGS[index])
-    return floor(svg, "grass", seed=index)
+    return floor(svg, ground, seed=index)
 
 
-def draw_tiles(svg):
-    strip(svg, 8, 8, CELL, CELL, lambda i: tile(svg, i))
+def draw_tiles(svg, theme=MEADOW):
+    strip(svg, 8, 8, CELL, CELL, lambda i: tile(svg, i, theme))
 
 
 PICTURES = {"back_1": (512, 512, draw_tiles, (64, 64))}

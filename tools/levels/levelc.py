@@ -90,6 +90,7 @@ FIRST_DROP_LEVEL = 6      # bonus items drop at random from this level on
 REPLACE_GAP = 30          # frames between re-placed arrows (a cell takes 120)
 CLICK_GAP = 90            # frames between the clicks after the win
 REPORT_OK = (320, 285)    # the OK button of the five-line level report
+OBJECTIVE_OK = (320, 262)  # the OK button of the four-line objective box at y 120
 SIM_LIMIT_MS = 300000
 SCREEN_COLS, SCREEN_ROWS = 10, 7
 
@@ -122,6 +123,7 @@ class Level:
         self.entities = {}     # letter -> Entity, in definition order
         self.solution = []     # (time_ms, code, x, y, timed, line)
         self.extra_clicks = []
+        self.ok_clicks = []     # times to press OK on an objective's message box
 
 
 def parse_time(text):
@@ -224,6 +226,11 @@ def parse(path):
                     raise LevelError(path, n, "click line must read 'click TIME'")
                 lv.extra_clicks.append(parse_time(words[1]))
                 continue
+            if words[0] == "ok":
+                if len(words) != 2 or parse_time(words[1]) is None:
+                    raise LevelError(path, n, "ok line must read 'ok TIME'")
+                lv.ok_clicks.append(parse_time(words[1]))
+                continue
             if len(words) not in (3, 4):
                 raise LevelError(path, n, "solution line must read 'TIME COMMAND X,Y [timed]'")
             t = parse_time(words[0])
@@ -261,7 +268,7 @@ def parse_opts(path, n, words):
 
 ENTITY_KINDS = ["spawner", "base", "teleporter", "switch", "accelerator", "changer",
                 "pointer", "snapper", "trapdoor", "hazard", "wanderer", "glyph",
-                "ornament", "bonus", "mark"]
+                "ornament", "drifter", "bonus", "mark"]
 
 # Options each entity kind accepts; values are checked in build_entities.
 KIND_OPTS = {
@@ -278,6 +285,7 @@ KIND_OPTS = {
     "wanderer": set(),
     "glyph": {"place"},
     "ornament": set(),
+    "drifter": set(),
     "bonus": {"kind"},
     "mark": set(),
 }
@@ -473,6 +481,9 @@ def build_entities(lv):
                 records.append(record(x, y, 7, 10, opt_int(lv, e, "place")))
             elif e.kind == "ornament":
                 records.append(record(x, y, 7, 99))
+            elif e.kind == "drifter":
+                # The game puts it above the top row at a random column.
+                records.append(record(x, y, 7, 50))
             elif e.kind == "bonus":
                 k = opt_int(lv, e, "kind")
                 if not 1 <= k <= 17:
@@ -577,6 +588,11 @@ def script_lines(lv, result):
         events += replaced_arrows(lv, won)
     for t in lv.extra_clicks:
         events.append((t // STEP_MS, "click left"))
+    # The paint and glyph objectives announce themselves in a message box
+    # that only its OK button closes; elsewhere in play a bare click is idle.
+    for t in lv.ok_clicks:
+        events.append((t // STEP_MS, "mouse %d %d" % OBJECTIVE_OK))
+        events.append((t // STEP_MS, "click left"))
     # Result screen, then the level report: click them away.  The clicks go
     # on for a while, since a dropped item can make the game's win come
     # later than the model's; a click with nothing in hand does nothing.
@@ -649,7 +665,7 @@ def simulate(lv, verbose=False):
     switches = [dict(r, actions=[list(a) for a in r["actions"]], icona=7, status=1)
                 for r in lv.records if r["tipo"] == 4]
     items = [dict(r, status=1) for r in lv.records if r["tipo"] in (5, 6, 7, 8)]
-    bases = [r for r in lv.records if r["tipo"] == 2]
+    bases = [dict(r) for r in lv.records if r["tipo"] == 2]   # a switch may move one
     placed = []           # [x, y, code, expires]
     walkers = []
     pending = sorted(lv.solution, key=lambda s: s[0])
@@ -768,7 +784,7 @@ def simulate(lv, verbose=False):
                         first_use.setdefault(p[4], now)
                 for s in switches:
                     if (s["x"], s["y"]) == (w.x, w.y):
-                        run_switch(lv, s, floor, items, placed, bases, unverified)
+                        run_switch(lv, s, floor, items, placed, bases, unverified, teleporters)
                         if any(a[0] == 11 for a in s["actions"]) or s.get("hinted"):
                             result.hint_shown = True
                 for it in items:
@@ -787,13 +803,21 @@ def simulate(lv, verbose=False):
                         elif kind in (3, 4):
                             lose(w)
                         elif kind in (1, 2):
-                            unverified.add("walkers cross a snapper or trapdoor at %d,%d (timing not modelled)"
-                                           % cell)
+                            # Their bite depends on timing: a solution never
+                            # counts on one being harmless.
+                            lose(w)
                     elif it["tipo"] == 8:
                         it["status"] = -1
                         if it["par1"] == 6:
                             bridges_got += 1
-                        elif it["par1"] in (1, 3, 4, 5, 7, 10, 14, 15, 16, 17):
+                        elif it["par1"] == 4:
+                            for b in bases:      # every base now takes every colour
+                                b["par1"] = 0
+                        elif it["par1"] in (16, 17):
+                            for i in range(5):   # goals lose or gain a tenth
+                                if goals[i] is not None:
+                                    goals[i] = int(goals[i] * (0.9 if it["par1"] == 16 else 1.1))
+                        elif it["par1"] in (1, 3, 5, 7, 10, 14, 15):
                             unverified.add("bonus kind %d at %d,%d (its effect is not modelled)"
                                            % (it["par1"], it["x"], it["y"]))
                 if not w.alive:
@@ -835,7 +859,7 @@ def simulate(lv, verbose=False):
     return result
 
 
-def run_switch(lv, s, floor, items, placed, bases, unverified):
+def run_switch(lv, s, floor, items, placed, bases, unverified, teleporters=None):
     if s["icona"] == 7:
         s["icona"] = 8
     for a in s["actions"]:
@@ -850,8 +874,9 @@ def run_switch(lv, s, floor, items, placed, bases, unverified):
         elif code in (3, 4, 6, 14):
             kind = {3: 5, 4: 6, 6: 7, 14: 3}[code]
             if code == 14:
-                lv_tp = {"x": p[0], "y": p[1], "tipo": 3, "par1": p[2], "par2": p[3], "par3": p[4]}
-                unverified.add("teleporter made by a switch at %d,%d" % (p[0], p[1]))
+                if teleporters is not None:
+                    teleporters.append({"x": p[0], "y": p[1], "tipo": 3, "par1": p[2], "par2": p[3],
+                                        "par3": p[4]})
             else:
                 items.append({"x": p[0], "y": p[1], "tipo": kind, "par1": p[2] if code == 4 else 0,
                               "par2": 0, "par3": 0, "valore": 1 if code == 6 else 0, "status": 1})
@@ -861,12 +886,31 @@ def run_switch(lv, s, floor, items, placed, bases, unverified):
             a[0] = 0
             s["status"] = -1
             s["hinted"] = True
-        elif code in (12, 13, 15, 16):
+        elif code == 16:
+            # Bases are numbered from 1 in level order; the one named moves.
+            if 1 <= p[2] <= len(bases):
+                bases[p[2] - 1]["x"], bases[p[2] - 1]["y"] = p[0], p[1]
+            placed[:] = [c for c in placed if (c[0], c[1]) != (p[0], p[1])]
+            a[0] = 0
+            s["status"] = -1
+        elif code in (12, 13, 15):
             unverified.add("switch action %d at %d,%d is not modelled" % (code, s["x"], s["y"]))
             a[0] = 0
             s["status"] = -1
-        elif code in (5, 7, 9, 10):
-            unverified.add("switch action %d at %d,%d is not modelled" % (code, s["x"], s["y"]))
+        elif code in (5, 7):
+            # A snapper or trapdoor made by the switch; the trapdoor's cell
+            # becomes trap floor, and arrows there are gone.
+            items.append({"x": p[0], "y": p[1], "tipo": 7, "par1": 1 if code == 5 else 2,
+                          "par2": 0, "par3": 0, "valore": 0, "status": 1})
+            if code == 7:
+                floor[p[0]][p[1]] = TRAP
+            placed[:] = [c for c in placed if (c[0], c[1]) != (p[0], p[1])]
+            a[0] = 0
+        elif code in (9, 10):
+            # Light or dark (drawn only); without keep= the switch is spent.
+            if p[0] == 0:
+                a[0] = 0
+                s["status"] = -1
 
 
 # ---------------------------------------------------------------- checks
