@@ -44,9 +44,9 @@ SCRIPT
     f=300
     while [ "$f" -lt 1600 ]; do echo "$f mouse 320 285"; echo "$f click left 5"; f=$((f + 60)); done
     echo "1700 state before-pause.json"
-    echo "1702 key escape"
+    # Escape pressed in play and still held through the pause's first frames.
+    echo "1702 hold escape"
     echo "1710 state paused.json"
-    echo "1712 hold escape"
     echo "1720 state still-paused.json"
     echo "1722 release escape"
     echo "1730 mouse 320 266"

@@ -57,6 +57,8 @@ struct TransitionCase {
     int expectedState;
 };
 
+// The check that follows every state's handler. (The title and language
+// screens answer a close request themselves, by quitting.)
 TEST_F(MainLoopTest, SuspendAndCloseLeadToThePause) {
     const TransitionCase cases[] = {
         {"play, window suspended", statePlay, true, false, statePause},
@@ -71,17 +73,31 @@ TEST_F(MainLoopTest, SuspendAndCloseLeadToThePause) {
         gameState = c.stateBefore;
         platform::injectSuspended(c.suspended);
         if (c.closeRequest) platform::injectCloseRequest();
-        runMainLoopPass();
+        pauseIfSuspendedOrClosing();
         EXPECT_EQ(gameState, c.expectedState);
         EXPECT_FALSE(platform::closeRequested());
         platform::injectSuspended(false);
     }
 }
 
+TEST_F(MainLoopTest, APlayFrameInASuspendedWindowEndsInThePause) {
+    platform::injectSuspended(true);
+    runMainLoopPass();
+    EXPECT_EQ(gameState, statePause);
+    platform::injectSuspended(false);
+}
+
+// The game-complete screen stays until Escape is held.
 TEST_F(MainLoopTest, EndOfGameMarksTheGameCompleted) {
+    const int now = platform::scriptFrameNumber();
+    platform::setScript(platform::parseScript(std::to_string(now + 20) + " hold escape\n" +
+                                              std::to_string(now + 25) + " release escape\n")
+                            .commands);
     gameState = stateEndOfGame;
     runMainLoopPass();
     EXPECT_EQ(gameCompleted, 1);
+    EXPECT_EQ(gameState, stateTitle);
+    EXPECT_GE(platform::scriptFrameNumber(), now + 20) << "it left before Escape";
 }
 
 TEST_F(MainLoopTest, PauseButtonInAPlayFrame) {
