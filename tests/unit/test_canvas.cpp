@@ -2,6 +2,7 @@
 // blend, and that nothing is written outside the screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -158,6 +159,51 @@ TEST_F(CanvasTest, HalfAlphaMixesWithWhatIsBelow) {
     EXPECT_NEAR(red(at(0, 0)), 128, 1);
     EXPECT_EQ(green(at(0, 0)), 0);
     EXPECT_NEAR(blue(at(0, 0)), 128, 1);
+}
+
+// Every texel alpha under a global alpha and a tint, drawn plain (rows of
+// texels copied four at a time) and mirrored (texels sampled one by one):
+// each pixel must be the source-over mix, rounded to nearest, in both.
+TEST_F(CanvasTest, EveryTexelAlphaBlendsToTheRoundedMix) {
+    constexpr int kW = 256;
+    auto paint = [](int, int x, int y) {
+        std::uint32_t alpha = static_cast<std::uint32_t>(x);
+        std::uint32_t r = 255 - x, g = (x * 7 + y * 50) & 0xFF, b = y ? 200 : 3;
+        return (alpha << 24) | (r << 16) | (g << 8) | b;
+    };
+    ImageHandle image = makeImage(kW, 2, 1, 0, paint);
+    struct Case {
+        float alpha;
+        int r, g, b;
+    };
+    for (Case c :
+         {Case{1.0f, 255, 255, 255}, Case{0.6f, 255, 255, 255}, Case{0.8f, 40, 255, 128}}) {
+        platform::setClearColor(90, 160, 230);
+        platform::clearScreen();
+        platform::setAlpha(c.alpha);
+        platform::setColor(c.r, c.g, c.b);
+        platform::drawImage(image, 10, 20);
+        platform::setScale(-1, 1);
+        platform::drawImage(image, 10 + 2 * kW, 40);
+        platform::resetDrawState();
+        grab();
+        auto alphaScale = static_cast<std::uint32_t>(std::lround(c.alpha * 256.0f));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < kW; ++x) {
+                std::uint32_t texel = paint(0, x, y);
+                std::uint32_t a = ((texel >> 24) * alphaScale + 128) >> 8;
+                auto mix = [&](int shift, int tint, int below) {
+                    int source = static_cast<int>(((texel >> shift) & 0xFF) * (tint + 1u) >> 8);
+                    return static_cast<int>(
+                        std::lround((source * a + below * (255.0 - a)) / 255.0));
+                };
+                std::uint32_t want =
+                    kBlack | (mix(16, c.r, 90) << 16) | (mix(8, c.g, 160) << 8) | mix(0, c.b, 230);
+                ASSERT_EQ(at(10 + x, 20 + y), want) << "plain, x " << x << ", alpha " << c.alpha;
+                ASSERT_EQ(at(10 + 2 * kW - 1 - x, 40 + y), want)
+                    << "mirrored, x " << x << ", alpha " << c.alpha;
+            }
+    }
 }
 
 TEST_F(CanvasTest, ColourMultipliesThePicture) {
