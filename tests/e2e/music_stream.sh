@@ -1,0 +1,21 @@
+# Music is decoded from its file while it plays. A real run under Xvfb with
+# SDL's disk audio driver: the title song that starts with the game must
+# reach the device and keep sounding, not just its first piece.
+. "$(dirname "$0")/common.inc" "$@"
+copy_run_folder
+cd "$WORK"
+printf '240 quit\n' > quit.txt
+(cd run && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw" \
+    in_xvfb "$GAME" --step-ms 16 --seed 3 --script ../quit.txt) > run.log 2>&1 ||
+    fail "the run failed: $(tail -3 run.log)"
+[ -s audio.raw ] || fail "no audio was written (was the sound device opened?)"
+python3 - audio.raw <<'PY' || fail "the music does not keep playing"
+import array, sys
+samples = array.array('h', open(sys.argv[1], 'rb').read())
+window = 4410 * 2  # 0.1 s of stereo at 44.1 kHz
+windows = [samples[i:i + window] for i in range(window * 5, len(samples) - window, window)]
+sounding = sum(1 for w in windows if sum(1 for s in w if abs(s) > 64) > len(w) // 10)
+print("windows after the first half second:", len(windows), "sounding:", sounding)
+sys.exit(0 if windows and sounding >= len(windows) * 3 // 4 else 1)
+PY
+echo "ok"
