@@ -167,6 +167,26 @@ struct BilinearSampler {
     }
 };
 
+// Per channel, the lower half of a + b: what lerpPixel gives at f = 128.
+inline std::uint32_t averageDown(std::uint32_t a, std::uint32_t b) {
+    return (a & b) + (((a ^ b) >> 1) & 0x7F7F7F7Fu);
+}
+
+// Bilinear where every pixel centre falls exactly between four texels, as
+// for a sprite drawn at half size on whole pixels (the play field's scale):
+// the same result as BilinearSampler with both weights at one half, without
+// the multiplications.
+struct HalvingSampler {
+    static std::uint32_t sample(const SpriteJob& job, int s, int t) {
+        int ix = (s >> kFixedShift) - 1;
+        int iy = (t >> kFixedShift) - 1;
+        int x0 = clampIndex(ix, job.cellW), x1 = clampIndex(ix + 1, job.cellW);
+        const std::uint32_t* row0 = job.cell + clampIndex(iy, job.cellH) * job.pitch;
+        const std::uint32_t* row1 = job.cell + clampIndex(iy + 1, job.cellH) * job.pitch;
+        return averageDown(averageDown(row0[x0], row0[x1]), averageDown(row1[x0], row1[x1]));
+    }
+};
+
 template <BlendMode kBlend, bool kTinted>
 inline void plot(std::uint32_t* out, std::uint32_t src, const SpriteJob& job) {
     std::uint32_t a = ((src >> 24) * job.alphaScale + 128) >> 8;
@@ -245,11 +265,11 @@ bool hitsTexelCentres(const InverseMap& m) {
            unitOrZero(m.tPerY) && halfway(m.s0) && halfway(m.t0);
 }
 
-// Unscaled, unturned, unmirrored, on whole pixels: each row is a straight
-// run of texels, the case of nearly every sprite the game draws.
-bool isPlainCopy(const InverseMap& m) {
-    return m.sPerX == 1.0 && m.tPerY == 1.0 && m.sPerY == 0.0 && m.tPerX == 0.0 &&
-           hitsTexelCentres(m);
+// Half size, unturned, on whole pixels: every bilinear sample sits midway
+// between four texels.
+bool isExactHalving(const InverseMap& m) {
+    return m.sPerX == 2.0 && m.tPerY == 2.0 && m.sPerY == 0.0 && m.tPerX == 0.0 &&
+           m.s0 == std::floor(m.s0) && m.t0 == std::floor(m.t0);
 }
 
 inline int toFixed(double v) {
@@ -378,6 +398,20 @@ bool CanvasBackend::prepare(const SpriteQuad& quad, const Tint& tint, SpriteJob&
     return true;
 }
 
+// Unscaled, unturned and unmirrored: each row is a straight run of texels,
+// the case of nearly every sprite the game draws. A filtered sprite counts
+// when its pixel centres lie within 1/256 of texel centres, less than one
+// step of the bilinear weights, as for the world background's tiles that
+// sit a hair off whole pixels: the nearest texel is drawn.
+bool isPlainCopy(const InverseMap& m, bool filtered) {
+    if (!(m.sPerX == 1.0 && m.tPerY == 1.0 && m.sPerY == 0.0 && m.tPerX == 0.0)) return false;
+    auto nearCentre = [](double start) {
+        int weight = (toFixed(start) - (1 << (kFixedShift - 1))) & 0xFF00;
+        return weight == 0 || weight == 0xFF00;
+    };
+    return !filtered || (nearCentre(m.s0) && nearCentre(m.t0));
+}
+
 template <BlendMode kBlend, bool kTinted, class Sampler>
 void CanvasBackend::rasterise(const SpriteJob& job) {
     const InverseMap& m = job.map;
@@ -412,12 +446,18 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
 
 template <BlendMode kBlend, bool kTinted>
 void CanvasBackend::copyRows(const SpriteJob& job) {
-    int firstS = static_cast<int>(std::floor(job.map.s0));
-    int firstT = static_cast<int>(std::floor(job.map.t0));
+    // The texel under pixel (x, y) is (firstS + x, firstT + y), as the
+    // samplers' fixed-point counters find it.
+    int firstS = toFixed(job.map.s0) >> kFixedShift;
+    int firstT = toFixed(job.map.t0) >> kFixedShift;
     FourPixelBlend k = fourPixelBlend(job);
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
+        // Never outside the cell, even where rounding meets its edge.
+        if (firstT + y < 0 || firstT + y >= job.cellH) continue;
+        xBegin = std::max(xBegin, -firstS);
+        xEnd = std::min(xEnd, job.cellW - firstS);
         const std::uint32_t* in =
             job.cell + static_cast<std::size_t>(firstT + y) * job.pitch + (firstS + xBegin);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
@@ -445,7 +485,12 @@ void CanvasBackend::dispatchCopy(const SpriteJob& job, bool tinted) {
 
 template <BlendMode kBlend>
 void CanvasBackend::dispatchSampler(const SpriteJob& job, bool tinted, bool filtered) {
-    if (filtered) {
+    if (filtered && isExactHalving(job.map)) {
+        if (tinted)
+            rasterise<kBlend, true, HalvingSampler>(job);
+        else
+            rasterise<kBlend, false, HalvingSampler>(job);
+    } else if (filtered) {
         if (tinted)
             rasterise<kBlend, true, BilinearSampler>(job);
         else
@@ -463,7 +508,8 @@ void CanvasBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
     SpriteJob job;
     if (!prepare(quad, tint, job)) return;
     bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    if (isPlainCopy(job.map)) {
+    bool filtered = quad.image->filtered() && !hitsTexelCentres(job.map);
+    if (isPlainCopy(job.map, filtered)) {
         switch (tint.blend) {
             case BlendMode::Solid:
                 return dispatchCopy<BlendMode::Solid>(job, tinted);
@@ -473,7 +519,6 @@ void CanvasBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
                 return dispatchCopy<BlendMode::Alpha>(job, tinted);
         }
     }
-    bool filtered = quad.image->filtered() && !hitsTexelCentres(job.map);
     switch (tint.blend) {
         case BlendMode::Solid:
             dispatchSampler<BlendMode::Solid>(job, tinted, filtered);

@@ -277,6 +277,33 @@ TEST_F(CanvasTest, FilteredSpriteAtWholePixelsStaysSharp) {
         }
 }
 
+// The play field draws its filtered sprites at half size: each pixel is the
+// mean of the 2 x 2 texels under it, edges included, whatever their alpha.
+TEST_F(CanvasTest, FilteredSpriteAtHalfSizeAveragesTexelBlocks) {
+    auto paint = [](int, int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>((x * 37 + y * 91) % 256) << 16 |
+               static_cast<std::uint32_t>((x * 13 + y * 7) % 256) << 8 |
+               static_cast<std::uint32_t>(x * y % 256);
+    };
+    ImageHandle image = makeImage(16, 12, 1, platform::kImageFiltered, paint);
+    platform::setScale(0.5f, 0.5f);
+    platform::drawImage(image, 100, 50);
+    platform::resetDrawState();
+    grab();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            for (int shift : {16, 8, 0}) {
+                int sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += (paint(0, 2 * x + k % 2, 2 * y + k / 2) >> shift) & 0xFF;
+                EXPECT_NEAR(static_cast<int>((at(100 + x, 50 + y) >> shift) & 0xFF), sum / 4.0, 1.0)
+                    << x << "," << y << " channel at bit " << shift;
+            }
+    EXPECT_EQ(at(99, 50), kBlack);
+    EXPECT_EQ(at(108, 50), kBlack);
+    EXPECT_EQ(at(100, 56), kBlack);
+}
+
 TEST_F(CanvasTest, RectangleImageAndTilingPlacement) {
     platform::drawImageRect(solidImage(2, 2, kRed), 10, 10, 20, 10);
     grab();
