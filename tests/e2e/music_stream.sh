@@ -13,9 +13,12 @@ python3 - audio.raw <<'PY' || fail "the music does not keep playing"
 import array, sys
 samples = array.array('h', open(sys.argv[1], 'rb').read())
 window = 4410 * 2  # 0.1 s of stereo at 44.1 kHz
-windows = [samples[i:i + window] for i in range(window * 5, len(samples) - window, window)]
-sounding = sum(1 for w in windows if sum(1 for s in w if abs(s) > 64) > len(w) // 10)
-print("windows after the first half second:", len(windows), "sounding:", sounding)
-sys.exit(0 if windows and sounding >= len(windows) * 3 // 4 else 1)
+loud = [sum(1 for s in samples[i:i + window] if abs(s) > 64) > window // 10
+        for i in range(0, len(samples) - window, window)]
+print("".join("#" if w else "." for w in loud))
+# The device starts before the sounds are loaded: count from the first
+# sounding tenth of a second.
+playing = loud[loud.index(True):] if True in loud else []
+sys.exit(0 if len(playing) >= 10 and sum(playing) >= len(playing) * 9 // 10 else 1)
 PY
 echo "ok"
