@@ -82,9 +82,10 @@ constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kDeviceChunkSamples = 1024;
 constexpr int kBytesPerSample = 2;
-// Longer sounds are streamed: at 44.1 kHz stereo a decoded second takes
-// 172 KiB, and effects are all well under this.
-constexpr long long kStreamLongerThanMs = 6000;
+// Longer sounds are streamed: music and the result jingles, which play one
+// at a time; effects are all short, overlap, and must start at once. A
+// decoded second at 44.1 kHz stereo takes 172 KiB.
+constexpr long long kStreamLongerThanMs = 2000;
 constexpr int kMaxHoles = 64;
 
 bool deviceOpen = false;
