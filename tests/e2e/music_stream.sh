@@ -1,12 +1,13 @@
 # Music is decoded from its file while it plays. A real run under Xvfb with
 # SDL's disk audio driver: the title song that starts with the game must
-# reach the device and keep sounding, not just its first piece.
+# reach the device and keep sounding, not just its first piece. The real
+# clock paces the run, so three seconds of frames give three of sound.
 . "$(dirname "$0")/common.inc" "$@"
 copy_run_folder
 cd "$WORK"
-printf '240 quit\n' > quit.txt
+printf '180 quit\n' > quit.txt
 (cd run && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw" \
-    in_xvfb "$GAME" --step-ms 16 --seed 3 --script ../quit.txt) > run.log 2>&1 ||
+    in_xvfb "$GAME" --seed 3 --script ../quit.txt) > run.log 2>&1 ||
     fail "the run failed: $(tail -3 run.log)"
 [ -s audio.raw ] || fail "no audio was written (was the sound device opened?)"
 python3 - audio.raw <<'PY' || fail "the music does not keep playing"
