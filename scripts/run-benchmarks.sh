@@ -29,8 +29,12 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
         echo $(( (end - start) / 1000000 ))
     done' "$GAME" "$WORK/first-frame.txt" | sort -n | sed -n 3p | sed 's/$/ ms/'
 
-echo "== 10 s of a shown scene at 60 Hz pacing: CPU and resident memory"
 echo "600 quit" > "$WORK/ten-seconds.txt"
-xvfb-run -a -s "-screen 0 1280x1024x24" env SDL_AUDIODRIVER=dummy \
-    /usr/bin/time -f "wall %e s, user %U s, system %S s, max resident %M KiB" \
-    "$GAME" --script "$WORK/ten-seconds.txt" 2>&1 >/dev/null | tail -1
+# The window draws through OpenGL where a GPU does, else with the software
+# canvas; both are measured, whichever this machine would choose.
+for path in software opengl; do
+    echo "== 10 s of a shown scene at 60 Hz pacing, $path path: CPU and resident memory"
+    xvfb-run -a -s "-screen 0 1280x1024x24" env SDL_AUDIODRIVER=dummy ZORVINKS_RENDERER=$path \
+        /usr/bin/time -f "wall %e s, user %U s, system %S s, max resident %M KiB" \
+        "$GAME" --script "$WORK/ten-seconds.txt" 2>&1 >/dev/null | tail -1
+done

@@ -1,6 +1,8 @@
 // The headless back buffer: a software canvas that rasterises sprites the
 // way the window backend shows them, so scripted runs can take screenshots
 // and tests can check pixels without a display.
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -165,6 +167,26 @@ struct BilinearSampler {
     }
 };
 
+// Per channel, the lower half of a + b: what lerpPixel gives at f = 128.
+inline std::uint32_t averageDown(std::uint32_t a, std::uint32_t b) {
+    return (a & b) + (((a ^ b) >> 1) & 0x7F7F7F7Fu);
+}
+
+// Bilinear where every pixel centre falls exactly between four texels, as
+// for a sprite drawn at half size on whole pixels (the play field's scale):
+// the same result as BilinearSampler with both weights at one half, without
+// the multiplications.
+struct HalvingSampler {
+    static std::uint32_t sample(const SpriteJob& job, int s, int t) {
+        int ix = (s >> kFixedShift) - 1;
+        int iy = (t >> kFixedShift) - 1;
+        int x0 = clampIndex(ix, job.cellW), x1 = clampIndex(ix + 1, job.cellW);
+        const std::uint32_t* row0 = job.cell + clampIndex(iy, job.cellH) * job.pitch;
+        const std::uint32_t* row1 = job.cell + clampIndex(iy + 1, job.cellH) * job.pitch;
+        return averageDown(averageDown(row0[x0], row0[x1]), averageDown(row1[x0], row1[x1]));
+    }
+};
+
 template <BlendMode kBlend, bool kTinted>
 inline void plot(std::uint32_t* out, std::uint32_t src, const SpriteJob& job) {
     std::uint32_t a = ((src >> 24) * job.alphaScale + 128) >> 8;
@@ -178,6 +200,47 @@ inline void plot(std::uint32_t* out, std::uint32_t src, const SpriteJob& job) {
         // transparent, soft and opaque texels would defeat branch prediction.
         *out = blendOver(colour, *out, a);
     }
+}
+
+// The constants of blendFour for one sprite.
+struct FourPixelBlend {
+    __m128i alphaScale;  // job.alphaScale in the low half of each 32-bit lane
+    __m128i tint;        // per channel of two pixels: b, g, r, and 256 for alpha
+};
+
+FourPixelBlend fourPixelBlend(const SpriteJob& job) {
+    auto b = static_cast<short>(job.tintB), g = static_cast<short>(job.tintG);
+    auto r = static_cast<short>(job.tintR);
+    return {_mm_set1_epi32(static_cast<int>(job.alphaScale)),
+            _mm_setr_epi16(b, g, r, 256, b, g, r, 256)};
+}
+
+// Two pixels' channels (as 16-bit lanes) of source over destination, with
+// the same rounding as blendPair.
+inline __m128i blendTwo(__m128i src, __m128i dst, __m128i alpha) {
+    const __m128i full = _mm_set1_epi16(255);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(src, alpha),
+                              _mm_mullo_epi16(dst, _mm_sub_epi16(full, alpha)));
+    t = _mm_add_epi16(t, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Four pixels at once, exactly what plot<Alpha> does to each of them.
+template <bool kTinted>
+inline __m128i blendFour(__m128i src, __m128i dst, const FourPixelBlend& k) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = _mm_mullo_epi16(_mm_srli_epi32(src, 24), k.alphaScale);
+    a = _mm_srli_epi16(_mm_add_epi16(a, _mm_set1_epi32(128)), 8);
+    a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    __m128i srcLo = _mm_unpacklo_epi8(src, zero);
+    __m128i srcHi = _mm_unpackhi_epi8(src, zero);
+    if constexpr (kTinted) {
+        srcLo = _mm_srli_epi16(_mm_mullo_epi16(srcLo, k.tint), 8);
+        srcHi = _mm_srli_epi16(_mm_mullo_epi16(srcHi, k.tint), 8);
+    }
+    __m128i lo = blendTwo(srcLo, _mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi32(a, a));
+    __m128i hi = blendTwo(srcHi, _mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi32(a, a));
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(kOpaque)));
 }
 
 // The screen columns of row y whose pixel centres fall inside the cell,
@@ -200,6 +263,13 @@ bool hitsTexelCentres(const InverseMap& m) {
     auto halfway = [](double v) { return v - std::floor(v) == 0.5; };
     return unitOrZero(m.sPerX) && unitOrZero(m.sPerY) && unitOrZero(m.tPerX) &&
            unitOrZero(m.tPerY) && halfway(m.s0) && halfway(m.t0);
+}
+
+// Half size, unturned, on whole pixels: every bilinear sample sits midway
+// between four texels.
+bool isExactHalving(const InverseMap& m) {
+    return m.sPerX == 2.0 && m.tPerY == 2.0 && m.sPerY == 0.0 && m.tPerX == 0.0 &&
+           m.s0 == std::floor(m.s0) && m.t0 == std::floor(m.t0);
 }
 
 inline int toFixed(double v) {
@@ -241,6 +311,9 @@ public:
         out.resize(pixels_.size());
         for (std::size_t i = 0; i < pixels_.size(); ++i) out[i] = pixels_[i] | kOpaque;
     }
+    const std::uint32_t* pixelData() const override {
+        return pixels_.empty() ? nullptr : pixels_.data();
+    }
     void present(bool) override {}
     void setPointerVisible(bool) override {}
     void warpPointer(int, int) override {}
@@ -252,6 +325,10 @@ private:
     void rasterise(const SpriteJob& job);
     template <BlendMode kBlend>
     void dispatchSampler(const SpriteJob& job, bool tinted, bool filtered);
+    template <BlendMode kBlend, bool kTinted>
+    void copyRows(const SpriteJob& job);
+    template <BlendMode kBlend>
+    void dispatchCopy(const SpriteJob& job, bool tinted);
 
     bool drawing_;
     int width_ = 0;
@@ -321,6 +398,20 @@ bool CanvasBackend::prepare(const SpriteQuad& quad, const Tint& tint, SpriteJob&
     return true;
 }
 
+// Unscaled, unturned and unmirrored: each row is a straight run of texels,
+// the case of nearly every sprite the game draws. A filtered sprite counts
+// when its pixel centres lie within 1/256 of texel centres, less than one
+// step of the bilinear weights, as for the world background's tiles that
+// sit a hair off whole pixels: the nearest texel is drawn.
+bool isPlainCopy(const InverseMap& m, bool filtered) {
+    if (!(m.sPerX == 1.0 && m.tPerY == 1.0 && m.sPerY == 0.0 && m.tPerX == 0.0)) return false;
+    auto nearCentre = [](double start) {
+        int weight = (toFixed(start) - (1 << (kFixedShift - 1))) & 0xFF00;
+        return weight == 0 || weight == 0xFF00;
+    };
+    return !filtered || (nearCentre(m.s0) && nearCentre(m.t0));
+}
+
 template <BlendMode kBlend, bool kTinted, class Sampler>
 void CanvasBackend::rasterise(const SpriteJob& job) {
     const InverseMap& m = job.map;
@@ -332,14 +423,74 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
         int s = toFixed(m.s0 + m.sPerY * y + m.sPerX * xBegin);
         int t = toFixed(m.t0 + m.tPerY * y + m.tPerX * xBegin);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
-        for (int x = xBegin; x < xEnd; ++x, ++out, s += stepS, t += stepT)
+        int x = xBegin;
+        if constexpr (kBlend == BlendMode::Alpha) {
+            // Sampling stays one texel at a time; the blend takes four.
+            FourPixelBlend k = fourPixelBlend(job);
+            alignas(16) std::uint32_t texels[4];
+            for (; x + 4 <= xEnd; x += 4, out += 4) {
+                for (std::uint32_t& texel : texels) {
+                    texel = Sampler::sample(job, s, t);
+                    s += stepS;
+                    t += stepT;
+                }
+                __m128i src = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
+                __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), blendFour<kTinted>(src, dst, k));
+            }
+        }
+        for (; x < xEnd; ++x, ++out, s += stepS, t += stepT)
             plot<kBlend, kTinted>(out, Sampler::sample(job, s, t), job);
     }
 }
 
+template <BlendMode kBlend, bool kTinted>
+void CanvasBackend::copyRows(const SpriteJob& job) {
+    // The texel under pixel (x, y) is (firstS + x, firstT + y), as the
+    // samplers' fixed-point counters find it.
+    int firstS = toFixed(job.map.s0) >> kFixedShift;
+    int firstT = toFixed(job.map.t0) >> kFixedShift;
+    FourPixelBlend k = fourPixelBlend(job);
+    for (int y = job.box.y0; y < job.box.y1; ++y) {
+        int xBegin, xEnd;
+        if (!rowSpan(job, y, xBegin, xEnd)) continue;
+        // Never outside the cell, even where rounding meets its edge.
+        if (firstT + y < 0 || firstT + y >= job.cellH) continue;
+        xBegin = std::max(xBegin, -firstS);
+        xEnd = std::min(xEnd, job.cellW - firstS);
+        const std::uint32_t* in =
+            job.cell + static_cast<std::size_t>(firstT + y) * job.pitch + (firstS + xBegin);
+        std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
+        int count = xEnd - xBegin;
+        int i = 0;
+        if constexpr (kBlend == BlendMode::Alpha) {
+            for (; i + 4 <= count; i += 4) {
+                __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+                __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                                 blendFour<kTinted>(src, dst, k));
+            }
+        }
+        for (; i < count; ++i) plot<kBlend, kTinted>(out + i, in[i], job);
+    }
+}
+
+template <BlendMode kBlend>
+void CanvasBackend::dispatchCopy(const SpriteJob& job, bool tinted) {
+    if (tinted)
+        copyRows<kBlend, true>(job);
+    else
+        copyRows<kBlend, false>(job);
+}
+
 template <BlendMode kBlend>
 void CanvasBackend::dispatchSampler(const SpriteJob& job, bool tinted, bool filtered) {
-    if (filtered) {
+    if (filtered && isExactHalving(job.map)) {
+        if (tinted)
+            rasterise<kBlend, true, HalvingSampler>(job);
+        else
+            rasterise<kBlend, false, HalvingSampler>(job);
+    } else if (filtered) {
         if (tinted)
             rasterise<kBlend, true, BilinearSampler>(job);
         else
@@ -358,6 +509,16 @@ void CanvasBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
     if (!prepare(quad, tint, job)) return;
     bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
     bool filtered = quad.image->filtered() && !hitsTexelCentres(job.map);
+    if (isPlainCopy(job.map, filtered)) {
+        switch (tint.blend) {
+            case BlendMode::Solid:
+                return dispatchCopy<BlendMode::Solid>(job, tinted);
+            case BlendMode::Mask:
+                return dispatchCopy<BlendMode::Mask>(job, tinted);
+            default:
+                return dispatchCopy<BlendMode::Alpha>(job, tinted);
+        }
+    }
     switch (tint.blend) {
         case BlendMode::Solid:
             dispatchSampler<BlendMode::Solid>(job, tinted, filtered);

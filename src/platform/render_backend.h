@@ -43,6 +43,9 @@ public:
     virtual void fillRect(float x, float y, float w, float h, const Tint& tint) = 0;
     // The back buffer as 0xAARRGGBB (alpha 255), width() x height().
     virtual void readBackBuffer(std::vector<std::uint32_t>& out) = 0;
+    // The back buffer in memory (0xAARRGGBB, alpha may be anything), for
+    // backends that draw on the CPU; null for the others.
+    virtual const std::uint32_t* pixelData() const { return nullptr; }
     // Shows the back buffer; vsync asks for the vertical blank.
     virtual void present(bool vsync) = 0;
     virtual void setPointerVisible(bool visible) = 0;

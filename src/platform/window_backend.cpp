@@ -1,15 +1,23 @@
 // The window backend: SDL's accelerated 2D renderer draws into a texture of
 // the logical size, which is shown at the largest integer scale that fits
 // the window, centred between black bars, so pixels stay square and sharp.
+// Where OpenGL would only run on the CPU, the software canvas composes the
+// frame instead and the window's own surface shows it.
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <unordered_set>
 
+#include "platform/console.h"
 #include "platform/input.h"
+#include "platform/launch.h"
 #include "platform/render_backend.h"
+#include "platform/render_path.h"
+#include "platform/window_surface.h"
 
 namespace platform {
 
@@ -188,7 +196,11 @@ public:
 
 private:
     bool createWindow(bool fullScreen);
+    bool createDrawing();
     bool createRenderer();
+    void destroyRenderer();
+    bool openSoftware();
+    void waitForBlank();
     SDL_Texture* textureFor(const Image& image);
     TextureEntry* createTexture(Image& image);
     void releaseTexture(TextureEntry* entry);
@@ -207,6 +219,10 @@ private:
     int height_ = 0;
     int vsync_ = -1;  // unknown until the first present
     bool videoStarted_ = false;
+    // The software path: our canvas composes, the window surface shows.
+    std::unique_ptr<RenderBackend> canvas_;
+    WindowSurfacePresenter surface_;
+    std::chrono::steady_clock::time_point nextBlank_{};
     // Every live texture, so closing can release them while the renderer
     // still exists and detach them from images that outlive the window.
     std::unordered_set<TextureEntry*> textures_;
@@ -219,7 +235,7 @@ bool WindowBackend::open(int width, int height, bool fullScreen) {
     videoStarted_ = true;
     width_ = width;
     height_ = height;
-    if (!createWindow(fullScreen) || !createRenderer()) {
+    if (!createWindow(fullScreen) || !createDrawing()) {
         close();
         return false;
     }
@@ -239,6 +255,55 @@ bool WindowBackend::createWindow(bool fullScreen) {
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * factor,
                                height_ * factor, flags);
     return window_ != nullptr;
+}
+
+// OpenGL where it runs on a GPU, the software canvas where it would not or
+// where ZORVINKS_RENDERER asks for it. Without a GPU device no OpenGL driver
+// is loaded at all: it would only cost start-up time and memory.
+bool WindowBackend::createDrawing() {
+    RenderPathRequest request = requestedRenderPath();
+    std::string reason = "forced by ZORVINKS_RENDERER";
+    bool software = request == RenderPathRequest::Software;
+    if (request == RenderPathRequest::Automatic && !machineHasGpuDevice()) {
+        software = true;
+        reason = "no GPU device";
+    }
+    if (!software) {
+        if (!createRenderer()) {
+            destroyRenderer();
+            if (request == RenderPathRequest::OpenGl) return false;
+            software = true;
+            reason = "no renderer";
+        } else if (request == RenderPathRequest::Automatic &&
+                   rendererIsSoftware(renderer_, reason)) {
+            destroyRenderer();
+            software = true;
+        }
+    }
+    if (software && !openSoftware()) return false;
+    if (launchOptions().debug) {
+        SDL_RendererInfo info{};
+        if (renderer_) SDL_GetRendererInfo(renderer_, &info);
+        printLine(software ? "Display: software canvas (" + reason + ")"
+                           : std::string("Display: renderer ") + (info.name ? info.name : "?"));
+    }
+    return true;
+}
+
+bool WindowBackend::openSoftware() {
+    WindowSurfacePresenter::preferDirectSurface();
+    canvas_ = makeCanvasBackend(true);
+    if (!canvas_->open(width_, height_, false)) return false;
+    surface_.attach(window_, width_, height_);
+    return true;
+}
+
+void WindowBackend::destroyRenderer() {
+    releaseAllTextures();
+    if (backBuffer_) SDL_DestroyTexture(backBuffer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    backBuffer_ = nullptr;
+    renderer_ = nullptr;
 }
 
 // OpenGL first; SDL itself falls back to any accelerated driver when the
@@ -265,15 +330,13 @@ bool WindowBackend::createRenderer() {
 }
 
 void WindowBackend::close() {
-    releaseAllTextures();
-    if (backBuffer_) SDL_DestroyTexture(backBuffer_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    destroyRenderer();
+    surface_.detach();
+    canvas_.reset();
     if (window_) {
         SDL_StopTextInput();
         SDL_DestroyWindow(window_);
     }
-    backBuffer_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     vsync_ = -1;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -292,6 +355,7 @@ void WindowBackend::setTitle(const char* title) {
 }
 
 void WindowBackend::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    if (canvas_) return canvas_->clear(r, g, b);
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
     SDL_RenderClear(renderer_);
@@ -353,6 +417,7 @@ void WindowBackend::releaseAllTextures() {
 }
 
 void WindowBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
+    if (canvas_) return canvas_->drawSprite(quad, tint);
     if (!renderer_ || !quad.image || quad.srcW <= 0 || quad.srcH <= 0) return;
     SDL_Texture* texture = textureFor(*quad.image);
     if (!texture) return;
@@ -383,6 +448,7 @@ void WindowBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
 }
 
 void WindowBackend::fillRect(float x, float y, float w, float h, const Tint& tint) {
+    if (canvas_) return canvas_->fillRect(x, y, w, h, tint);
     if (!renderer_) return;
     SDL_FRect rect{w < 0 ? x + w : x, h < 0 ? y + h : y, std::fabs(w), std::fabs(h)};
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(tint.blend));
@@ -391,6 +457,7 @@ void WindowBackend::fillRect(float x, float y, float w, float h, const Tint& tin
 }
 
 void WindowBackend::readBackBuffer(std::vector<std::uint32_t>& out) {
+    if (canvas_) return canvas_->readBackBuffer(out);
     out.assign(static_cast<std::size_t>(width_) * height_, 0xFF000000u);
     if (!renderer_) return;
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
@@ -411,6 +478,11 @@ void WindowBackend::applyVsync(bool vsync) {
 // The back buffer stays the render target between frames; only the copy to
 // the window switches to the window's own surface.
 void WindowBackend::present(bool vsync) {
+    if (canvas_) {
+        if (vsync) waitForBlank();
+        surface_.present(canvas_->pixelData());
+        return;
+    }
     if (!renderer_) return;
     applyVsync(vsync);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -424,6 +496,18 @@ void WindowBackend::present(bool vsync) {
     SDL_RenderCopyF(renderer_, backBuffer_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     SDL_SetRenderTarget(renderer_, backBuffer_);
+}
+
+// The window surface has no vertical blank to wait for, so a loop that asks
+// for one sleeps until the next refresh instead of spinning.
+void WindowBackend::waitForBlank() {
+    using Clock = std::chrono::steady_clock;
+    auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / refreshRate()));
+    Clock::time_point now = Clock::now();
+    if (nextBlank_ + period < now) nextBlank_ = now;
+    std::this_thread::sleep_until(nextBlank_);
+    nextBlank_ += period;
 }
 
 void WindowBackend::setPointerVisible(bool visible) {
@@ -520,6 +604,10 @@ void WindowBackend::handleWindowEvent(const SDL_WindowEvent& window) {
             break;
         case SDL_WINDOWEVENT_CLOSE:
             injectCloseRequest();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            surface_.invalidate();
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 // blend, and that nothing is written outside the screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -160,6 +161,51 @@ TEST_F(CanvasTest, HalfAlphaMixesWithWhatIsBelow) {
     EXPECT_NEAR(blue(at(0, 0)), 128, 1);
 }
 
+// Every texel alpha under a global alpha and a tint, drawn plain (rows of
+// texels copied four at a time) and mirrored (texels sampled one by one):
+// each pixel must be the source-over mix, rounded to nearest, in both.
+TEST_F(CanvasTest, EveryTexelAlphaBlendsToTheRoundedMix) {
+    constexpr int kW = 256;
+    auto paint = [](int, int x, int y) {
+        std::uint32_t alpha = static_cast<std::uint32_t>(x);
+        std::uint32_t r = 255 - x, g = (x * 7 + y * 50) & 0xFF, b = y ? 200 : 3;
+        return (alpha << 24) | (r << 16) | (g << 8) | b;
+    };
+    ImageHandle image = makeImage(kW, 2, 1, 0, paint);
+    struct Case {
+        float alpha;
+        int r, g, b;
+    };
+    for (Case c :
+         {Case{1.0f, 255, 255, 255}, Case{0.6f, 255, 255, 255}, Case{0.8f, 40, 255, 128}}) {
+        platform::setClearColor(90, 160, 230);
+        platform::clearScreen();
+        platform::setAlpha(c.alpha);
+        platform::setColor(c.r, c.g, c.b);
+        platform::drawImage(image, 10, 20);
+        platform::setScale(-1, 1);
+        platform::drawImage(image, 10 + 2 * kW, 40);
+        platform::resetDrawState();
+        grab();
+        auto alphaScale = static_cast<std::uint32_t>(std::lround(c.alpha * 256.0f));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < kW; ++x) {
+                std::uint32_t texel = paint(0, x, y);
+                std::uint32_t a = ((texel >> 24) * alphaScale + 128) >> 8;
+                auto mix = [&](int shift, int tint, int below) {
+                    int source = static_cast<int>(((texel >> shift) & 0xFF) * (tint + 1u) >> 8);
+                    return static_cast<int>(
+                        std::lround((source * a + below * (255.0 - a)) / 255.0));
+                };
+                std::uint32_t want =
+                    kBlack | (mix(16, c.r, 90) << 16) | (mix(8, c.g, 160) << 8) | mix(0, c.b, 230);
+                ASSERT_EQ(at(10 + x, 20 + y), want) << "plain, x " << x << ", alpha " << c.alpha;
+                ASSERT_EQ(at(10 + 2 * kW - 1 - x, 40 + y), want)
+                    << "mirrored, x " << x << ", alpha " << c.alpha;
+            }
+    }
+}
+
 TEST_F(CanvasTest, ColourMultipliesThePicture) {
     platform::setColor(128, 255, 0);
     platform::drawImage(solidImage(2, 2, 0xFFC86432u), 0, 0);  // (200, 100, 50)
@@ -229,6 +275,33 @@ TEST_F(CanvasTest, FilteredSpriteAtWholePixelsStaysSharp) {
             EXPECT_EQ(at(10 + x, 10 + y), expect) << x << "," << y;
             EXPECT_EQ(at(26 + x, 10 + y), (x + y) % 2 ? kRed : kWhite) << x << "," << y;
         }
+}
+
+// The play field draws its filtered sprites at half size: each pixel is the
+// mean of the 2 x 2 texels under it, edges included, whatever their alpha.
+TEST_F(CanvasTest, FilteredSpriteAtHalfSizeAveragesTexelBlocks) {
+    auto paint = [](int, int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>((x * 37 + y * 91) % 256) << 16 |
+               static_cast<std::uint32_t>((x * 13 + y * 7) % 256) << 8 |
+               static_cast<std::uint32_t>(x * y % 256);
+    };
+    ImageHandle image = makeImage(16, 12, 1, platform::kImageFiltered, paint);
+    platform::setScale(0.5f, 0.5f);
+    platform::drawImage(image, 100, 50);
+    platform::resetDrawState();
+    grab();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            for (int shift : {16, 8, 0}) {
+                int sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += (paint(0, 2 * x + k % 2, 2 * y + k / 2) >> shift) & 0xFF;
+                EXPECT_NEAR(static_cast<int>((at(100 + x, 50 + y) >> shift) & 0xFF), sum / 4.0, 1.0)
+                    << x << "," << y << " channel at bit " << shift;
+            }
+    EXPECT_EQ(at(99, 50), kBlack);
+    EXPECT_EQ(at(108, 50), kBlack);
+    EXPECT_EQ(at(100, 56), kBlack);
 }
 
 TEST_F(CanvasTest, RectangleImageAndTilingPlacement) {

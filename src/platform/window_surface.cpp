@@ -1,0 +1,116 @@
+#include "platform/window_surface.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+bool holdsXrgb(const SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    return format->BytesPerPixel == 4 && format->Rmask == 0x00FF0000u &&
+           format->Gmask == 0x0000FF00u && format->Bmask == 0x000000FFu;
+}
+
+// Each pixel twice, four source pixels per step.
+void doubleRow(const std::uint32_t* src, int width, std::uint32_t* dst) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * x), _mm_unpacklo_epi32(four, four));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * x + 4),
+                         _mm_unpackhi_epi32(four, four));
+    }
+    for (; x < width; ++x) dst[2 * x] = dst[2 * x + 1] = src[x];
+}
+
+}  // namespace
+
+void upscaleInteger(const std::uint32_t* src, int width, int height, int srcPitch,
+                    std::uint32_t* dst, int dstPitch, int factor) {
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* in = src + static_cast<std::size_t>(y) * srcPitch;
+        std::uint32_t* first = dst + static_cast<std::size_t>(y) * factor * dstPitch;
+        if (factor == 1) {
+            std::memcpy(first, in, sizeof(std::uint32_t) * width);
+        } else if (factor == 2) {
+            doubleRow(in, width, first);
+        } else {
+            std::uint32_t* out = first;
+            for (int x = 0; x < width; ++x, out += factor) std::fill(out, out + factor, in[x]);
+        }
+        for (int copy = 1; copy < factor; ++copy)
+            std::memcpy(first + static_cast<std::size_t>(copy) * dstPitch, first,
+                        sizeof(std::uint32_t) * width * factor);
+    }
+}
+
+void WindowSurfacePresenter::preferDirectSurface() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+void WindowSurfacePresenter::attach(SDL_Window* window, int width, int height) {
+    window_ = window;
+    width_ = width;
+    height_ = height;
+    onScreen_.clear();
+}
+
+void WindowSurfacePresenter::detach() {
+    window_ = nullptr;
+    onScreen_.clear();
+    onScreen_.shrink_to_fit();
+}
+
+void WindowSurfacePresenter::present(const std::uint32_t* pixels) {
+    if (!window_ || !pixels) return;
+    std::size_t count = static_cast<std::size_t>(width_) * height_;
+    if (onScreen_.size() == count &&
+        std::memcmp(onScreen_.data(), pixels, count * sizeof(std::uint32_t)) == 0)
+        return;
+    // Asked for on every frame: a resize gives the window a new surface.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    bool freshSurface = onScreen_.empty();
+    if (freshSurface) SDL_FillRect(surface, nullptr, 0);
+    if (!showScaled(pixels, surface)) return;
+    if (SDL_UpdateWindowSurface(window_) != 0) return;
+    onScreen_.assign(pixels, pixels + count);
+}
+
+// The same placement as the OpenGL path: the largest whole factor that
+// fits, centred; a window smaller than the logical screen shrinks it.
+bool WindowSurfacePresenter::showScaled(const std::uint32_t* pixels, SDL_Surface* surface) {
+    int factor = std::min(surface->w / width_, surface->h / height_);
+    if (factor >= 1 && holdsXrgb(surface)) {
+        int left = (surface->w - width_ * factor) / 2;
+        int top = (surface->h - height_ * factor) / 2;
+        int pitch = surface->pitch / 4;
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+        auto* base = static_cast<std::uint32_t*>(surface->pixels) +
+                     static_cast<std::size_t>(top) * pitch + left;
+        upscaleInteger(pixels, width_, height_, width_, base, pitch, factor);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return true;
+    }
+    // Unusual surface formats or a tiny window: let SDL convert and scale.
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width_, height_, 32,
+                                           width_ * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) return false;
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    float scale = factor >= 1 ? static_cast<float>(factor)
+                              : std::min(static_cast<float>(surface->w) / width_,
+                                         static_cast<float>(surface->h) / height_);
+    SDL_Rect dst{0, 0, static_cast<int>(width_ * scale), static_cast<int>(height_ * scale)};
+    dst.x = (surface->w - dst.w) / 2;
+    dst.y = (surface->h - dst.h) / 2;
+    bool ok = SDL_BlitScaled(frame, nullptr, surface, &dst) == 0;
+    SDL_FreeSurface(frame);
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Inside the platform layer only: shows a software-composed frame in a
+// window without any GPU renderer, through the window's own surface (shared
+// memory with the X server), scaled by a whole factor and centred between
+// black bars. A frame equal to the one on screen is not sent again, so
+// screens that wait cost next to nothing.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class WindowSurfacePresenter {
+public:
+    // Must be called before the window's surface is first asked for: the
+    // surface then goes straight to the window system, not through OpenGL.
+    static void preferDirectSurface();
+
+    void attach(SDL_Window* window, int width, int height);
+    void detach();
+    // Shows width x height pixels (0xAARRGGBB) unless they are on screen.
+    void present(const std::uint32_t* pixels);
+    // The window's contents were lost or resized: show the next frame.
+    void invalidate() { onScreen_.clear(); }
+
+private:
+    bool showScaled(const std::uint32_t* pixels, SDL_Surface* surface);
+
+    SDL_Window* window_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> onScreen_;
+};
+
+// Writes src (width x height, pitch in pixels) into dst at a whole factor:
+// every source pixel becomes a factor x factor block.
+void upscaleInteger(const std::uint32_t* src, int width, int height, int srcPitch,
+                    std::uint32_t* dst, int dstPitch, int factor);
+
+}  // namespace platform
