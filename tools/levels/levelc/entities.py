@@ -4,7 +4,11 @@ checked and turned into the integer fields of the level file."""
 import re
 
 from .parsing import LevelError, parse_cell, parse_time
-from .tables import ACTIONS, COLOURS, DIRECTIONS, HOLE, KIND_OPTS
+from .tables import (ACTIONS, ACTION_HINT, BONUS_KIND_COUNT, COLOURS, CREATURE_DRIFTER,
+                     CREATURE_GLYPH, CREATURE_HAZARD, CREATURE_ORNAMENT, CREATURE_POINTER,
+                     CREATURE_SNAPPER, CREATURE_TRAPDOOR, CREATURE_WANDERER, DIRECTIONS, HOLE,
+                     KIND_ACCELERATOR, KIND_BASE, KIND_BONUS, KIND_COLOUR_CHANGER, KIND_CREATURE,
+                     KIND_OPTS, KIND_SPAWNER, KIND_SWITCH, KIND_TELEPORTER)
 from .tiles import grid_rows
 
 
@@ -92,63 +96,63 @@ def build_entities(lv):
                     if not 1 <= hint <= 100:
                         raise LevelError(lv.path, e.line, "hint number %d is outside 1..100" % hint)
                     # A switch under the spawner: the first walker shows the hint.
-                    records.append(record(x, y, 4, actions=[(11, [hx, hy, hint, 0, 0])]))
-                records.append(record(x, y, 1, d, c, every))
+                    records.append(record(x, y, KIND_SWITCH, actions=[(ACTION_HINT, [hx, hy, hint, 0, 0])]))
+                records.append(record(x, y, KIND_SPAWNER, d, c, every))
             elif e.kind == "base":
-                records.append(record(x, y, 2, opt_choice(lv, e, "colour", COLOURS)))
+                records.append(record(x, y, KIND_BASE, opt_choice(lv, e, "colour", COLOURS)))
             elif e.kind == "teleporter":
                 if "to" not in e.opts:
                     raise LevelError(lv.path, e.line, "teleporter '%s' needs to=X,Y or to=LETTER" % e.letter)
                 tx, ty = resolve_cell(lv, e.opts["to"], e.line)
                 ex = opt_choice(lv, e, "exit", dict(DIRECTIONS, keep=0), default=0)
-                records.append(record(x, y, 3, tx, ty, ex))
+                records.append(record(x, y, KIND_TELEPORTER, tx, ty, ex))
             elif e.kind == "switch":
                 actions = []
                 for name, opts, line in e.actions:
                     actions.append(build_action(lv, e, name, opts, line))
                 if not actions:
                     raise LevelError(lv.path, e.line, "switch '%s' has no actions" % e.letter)
-                records.append(record(x, y, 4, actions=actions))
+                records.append(record(x, y, KIND_SWITCH, actions=actions))
             elif e.kind == "accelerator":
-                records.append(record(x, y, 5))
+                records.append(record(x, y, KIND_ACCELERATOR))
             elif e.kind == "changer":
-                records.append(record(x, y, 6, opt_choice(lv, e, "colour", COLOURS)))
+                records.append(record(x, y, KIND_COLOUR_CHANGER, opt_choice(lv, e, "colour", COLOURS)))
             elif e.kind == "pointer":
                 face = opt_choice(lv, e, "face", DIRECTIONS)
                 rot = opt_int(lv, e, "rotate", default=0)
-                records.append(record(x, y, 7, 0, face, rot, valore=1 if rot else 0))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_POINTER, face, rot, valore=1 if rot else 0))
             elif e.kind == "snapper":
-                records.append(record(x, y, 7, 1, 0, opt_int(lv, e, "speed", default=125)))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_SNAPPER, 0, opt_int(lv, e, "speed", default=125)))
             elif e.kind == "trapdoor":
-                records.append(record(x, y, 7, 2, opt_int(lv, e, "open", default=1000),
+                records.append(record(x, y, KIND_CREATURE, CREATURE_TRAPDOOR, opt_int(lv, e, "open", default=1000),
                                       opt_int(lv, e, "closed", default=1000)))
             elif e.kind == "hazard":
-                records.append(record(x, y, 7, 3, opt_int(lv, e, "look", default=6)))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_HAZARD, opt_int(lv, e, "look", default=6)))
             elif e.kind == "wanderer":
-                records.append(record(x, y, 7, 4))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_WANDERER))
             elif e.kind == "glyph":
-                records.append(record(x, y, 7, 10, opt_int(lv, e, "place")))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_GLYPH, opt_int(lv, e, "place")))
             elif e.kind == "ornament":
-                records.append(record(x, y, 7, 99))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_ORNAMENT))
             elif e.kind == "drifter":
                 # The game puts it above the top row at a random column.
-                records.append(record(x, y, 7, 50))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_DRIFTER))
             elif e.kind == "bonus":
                 k = opt_int(lv, e, "kind")
-                if not 1 <= k <= 17:
-                    raise LevelError(lv.path, e.line, "bonus kind %d is outside 1..17" % k)
-                records.append(record(x, y, 8, k, valore=k))
+                if not 1 <= k <= BONUS_KIND_COUNT:
+                    raise LevelError(lv.path, e.line, "bonus kind %d is outside 1..%d" % (k, BONUS_KIND_COUNT))
+                records.append(record(x, y, KIND_BONUS, k, valore=k))
     lv.records = records
     # Every spawner's colour needs a base that takes it.
-    base_colours = {r["par1"] for r in records if r["tipo"] == 2}
-    changers = {r["par1"] for r in records if r["tipo"] == 6}
+    base_colours = {r["par1"] for r in records if r["tipo"] == KIND_BASE}
+    changers = {r["par1"] for r in records if r["tipo"] == KIND_COLOUR_CHANGER}
     for e in lv.entities.values():
         if e.kind == "spawner":
             c = opt_choice(lv, e, "colour", COLOURS)
             if c not in base_colours and 0 not in base_colours and not (changers & base_colours):
                 raise LevelError(lv.path, e.line, "spawner '%s' releases %s walkers but no base takes them"
                                  % (e.letter, [k for k, v in COLOURS.items() if v == c][0]))
-    if not any(r["tipo"] == 1 for r in records):
+    if not any(r["tipo"] == KIND_SPAWNER for r in records):
         raise LevelError(lv.path, 1, "the level has no spawner")
 
 
@@ -188,7 +192,7 @@ def build_action(lv, e, name, opts, line):
                 raise LevelError(lv.path, line, "%s=%s is not a number" % (key, v))
             par[i] = t
         i += 1
-    if code == 11 and not 1 <= par[2] <= 100:
+    if code == ACTION_HINT and not 1 <= par[2] <= 100:
         raise LevelError(lv.path, line, "hint action needs text=N with N in 1..100")
     return code, par
 

@@ -6,13 +6,31 @@ this model only has to be close enough to catch a broken level early."""
 import sys
 
 from .parsing import LevelError
-from .tables import BRIDGE, DIR_DX, DIR_DY, DIR_NAMES, HOLE, STEP_MS, TIMED_MS, TRAP
+from .tables import (ACTION_BRIDGE, ACTION_DARKNESS, ACTION_GLYPH_SEQUENCE, ACTION_HINT,
+                     ACTION_LIGHTS_ON, ACTION_MOVE_BASE, ACTION_PAINT_OBJECTIVE,
+                     ACTION_PLACE_ACCELERATOR, ACTION_PLACE_BONUS, ACTION_PLACE_COLOUR_CHANGER,
+                     ACTION_PLACE_POINTER, ACTION_PLACE_SNAPPER, ACTION_PLACE_TELEPORTER,
+                     ACTION_PLACE_TRAPDOOR, ACTION_REMOVE_FLOOR, BONUS_ADD_REVERSED, BONUS_BRIDGE,
+                     BONUS_CLEAR_COMMANDS, BONUS_CLONE, BONUS_EASIER_GOALS, BONUS_HARDER_GOALS,
+                     BONUS_NEW_QUEUE, BONUS_OPEN_BASES, BONUS_REVERSE_ALL, BONUS_SLOW_DOWN,
+                     BONUS_SPEED_UP, BRIDGE, COLOUR_COUNT, COLOUR_WHITE, COMMAND_BRIDGE,
+                     COMMAND_DOWN, COMMAND_LEFT, COMMAND_RIGHT, COMMAND_UP, CREATURE_HAZARD,
+                     CREATURE_POINTER, CREATURE_SNAPPER, CREATURE_TRAPDOOR, CREATURE_WANDERER,
+                     DIR_DX, DIR_DY, DIR_LEFT, DIR_NAMES, DIR_NONE, DIR_RANDOM, DIR_UP, HOLE,
+                     KIND_ACCELERATOR, KIND_BASE, KIND_BONUS, KIND_COLOUR_CHANGER, KIND_CREATURE,
+                     KIND_SPAWNER, KIND_SWITCH, KIND_TELEPORTER, STATUS_ACTIVE, STATUS_FINISHED,
+                     STEP_MS, SWITCH_ICON_UNUSED, SWITCH_ICON_USED, TIMED_MS, TRAP)
 
 FPS_SETTING = 30.0        # frameFactor divisor
 REFILL_MS = 3000          # one random arrow is dealt this often
-START_COMMANDS = [1, 2, 3, 4]
+START_COMMANDS = [COMMAND_UP, COMMAND_RIGHT, COMMAND_DOWN, COMMAND_LEFT]
 SIM_LIMIT_MS = 300000
 SCREEN_COLS, SCREEN_ROWS = 10, 7
+SPENT = 0                 # an action code once it has run for good
+# The entity kind a switch action places (teleporters are kept apart).
+PLACED_KINDS = {ACTION_PLACE_ACCELERATOR: KIND_ACCELERATOR,
+                ACTION_PLACE_COLOUR_CHANGER: KIND_COLOUR_CHANGER,
+                ACTION_PLACE_POINTER: KIND_CREATURE, ACTION_PLACE_TELEPORTER: KIND_TELEPORTER}
 
 
 def level_targets(level):
@@ -36,9 +54,9 @@ def check_layout(lv):
         if not (0 <= x < lv.width and 0 <= y < lv.height):
             raise LevelError(lv.path, line, "solution cell %d,%d is outside the %d x %d grid"
                              % (x, y, lv.width, lv.height))
-        if code != 5 and lv.layers[0][x][y] == HOLE and not any(
-                s[1] == 5 and (s[2], s[3]) == (x, y) and s[0] <= t for s in lv.solution) and not any(
-                a[0] == 1 and (a[1][0], a[1][1]) == (x, y) for r in lv.records for a in r["actions"]):
+        if code != COMMAND_BRIDGE and lv.layers[0][x][y] == HOLE and not any(
+                s[1] == COMMAND_BRIDGE and (s[2], s[3]) == (x, y) and s[0] <= t for s in lv.solution) and not any(
+                a[0] == ACTION_BRIDGE and (a[1][0], a[1][1]) == (x, y) for r in lv.records for a in r["actions"]):
             raise LevelError(lv.path, line, "arrow on %d,%d, a cell without floor: only a bridge goes on a hole"
                              % (x, y))
     if not lv.solution:
@@ -72,23 +90,23 @@ def simulate(lv, verbose=False):
     target, start = level_targets(lv.number)
     goals = [None] * 5
     for r in lv.records:
-        if r["tipo"] == 2:
+        if r["tipo"] == KIND_BASE:
             goals[r["par1"]] = start
     completed = [False] * 5
     # The game's clock is far past 0 when a level starts, so a spawner's
     # timer of 0 lets the first walker out on the first frame.
-    spawners = [dict(r, timer=-10 ** 9) for r in lv.records if r["tipo"] == 1]
-    teleporters = [r for r in lv.records if r["tipo"] == 3]
-    switches = [dict(r, actions=[list(a) for a in r["actions"]], icona=7, status=1)
-                for r in lv.records if r["tipo"] == 4]
-    items = [dict(r, status=1) for r in lv.records if r["tipo"] in (5, 6, 7, 8)]
-    bases = [dict(r) for r in lv.records if r["tipo"] == 2]   # a switch may move one
+    spawners = [dict(r, timer=-10 ** 9) for r in lv.records if r["tipo"] == KIND_SPAWNER]
+    teleporters = [r for r in lv.records if r["tipo"] == KIND_TELEPORTER]
+    switches = [dict(r, actions=[list(a) for a in r["actions"]], icona=SWITCH_ICON_UNUSED, status=STATUS_ACTIVE)
+                for r in lv.records if r["tipo"] == KIND_SWITCH]
+    items = [dict(r, status=STATUS_ACTIVE) for r in lv.records if r["tipo"] in (KIND_ACCELERATOR, KIND_COLOUR_CHANGER, KIND_CREATURE, KIND_BONUS)]
+    bases = [dict(r) for r in lv.records if r["tipo"] == KIND_BASE]   # a switch may move one
     placed = []           # [x, y, code, expires]
     walkers = []
     pending = sorted(lv.solution, key=lambda s: s[0])
     bridges_got = 0
     used = 0
-    used_codes = {c: 0 for c in range(1, 6)}
+    used_codes = {c: 0 for c in range(COMMAND_UP, COMMAND_BRIDGE + 1)}
     result = Result()
     unverified = set()
     first_use = {}
@@ -101,11 +119,11 @@ def simulate(lv, verbose=False):
         if goals[c] is not None:
             goals[c] -= 1
             if completed[c]:
-                for i in range(5):
+                for i in range(COLOUR_COUNT):
                     if goals[i] is not None:
                         goals[i] -= 1
         else:
-            for i in range(5):
+            for i in range(COLOUR_COUNT):
                 if goals[i] is not None:
                     goals[i] -= 1
         if verbose:
@@ -129,7 +147,7 @@ def simulate(lv, verbose=False):
         now = frame * STEP_MS
         if now > SIM_LIMIT_MS:
             break
-        active = [i for i in range(5) if goals[i] is not None]
+        active = [i for i in range(COLOUR_COUNT) if goals[i] is not None]
         if active and all(completed[i] for i in active):
             result.won_ms = now
             break
@@ -146,8 +164,8 @@ def simulate(lv, verbose=False):
                                  "only %d commands by then (4 at the start + one every %d ms%s)"
                                  % (used, t / 1000, dealt, REFILL_MS,
                                     " + %d bridge bonus" % bridges_got if bridges_got else ""))
-            if code == 5:
-                if used_codes[5] > bridges_got:
+            if code == COMMAND_BRIDGE:
+                if used_codes[COMMAND_BRIDGE] > bridges_got:
                     raise LevelError(lv.path, line, "bridge at %.1f s: the bar deals no bridges; a walker must "
                                      "first take a bridge bonus (bonus kind=6), and none has by then" % (t / 1000))
                 if floor[x][y] != HOLE:
@@ -172,7 +190,7 @@ def simulate(lv, verbose=False):
         for s in spawners:
             if now > s["timer"] + s["par3"]:
                 d = s["par1"]
-                if d in (0, 5):
+                if d in (DIR_NONE, DIR_RANDOM):
                     unverified.add("spawner at %d,%d releases in random directions" % (s["x"], s["y"]))
                     d = 2
                 serial += 1
@@ -189,9 +207,9 @@ def simulate(lv, verbose=False):
                 cell = (w.x, w.y)
                 for tp in teleporters:
                     if (tp["x"], tp["y"]) == cell:
-                        if tp["par3"] == 5:
+                        if tp["par3"] == DIR_RANDOM:
                             unverified.add("teleporter at %d,%d exits in a random direction" % cell)
-                        elif 1 <= tp["par3"] <= 4:
+                        elif DIR_UP <= tp["par3"] <= DIR_LEFT:
                             w.d = tp["par3"]
                         w.x, w.y = tp["par1"], tp["par2"]
                         w.path.append((w.x, w.y))
@@ -202,48 +220,49 @@ def simulate(lv, verbose=False):
                 for s in switches:
                     if (s["x"], s["y"]) == (w.x, w.y):
                         run_switch(lv, s, floor, items, placed, bases, unverified, teleporters)
-                        if any(a[0] == 11 for a in s["actions"]) or s.get("hinted"):
+                        if any(a[0] == ACTION_HINT for a in s["actions"]) or s.get("hinted"):
                             result.hint_shown = True
                 for it in items:
                     if (it["x"], it["y"]) != (w.x, w.y) or it["status"] == -1:
                         continue
-                    if it["tipo"] == 5:
+                    if it["tipo"] == KIND_ACCELERATOR:
                         w.speed = min(16, w.speed * 2)
-                    elif it["tipo"] == 6:
+                    elif it["tipo"] == KIND_COLOUR_CHANGER:
                         w.colour = it["par1"]
-                    elif it["tipo"] == 7:
+                    elif it["tipo"] == KIND_CREATURE:
                         kind = it["par1"]
-                        if kind == 0:
+                        if kind == CREATURE_POINTER:
                             if it["valore"] == 1:
                                 unverified.add("pointer at %d,%d rotates at random" % cell)
                             w.d = it["par2"]
-                        elif kind in (3, 4):
+                        elif kind in (CREATURE_HAZARD, CREATURE_WANDERER):
                             lose(w)
-                        elif kind in (1, 2):
+                        elif kind in (CREATURE_SNAPPER, CREATURE_TRAPDOOR):
                             # Their bite depends on timing: a solution never
                             # counts on one being harmless.
                             lose(w)
-                    elif it["tipo"] == 8:
-                        it["status"] = -1
-                        if it["par1"] == 6:
+                    elif it["tipo"] == KIND_BONUS:
+                        it["status"] = STATUS_FINISHED
+                        if it["par1"] == BONUS_BRIDGE:
                             bridges_got += 1
-                        elif it["par1"] == 4:
+                        elif it["par1"] == BONUS_OPEN_BASES:
                             for b in bases:      # every base now takes every colour
                                 b["par1"] = 0
-                        elif it["par1"] in (16, 17):
-                            for i in range(5):   # goals lose or gain a tenth
+                        elif it["par1"] in (BONUS_EASIER_GOALS, BONUS_HARDER_GOALS):
+                            for i in range(COLOUR_COUNT):   # goals lose or gain a tenth
                                 if goals[i] is not None:
-                                    goals[i] = int(goals[i] * (0.9 if it["par1"] == 16 else 1.1))
-                        elif it["par1"] in (1, 3, 5, 7, 10, 14, 15):
+                                    goals[i] = int(goals[i] * (0.9 if it["par1"] == BONUS_EASIER_GOALS else 1.1))
+                        elif it["par1"] in (BONUS_SLOW_DOWN, BONUS_NEW_QUEUE, BONUS_CLEAR_COMMANDS,
+                                             BONUS_REVERSE_ALL, BONUS_SPEED_UP, BONUS_CLONE, BONUS_ADD_REVERSED):
                             unverified.add("bonus kind %d at %d,%d (its effect is not modelled)"
                                            % (it["par1"], it["x"], it["y"]))
                 if not w.alive:
                     continue
                 for b in bases:
-                    if (b["x"], b["y"]) == (w.x, w.y) and b["par1"] in (0, w.colour):
+                    if (b["x"], b["y"]) == (w.x, w.y) and b["par1"] in (COLOUR_WHITE, w.colour):
                         w.alive = False
-                        if b["par1"] == 0:
-                            for i in range(5):
+                        if b["par1"] == COLOUR_WHITE:
+                            for i in range(COLOUR_COUNT):
                                 if goals[i] is not None:
                                     goals[i] += 1
                         else:
@@ -262,10 +281,10 @@ def simulate(lv, verbose=False):
                     continue
                 w.path.append((w.x, w.y))
         walkers = [w for w in walkers if w.alive]
-        for i in range(5):
+        for i in range(COLOUR_COUNT):
             if goals[i] is not None and goals[i] > target and not completed[i]:
                 completed[i] = True
-        if any(goals[i] is not None and goals[i] < 0 for i in range(5)):
+        if any(goals[i] is not None and goals[i] < 0 for i in range(COLOUR_COUNT)):
             result.failed_ms = now
             break
     result.unverified = sorted(unverified)
@@ -277,55 +296,57 @@ def simulate(lv, verbose=False):
 
 
 def run_switch(lv, s, floor, items, placed, bases, unverified, teleporters=None):
-    if s["icona"] == 7:
-        s["icona"] = 8
+    if s["icona"] == SWITCH_ICON_UNUSED:
+        s["icona"] = SWITCH_ICON_USED
     for a in s["actions"]:
         code, p = a[0], a[1]
-        if code == 0:
+        if code == SPENT:
             continue
-        if code == 1:
+        if code == ACTION_BRIDGE:
             if floor[p[0]][p[1]] != BRIDGE:
                 floor[p[0]][p[1]] = BRIDGE
-        elif code == 2:
+        elif code == ACTION_REMOVE_FLOOR:
             floor[p[0]][p[1]] = HOLE
-        elif code in (3, 4, 6, 14):
-            kind = {3: 5, 4: 6, 6: 7, 14: 3}[code]
-            if code == 14:
+        elif code in PLACED_KINDS:
+            if code == ACTION_PLACE_TELEPORTER:
                 if teleporters is not None:
-                    teleporters.append({"x": p[0], "y": p[1], "tipo": 3, "par1": p[2], "par2": p[3],
-                                        "par3": p[4]})
+                    teleporters.append({"x": p[0], "y": p[1], "tipo": KIND_TELEPORTER, "par1": p[2],
+                                        "par2": p[3], "par3": p[4]})
             else:
-                items.append({"x": p[0], "y": p[1], "tipo": kind, "par1": p[2] if code == 4 else 0,
-                              "par2": 0, "par3": 0, "valore": 1 if code == 6 else 0, "status": 1})
+                items.append({"x": p[0], "y": p[1], "tipo": PLACED_KINDS[code],
+                              "par1": p[2] if code == ACTION_PLACE_COLOUR_CHANGER else 0,
+                              "par2": 0, "par3": 0, "valore": 1 if code == ACTION_PLACE_POINTER else 0,
+                              "status": STATUS_ACTIVE})
             placed[:] = [c for c in placed if (c[0], c[1]) != (p[0], p[1])]
-            a[0] = 0
-        elif code == 11:
-            a[0] = 0
-            s["status"] = -1
+            a[0] = SPENT
+        elif code == ACTION_HINT:
+            a[0] = SPENT
+            s["status"] = STATUS_FINISHED
             s["hinted"] = True
-        elif code == 16:
+        elif code == ACTION_MOVE_BASE:
             # Bases are numbered from 1 in level order; the one named moves.
             if 1 <= p[2] <= len(bases):
                 bases[p[2] - 1]["x"], bases[p[2] - 1]["y"] = p[0], p[1]
             placed[:] = [c for c in placed if (c[0], c[1]) != (p[0], p[1])]
-            a[0] = 0
-            s["status"] = -1
-        elif code in (12, 13, 15):
+            a[0] = SPENT
+            s["status"] = STATUS_FINISHED
+        elif code in (ACTION_PAINT_OBJECTIVE, ACTION_GLYPH_SEQUENCE, ACTION_PLACE_BONUS):
             unverified.add("switch action %d at %d,%d is not modelled" % (code, s["x"], s["y"]))
-            a[0] = 0
-            s["status"] = -1
-        elif code in (5, 7):
+            a[0] = SPENT
+            s["status"] = STATUS_FINISHED
+        elif code in (ACTION_PLACE_SNAPPER, ACTION_PLACE_TRAPDOOR):
             # A snapper or trapdoor made by the switch; the trapdoor's cell
             # becomes trap floor, and arrows there are gone.
-            items.append({"x": p[0], "y": p[1], "tipo": 7, "par1": 1 if code == 5 else 2,
-                          "par2": 0, "par3": 0, "valore": 0, "status": 1})
-            if code == 7:
+            snapper = code == ACTION_PLACE_SNAPPER
+            items.append({"x": p[0], "y": p[1], "tipo": KIND_CREATURE,
+                          "par1": CREATURE_SNAPPER if snapper else CREATURE_TRAPDOOR,
+                          "par2": 0, "par3": 0, "valore": 0, "status": STATUS_ACTIVE})
+            if not snapper:
                 floor[p[0]][p[1]] = TRAP
             placed[:] = [c for c in placed if (c[0], c[1]) != (p[0], p[1])]
-            a[0] = 0
-        elif code in (9, 10):
+            a[0] = SPENT
+        elif code in (ACTION_LIGHTS_ON, ACTION_DARKNESS):
             # Light or dark (drawn only); without keep= the switch is spent.
             if p[0] == 0:
-                a[0] = 0
-                s["status"] = -1
-
+                a[0] = SPENT
+                s["status"] = STATUS_FINISHED

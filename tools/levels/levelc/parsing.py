@@ -148,7 +148,7 @@ def parse(path):
             if t is None:
                 raise LevelError(path, n, "bad time '%s' (write 500ms, 1.5s or 30f)" % words[0])
             code = COMMANDS.get(words[1]) if not words[1].isdigit() else int(words[1])
-            if code not in (1, 2, 3, 4, 5):
+            if code not in COMMANDS.values():
                 raise LevelError(path, n, "unknown command '%s' (up, right, down, left, bridge)" % words[1])
             cell = parse_cell(path, n, words[2])
             timed = len(words) == 4
