@@ -7,6 +7,7 @@ import sys
 from .entities import build_entities
 from .model import SIM_LIMIT_MS, check_layout, simulate
 from .parsing import LevelError, parse
+from .tables import COMMAND_BRIDGE
 from .tiles import build_tiles
 from .writers import map_lines, script_lines, write_crlf
 
@@ -32,7 +33,7 @@ def compile_level(path, maps_dir, solutions_dir, check_only=False, verbose=False
         raise LevelError(path, 1, "the level is won with no command placed (after %.1f s): "
                          "the player must have something to do" % (idle.won_ms / 1000))
     for t, code, x, y, timed, line in lv.solution:
-        if line not in result.first_use and code != 5:
+        if line not in result.first_use and code != COMMAND_BRIDGE:
             print("%s:%d: note: no walker ever stands on the arrow at %d,%d" % (path, line, x, y), file=sys.stderr)
     summary = ("level %d '%s': %dx%d cells (used %dx%d%s), %d commands, won at %.1f s (target %d, start %d)"
                % (lv.number, lv.title, lv.width, lv.height, lv.used[0], lv.used[1],

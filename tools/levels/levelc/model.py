@@ -72,7 +72,6 @@ class Walker:
         self.speed = 1
         self.alive = True
         self.serial = serial
-        self.path = [(x, y)]
 
 
 class Result:
@@ -212,7 +211,6 @@ def simulate(lv, verbose=False):
                         elif DIR_UP <= tp["par3"] <= DIR_LEFT:
                             w.d = tp["par3"]
                         w.x, w.y = tp["par1"], tp["par2"]
-                        w.path.append((w.x, w.y))
                 for p in placed:
                     if (p[0], p[1]) == (w.x, w.y):
                         w.d = p[2]
@@ -278,8 +276,6 @@ def simulate(lv, verbose=False):
                 w.y += DIR_DY[w.d]
                 if not (0 <= w.x < W and 0 <= w.y < H):
                     lose(w)
-                    continue
-                w.path.append((w.x, w.y))
         walkers = [w for w in walkers if w.alive]
         for i in range(COLOUR_COUNT):
             if goals[i] is not None and goals[i] > target and not completed[i]:
@@ -291,7 +287,6 @@ def simulate(lv, verbose=False):
     result.goals = goals
     result.first_use = first_use
     result.target, result.start = target, start
-    result.commands_used = used
     return result
 
 
