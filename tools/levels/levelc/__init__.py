@@ -1,0 +1,2 @@
+"""levelc: compiles readable level sources into the game's level files and
+solution scripts.  The command line is tools/levels/levelc.py."""
