@@ -27,6 +27,7 @@
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
+#include "shell/save_leftovers.h"
 #include "shell/state_dump.h"
 
 namespace {
@@ -80,6 +81,7 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     // 9.
     loadGraphics();
     initSoundSlots(10);
+    removeSaveLeftovers();
     readGameConfig();
     loadMenuStrip();
     // 10. A game started straight at a level plays without a profile, so
