@@ -5,8 +5,8 @@
 // wrong, and no other file of the player changes.
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -202,7 +202,9 @@ TEST_F(HostileFileTest, TheHighScores) {
             for (int i = 0; i < highScoreCount; ++i) {
                 EXPECT_LE(hiscoreName[i].size(), 65u);
                 for (char c : hiscoreName[i]) EXPECT_GE(static_cast<unsigned char>(c), 32);
-                if (i > 0) EXPECT_GE(hiscoreScore[i - 1], hiscoreScore[i]);
+                if (i > 0) {
+                    EXPECT_GE(hiscoreScore[i - 1], hiscoreScore[i]);
+                }
             }
         });
 }
@@ -262,7 +264,9 @@ TEST_F(HostileFileTest, ALanguageAndItsHelpFile) {
                 EXPECT_EQ(langName, "hostile");
                 sane(langText);
                 sane(helpText);
-                if (input.what == "empty") EXPECT_EQ(langText[7], "T7");
+                if (input.what == "empty") {
+                    EXPECT_EQ(langText[7], "T7");
+                }
             });
     }
     // A name that is not a plain file name reads nothing.
@@ -301,7 +305,9 @@ TEST_F(HostileFileTest, AScript) {
         if (input.huge) continue;  // the launcher reads the script whole, as any text
         SCOPED_TRACE(input.what);
         const platform::ScriptParse parsed = platform::parseScript(input.bytes);
-        if (!parsed.ok) EXPECT_NE(parsed.error.find("line "), std::string::npos) << parsed.error;
+        if (!parsed.ok) {
+            EXPECT_NE(parsed.error.find("line "), std::string::npos) << parsed.error;
+        }
         if (input.what == "absurd frames" || input.what == "negative frame") {
             EXPECT_FALSE(parsed.ok);
         }
