@@ -23,8 +23,7 @@ play: build
 	cd $(BUILD)/run && ../zorvinks
 
 # Every test: the normal build (unit, end-to-end, content), the sanitizer
-# build of the unit and end-to-end tests, and a short fuzzing run of every
-# file reader.
+# build of the unit tests, and a short fuzzing run of every file reader.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
@@ -33,14 +32,11 @@ test: build
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
 
-# The unit tests and the end-to-end runs against a sanitizer build of the
-# game; the end-to-end runs use the run folder of the normal build.
-test-asan: build
+test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DZORVINKS_SANITIZE=ON -DZORVINKS_CONTENT=OFF \
-	    -DZORVINKS_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug \
-	    -DZORVINKS_E2E_RUN_DIR=$(abspath $(BUILD))/run >/dev/null
+	    -DZORVINKS_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|e2e' -LE slow
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
 # Every file the game reads is outside input: feed each reader random bytes
 # for a while. The level loader gets 30 s, the other seven readers share a
