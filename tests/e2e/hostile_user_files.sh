@@ -90,7 +90,8 @@ name = sys.argv[1]
 start = json.load(open("start.json"))
 play = json.load(open("play.json"))
 assert start["screen"] in ("title", "language", "profile"), start["screen"]
-assert play["screen"] in ("play", "title", "complete"), play["screen"]
+# A finished profile gets the "already completed" message instead of play.
+assert play["screen"] in ("play", "title", "complete", "message"), play["screen"]
 leftovers = [f for f in os.listdir("run/user") if ".tmp" in f]
 assert not leftovers, leftovers
 assert not os.path.exists("/tmp/zorvinks-escape.user"), "a profile was written outside user/"
