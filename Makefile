@@ -5,7 +5,8 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build play test test-extended test-fast test-asan test-fuzz bench clean contact-sheet
+.PHONY: all deps configure build play test test-extended test-fast test-asan test-fuzz fuzz-long \
+        bench clean contact-sheet
 
 all: build
 
@@ -22,8 +23,7 @@ play: build
 	cd $(BUILD)/run && ../zorvinks
 
 # Every test: the normal build (unit, end-to-end, content), the sanitizer
-# build of the unit tests, and a short fuzzing run of the level loader. The
-# extra-seed solution runs are left to `make test-extended`. The
+# build of the unit tests, and a short fuzzing run of every file reader. The
 # extra-seed solution runs are left to `make test-extended`.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE extended
@@ -45,9 +45,16 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
-# Level files are outside input: feed the loader random bytes for a while.
+# Every file the game reads is outside input: feed each reader random bytes
+# for a while. The level loader gets 30 s, the other seven readers share a
+# minute, so the step stays near two minutes with an up-to-date fuzz build.
 test-fuzz: deps
-	sh scripts/run-fuzz.sh 30 $(FUZZ_BUILD)
+	sh scripts/run-fuzz.sh 30 $(FUZZ_BUILD) 8
+
+# The same for as long as asked, per reader: make fuzz-long FUZZ_SECONDS=600
+FUZZ_SECONDS ?= 600
+fuzz-long: deps
+	sh scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	sh scripts/run-benchmarks.sh $(BUILD)

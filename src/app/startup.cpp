@@ -29,6 +29,7 @@
 #include "screens/score_report.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
+#include "shell/save_leftovers.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     createParticleStyles();
     loadGraphics();
     initSoundSlots(10);
+    removeSaveLeftovers();
     readGameConfig();
     loadMenuStrip();
     // A game started straight at a level plays without a profile, so

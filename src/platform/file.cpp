@@ -278,6 +278,14 @@ void File::writeString(const std::string& text) {
 
 // ---- Folders and whole files ----------------------------------------------------
 
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 32 || byte == 127 || c == '/' || c == '\\';
+    });
+}
+
 bool fileExists(const std::string& path) {
     std::error_code error;
     return !path.empty() && fs::exists(resolvePath(path), error);

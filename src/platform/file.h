@@ -73,6 +73,11 @@ void setDataDirectory(const std::string& dir);
 void setUserDirectory(const std::string& dir);
 std::string resolvePath(const std::string& path);
 
+// A name read from a file that is to become part of a path: not empty, no
+// path separator, no "..", no NUL or other control byte, so it stays a plain
+// file name inside the folder it is meant for.
+bool isPlainFileName(const std::string& name);
+
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
 bool makeDirectory(const std::string& path);

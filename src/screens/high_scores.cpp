@@ -29,14 +29,15 @@ void setDefaultEntry(int i) { setEntry(i, 10000 - 1000 * i, 1, "Zorvinks", 0, 0)
 
 // The name line, or nothing when the file ends first or the line is far
 // longer than any name: from there on the file cannot be trusted.
+// Control bytes count toward the limit too, or a file of zeros would be
+// read to its end one byte at a time.
 bool readNameLine(platform::File& file, std::int64_t& left, std::string& name) {
     name.clear();
-    while (left > 0) {
+    for (int taken = 0; left > 0 && taken <= maxStoredName + 1; ++taken) {
         const char c = static_cast<char>(file.readByte());
         --left;
         if (c == '\n') return true;
         if (static_cast<unsigned char>(c) < 32) continue;  // CR and other control bytes
-        if (static_cast<int>(name.size()) >= maxStoredName) return false;
         name += c;
     }
     return false;
@@ -96,6 +97,8 @@ void loadHighScores() {
         return;
     }
     const int read = readRecords(*file);
+    if (read == highScoreCount && file->position() < file->size())
+        logLine("Hiscore - bytes after the ten records ignored");
     file->close();
     for (int i = read; i < highScoreCount; ++i) setDefaultEntry(i);
     if (read < highScoreCount)
@@ -127,7 +130,8 @@ void insertHighScore(int newScore, const std::string& name, int level) {
             setEntry(j, hiscoreScore[j - 1], hiscoreLevel[j - 1], hiscoreName[j - 1],
                      hiscoreCompleted[j - 1], hiscoreLevelTime[j - 1]);
         }
-        setEntry(i, newScore, level, name, gameCompleted, lastLevelTime);
+        // A longer name would make the saved file read back as damaged.
+        setEntry(i, newScore, level, name.substr(0, maxStoredName), gameCompleted, lastLevelTime);
         return;
     }
 }

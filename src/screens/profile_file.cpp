@@ -1,5 +1,6 @@
 #include "screens/profile_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -71,13 +72,13 @@ float clampedVolume(float volume, float fallback) {
 }
 
 void clampProfile(ProfileData& profile, const ProfileData& defaults) {
-    if (profile.level < 1) profile.level = 1;
-    if (profile.score < 0) profile.score = 0;
+    profile.level = std::clamp(profile.level, 1, profileLevelLimit);
+    profile.score = std::clamp(profile.score, 0, profileScoreLimit);
     profile.completed = profile.completed != 0 ? 1 : 0;
     profile.musicVolume = clampedVolume(profile.musicVolume, defaults.musicVolume);
     profile.sfxVolume = clampedVolume(profile.sfxVolume, defaults.sfxVolume);
     profile.displayMode = profile.displayMode != 0 ? 1 : 0;
-    if (profile.speedBonuses < 0) profile.speedBonuses = 0;
+    profile.speedBonuses = std::clamp(profile.speedBonuses, 0, profileSpeedBonusLimit);
     // The language names a file under game/; one that would leave it is not used.
     if (!profile.language.empty() && !isSafeProfileName(profile.language))
         profile.language = defaults.language;

@@ -11,6 +11,13 @@ constexpr int profileFieldCount = 12;
 constexpr std::int64_t profileSizeLimit = 64 * 1024;
 // Names typed on the profile screen stop at this length.
 constexpr std::size_t profileNameLimit = 23;
+// Far above anything a game reaches, and far enough below the int32 limit
+// that the points of the levels still to come can never overflow the score or
+// the level; a file with more is damaged and is brought down to these.
+constexpr std::int32_t profileScoreLimit = 1000000000;
+constexpr std::int32_t profileLevelLimit = 1000000;
+// The game hands out three at most; the play screen draws one icon each.
+constexpr std::int32_t profileSpeedBonusLimit = 99;
 
 struct ProfileData {
     std::string name;

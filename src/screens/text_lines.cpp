@@ -5,27 +5,39 @@
 #include "platform/file.h"
 
 std::optional<std::vector<std::string>> readTextLines(const std::string& path,
-                                                      const TextLineLimits& limits) {
+                                                      const TextLineLimits& limits,
+                                                      bool* cutShort) {
     auto file = platform::File::open(path, platform::FileMode::Read);
     if (!file) return std::nullopt;
     std::vector<std::string> lines;
-    const long long available = std::min<long long>(file->size(), limits.maxBytes);
+    const long long size = file->size();
+    const long long available = std::min<long long>(size, limits.maxBytes);
     std::string line;
     bool inLine = false;
-    for (long long read = 0; read < available; ++read) {
+    bool cut = false;
+    long long read = 0;
+    for (; read < available; ++read) {
         const char c = static_cast<char>(file->readByte());
         if (c == '\n') {
             lines.push_back(line);
             line.clear();
             inLine = false;
-            if (static_cast<int>(lines.size()) >= limits.maxLines) break;
+            if (static_cast<int>(lines.size()) >= limits.maxLines) {
+                ++read;
+                break;
+            }
             continue;
         }
         inLine = true;
         if (c == '\r' || c == '\0') continue;
-        if (static_cast<int>(line.size()) < limits.maxLineBytes) line += c;
+        if (static_cast<int>(line.size()) < limits.maxLineBytes) {
+            line += c;
+        } else {
+            cut = true;
+        }
     }
     if (inLine && static_cast<int>(lines.size()) < limits.maxLines) lines.push_back(line);
     file->close();
+    if (cutShort != nullptr) *cutShort = cut || read < size;
     return lines;
 }

@@ -13,6 +13,8 @@ struct TextLineLimits {
 };
 
 // The lines (LF ends a line, CR and NUL bytes are dropped), or nothing when
-// the file cannot be opened.
+// the file cannot be opened. `cutShort`, when given, tells whether a limit
+// left part of the file unread.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path,
-                                                      const TextLineLimits& limits = {});
+                                                      const TextLineLimits& limits = {},
+                                                      bool* cutShort = nullptr);

@@ -1,15 +1,43 @@
 #include "shell/game_config.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/file.h"
+#include "shell/game_log.h"
 
 std::string userName;
 std::string langName;
 
 namespace {
+
 const char* const kGameConfigPath = "user/game.cfg";
+// Two names are a few dozen bytes; a damaged file is read no further than
+// this, and a line longer than any file name names nothing.
+constexpr std::int64_t kConfigBytesRead = 4096;
+constexpr std::size_t kNameBytes = 255;
+
+// The next line within what is left of the budget; CR is dropped.
+std::string readBoundedLine(platform::File& file, std::int64_t& left) {
+    std::string line;
+    while (left > 0) {
+        --left;
+        const char c = static_cast<char>(file.readByte());
+        if (c == '\n') break;
+        if (c != '\r') line += c;
+    }
+    return line;
 }
+
+// Both names become parts of paths (the profile under user/, the language
+// under game/); one that could leave its folder is not taken.
+std::string checkedName(const std::string& name, const char* what) {
+    if (name.empty() || (name.size() <= kNameBytes && platform::isPlainFileName(name))) return name;
+    logLine(std::string("user/game.cfg: ") + what + " ignored, not a plain file name");
+    return "";
+}
+
+}  // namespace
 
 void readGameConfig() {
     // Read-write on purpose: a file the game could not rewrite later counts as
@@ -17,9 +45,12 @@ void readGameConfig() {
     std::unique_ptr<platform::File> file =
         platform::File::open(kGameConfigPath, platform::FileMode::ReadWrite);
     if (!file) return;
-    userName = file->readLine();
-    langName = file->readLine();
+    std::int64_t left = std::min(file->size(), kConfigBytesRead);
+    const std::string profile = readBoundedLine(*file, left);
+    const std::string language = readBoundedLine(*file, left);
     file->close();
+    userName = checkedName(profile, "profile name");
+    langName = checkedName(language, "language name");
 }
 
 bool writeGameConfig(const std::string& name) {

@@ -1,0 +1,5 @@
+#pragma once
+// Clears the temporary files an interrupted save left in user/ (see
+// platform/save_leftovers.h). Only the game's own save files count: game.cfg,
+// hiscore.dat and the player profiles.
+void removeSaveLeftovers();
