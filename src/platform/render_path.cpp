@@ -1,5 +1,7 @@
 #include "platform/render_path.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>

@@ -3,9 +3,11 @@
 // GPU draws through SDL's OpenGL renderer; without one, a software OpenGL
 // driver would spend a core scaling every frame, so the frame is composed
 // by our own canvas and pushed to the window at an integer scale instead.
-#include <SDL.h>
-
 #include <string>
+
+// Declared, not included: the tests of the choice compile without SDL's
+// headers, which only the platform layer may see.
+struct SDL_Renderer;
 
 namespace platform {
 
