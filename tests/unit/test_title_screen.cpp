@@ -153,9 +153,11 @@ TEST_F(TitleScreenTest, ARestingPointerShowsTheHighScoresUntilAClickOrADiagonalM
 
 TEST_F(TitleScreenTest, StartWithoutALevelFileStaysOnTheTitle) {
     captureLog();
-    // START sets up a new game, which takes a frame of its own; the look
-    // comes well after.
-    schedule({"+2 mouse 320 176", "+2 click left", "+10 state s.json"});
+    // START sets up a new game, which takes a frame of its own; with no
+    // level to play the game-complete screen follows, until Escape is held.
+    // The look comes well after, back on the title.
+    schedule({"+2 mouse 320 176", "+2 click left", "+8 hold escape", "+12 release escape",
+              "+40 state s.json"});
     onSnapshot = [] { gameState = statePlay; };
     buildTitleMenus();
     quietly([] { runTitleScreen(); });
@@ -164,6 +166,7 @@ TEST_F(TitleScreenTest, StartWithoutALevelFileStaysOnTheTitle) {
     ASSERT_EQ(snapshots.size(), 1u);
     EXPECT_EQ(snapshots[0].gameState, stateTitle);
     EXPECT_EQ(snapshots[0].screen, "title");
+    EXPECT_EQ(gameCompleted, 1);
 }
 
 TEST_F(TitleScreenTest, StartPlaysThePlayersLevel) {
