@@ -4,6 +4,7 @@
 #include "app/state_dump.h"
 #include "platform/display.h"
 #include "platform/image.h"
+#include "platform/script.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -88,9 +89,16 @@ TEST_F(StartUpTest, StraightToALevelIgnoresTheLastProfile) {
     EXPECT_EQ(levelInWorld, 2);
 }
 
+// The game-complete screen comes between; it stays until Escape is held.
 TEST_F(StartUpTest, AMissingLevelFileEndsInTheTitle) {
+    const int now = platform::scriptFrameNumber();
+    platform::setScript(platform::parseScript(std::to_string(now + 5) + " hold escape\n" +
+                                              std::to_string(now + 8) + " release escape\n")
+                            .commands);
     std::vector<std::string> lines = startAt(3);
+    platform::setScript({});
     EXPECT_EQ(gameState, stateTitle);
+    EXPECT_EQ(gameCompleted, 1);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "START - Livello = -1"), lines.end());
 }
 
