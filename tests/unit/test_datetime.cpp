@@ -44,7 +44,7 @@ TEST(DateTime, MonthNamesStayEnglishInAnotherLocale) {
             break;
         }
     }
-    if (!switched) GTEST_SKIP() << "no non-English locale installed";
+    ASSERT_TRUE(switched) << "locales-all, installed by scripts/install-deps.sh, is missing";
     expectEnglishDate();
     std::setlocale(LC_ALL, saved.c_str());
 }

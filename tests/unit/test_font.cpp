@@ -77,7 +77,7 @@ int sumOfGlyphWidths(const std::string& text) {
 
 TEST_F(FontTest, UnreadableFontGivesEmptyHandleAndKeepsCurrent) {
     platform::FontHandle font = loadTestFont(18);
-    if (!font) GTEST_SKIP() << "no TrueType font on this machine";
+    ASSERT_TRUE(font) << "fonts-comfortaa, installed by scripts/install-deps.sh, is missing";
     platform::setFont(font);
     EXPECT_FALSE(platform::loadFont("/nonexistent/font.ttf", 18));
     EXPECT_FALSE(platform::loadFont(__FILE__, 18));  // not a font at all
@@ -86,7 +86,7 @@ TEST_F(FontTest, UnreadableFontGivesEmptyHandleAndKeepsCurrent) {
 
 TEST_F(FontTest, LatinOneBytesMeasureAsRealGlyphs) {
     platform::FontHandle font = loadTestFont(18);
-    if (!font) GTEST_SKIP() << "no TrueType font on this machine";
+    ASSERT_TRUE(font) << "fonts-comfortaa, installed by scripts/install-deps.sh, is missing";
     platform::setFont(font);
     EXPECT_GT(platform::textWidth("\xE9"), 0);  // é
     EXPECT_GT(platform::textWidth("\xC4"), 0);  // Ä
@@ -101,7 +101,7 @@ TEST_F(FontTest, LatinOneBytesMeasureAsRealGlyphs) {
 TEST_F(FontTest, LargerSizeMeasuresLarger) {
     platform::FontHandle small = loadTestFont(18);
     platform::FontHandle large = loadTestFont(24);
-    if (!small || !large) GTEST_SKIP() << "no TrueType font on this machine";
+    ASSERT_TRUE(small && large) << "fonts-comfortaa, installed by scripts/install-deps.sh, is missing";
     platform::setFont(small);
     int smallWidth = platform::textWidth("Zorvinks"), smallHeight = platform::textHeight();
     platform::setFont(large);
@@ -126,7 +126,7 @@ TEST_F(FontTest, BuiltInFontMeasuresAndDrawsWithoutAFile) {
 
 TEST_F(FontTest, TextLandsInsideItsBoxInTheCurrentColour) {
     platform::FontHandle font = loadTestFont(18);
-    if (!font) GTEST_SKIP() << "no TrueType font on this machine";
+    ASSERT_TRUE(font) << "fonts-comfortaa, installed by scripts/install-deps.sh, is missing";
     platform::setFont(font);
     platform::setColor(255, 0, 0);
     const std::string text = "Punteggio";
@@ -144,7 +144,7 @@ TEST_F(FontTest, TextLandsInsideItsBoxInTheCurrentColour) {
 
 TEST_F(FontTest, RotatedAndScaledTextTurnsAboutItsCorner) {
     platform::FontHandle font = loadTestFont(18);
-    if (!font) GTEST_SKIP() << "no TrueType font on this machine";
+    ASSERT_TRUE(font) << "fonts-comfortaa, installed by scripts/install-deps.sh, is missing";
     platform::setFont(font);
     const std::string text = "Zorvinks";
     int w = platform::textWidth(text), h = platform::textHeight();
