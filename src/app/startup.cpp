@@ -27,6 +27,7 @@
 #include "screens/language_screen.h"
 #include "screens/profiles.h"
 #include "screens/score_report.h"
+#include "screens/title_choices.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/save_leftovers.h"
@@ -120,17 +121,7 @@ void startGameAtLevel(int level) {
     // Count the level's place in its world as if the game had been played
     // from level 1, so that level 1 starts exactly as a new player's game.
     levelInWorld = (level - 1) % 10;
-    if (loadLevel(currentLevel) == -1) {
-        logLine("START - Livello = -1");
-        runGameCompleteScreen();
-        gameState = stateTitle;
-        return;
-    }
-    logLine("START - Inizio livello");
-    logLine("Livello: " + std::to_string(currentLevel));
-    buildMinimap();
-    advanceWorldScenery();
-    setLevelTargets();
+    loadLevelForPlay();
 }
 
 void runGame(const platform::LaunchOptions& options) {

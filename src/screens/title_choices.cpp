@@ -21,20 +21,6 @@ namespace {
 
 constexpr float percent = 100.0f;
 
-void loadLevelForPlay() {
-    if (loadLevel(currentLevel) == -1) {
-        logLine("START - Livello = -1");
-        runGameCompleteScreen();
-        gameState = stateTitle;
-        return;
-    }
-    logLine("START - Inizio livello");
-    logLine("Livello: " + std::to_string(currentLevel));
-    buildMinimap();
-    advanceWorldScenery();
-    setLevelTargets();
-}
-
 void toggleDisplayMode() {
     fullScreen = 1 - fullScreen;
     setupDisplay(fullScreen);
@@ -56,6 +42,20 @@ void chooseFrameRate(int index) {
 void keepSetting() { saveProfile(userName); }
 
 }  // namespace
+
+void loadLevelForPlay() {
+    if (loadLevel(currentLevel) == -1) {
+        logLine("START - Livello = -1");
+        runGameCompleteScreen();
+        gameState = stateTitle;
+        return;
+    }
+    logLine("START - Inizio livello");
+    logLine("Livello: " + std::to_string(currentLevel));
+    buildMinimap();
+    advanceWorldScenery();
+    setLevelTargets();
+}
 
 void startFromTitle(int& profileResult) {
     if (userName.empty()) {

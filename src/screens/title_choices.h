@@ -11,3 +11,7 @@ void actOnTitleChoice(const std::string& key, int& profileResult);
 void startFromTitle(int& profileResult);
 // "LOAD": the profile screen, then back to the title with that player ready.
 void changePlayerFromTitle(int& profileResult);
+// Loads currentLevel for play with its minimap, scenery and targets; when
+// the level does not exist, shows the game-complete screen and leaves
+// gameState at the title.
+void loadLevelForPlay();
