@@ -13,18 +13,7 @@ set -eu
 SDL_AUDIODRIVER=dummy "$1" --seed 3 --data run --level 1 --script live.script > run.log 2>&1 &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
-# Waits until the game has written three more states, then keeps the newest
-# surely complete one.
-snapshot() {
-    wanted=$(( $(ls states | wc -l) + 3 ))
-    tries=0
-    while [ "$(ls states | wc -l)" -lt "$wanted" ]; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 600 ] || { echo "the game stopped writing states" >&2; exit 1; }
-        sleep 0.1
-    done
-    cp "states/$(ls states | sort -n | tail -2 | head -1)" "$1"
-}
+. "$2"
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name Zorvinks | head -1)
 xdotool windowfocus "$wid"
 snapshot focused.json
@@ -36,7 +25,7 @@ snapshot unfocused.json
 kill -0 "$game" || { echo "the game ended" >&2; exit 1; }
 kill "$other" 2>/dev/null || true
 DRIVE
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" sh drive.sh "$GAME" || fail "driving the window: $(tail -3 run.log)"
+timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" sh drive.sh "$GAME" "$TESTS/e2e/window_states.inc" || fail "driving the window: $(tail -3 run.log)"
 python3 - <<'PY' || fail "state"
 import json
 focused, unfocused = json.load(open("focused.json")), json.load(open("unfocused.json"))

@@ -29,19 +29,7 @@ scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
 left=$(( (WIDTH - 640 * scale) / 2 ))
 top=$(( (HEIGHT - 480 * scale) / 2 ))
 at() { xdotool mousemove --window "$wid" $((left + $1 * scale)) $((top + $2 * scale)); sleep 0.3; }
-# Waits until the game has written three more states (15 frames, however
-# slow the machine), then keeps the newest that is surely complete: the one
-# before the newest.
-snapshot() {
-    wanted=$(( $(ls states | wc -l) + 3 ))
-    tries=0
-    while [ "$(ls states | wc -l)" -lt "$wanted" ]; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 600 ] || { echo "the game stopped writing states" >&2; exit 1; }
-        sleep 0.1
-    done
-    cp "states/$(ls states | sort -n | tail -2 | head -1)" "$1"
-}
+. "$2"
 at 320 200
 snapshot before.json
 at 122 445
@@ -55,7 +43,7 @@ snapshot before-tap.json
 xdotool click 1
 snapshot tapped.json
 DRIVE
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" sh drive.sh "$GAME" || fail "driving the window: $(tail -3 run.log)"
+timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" sh drive.sh "$GAME" "$TESTS/e2e/window_states.inc" || fail "driving the window: $(tail -3 run.log)"
 python3 - <<'PY' || fail "state"
 import json
 load = lambda name: json.load(open(name))
