@@ -33,9 +33,6 @@ test: build
 test-extended: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L extended
 
-test-extended: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L extended
-
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
 
