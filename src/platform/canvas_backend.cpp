@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "platform/render_backend.h"
@@ -140,11 +141,20 @@ inline std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t f
     return rb | ag;
 }
 
+// Each sampler has a clamped `sample` for the pixels of a row that reach the
+// cell's border, `inside` for where clamping would change nothing, and an
+// unclamped `fetch` for the run between them.
 struct NearestSampler {
     static std::uint32_t sample(const SpriteJob& job, int s, int t) {
         int ix = clampIndex(s >> kFixedShift, job.cellW);
         int iy = clampIndex(t >> kFixedShift, job.cellH);
         return job.cell[iy * job.pitch + ix];
+    }
+    static bool inside(const SpriteJob& job, std::int64_t s, std::int64_t t) {
+        return s >= 0 && t >= 0 && (s >> kFixedShift) < job.cellW && (t >> kFixedShift) < job.cellH;
+    }
+    static std::uint32_t fetch(const SpriteJob& job, int s, int t) {
+        return job.cell[(t >> kFixedShift) * job.pitch + (s >> kFixedShift)];
     }
 };
 
@@ -165,6 +175,38 @@ struct BilinearSampler {
         std::uint32_t bottom = lerpPixel(row1[x0], row1[x1], fx);
         return lerpPixel(top, bottom, fy);
     }
+    // All four texels of the sample lie in the cell.
+    static bool inside(const SpriteJob& job, std::int64_t s, std::int64_t t) {
+        std::int64_t sc = s - (1 << (kFixedShift - 1)), tc = t - (1 << (kFixedShift - 1));
+        return sc >= 0 && tc >= 0 && (sc >> kFixedShift) + 1 < job.cellW &&
+               (tc >> kFixedShift) + 1 < job.cellH;
+    }
+    // The same arithmetic as lerpPixel, on the channels of the 2 x 2 texels
+    // at once: each multiply-add weighs a texel and its right-hand (or lower)
+    // neighbour together.
+    static std::uint32_t fetch(const SpriteJob& job, int s, int t) {
+        int sc = s - (1 << (kFixedShift - 1));
+        int tc = t - (1 << (kFixedShift - 1));
+        int fx = (sc >> (kFixedShift - 8)) & 0xFF;
+        int fy = (tc >> (kFixedShift - 8)) & 0xFF;
+        const std::uint32_t* top = job.cell + (tc >> kFixedShift) * job.pitch + (sc >> kFixedShift);
+        const __m128i zero = _mm_setzero_si128();
+        __m128i quad =
+            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + job.pitch)));
+        // Texels a b (top) and c d (bottom) as bytes a b a b ... c d c d ...
+        quad = _mm_shuffle_epi32(quad, _MM_SHUFFLE(3, 1, 2, 0));
+        quad = _mm_unpacklo_epi8(quad, _mm_srli_si128(quad, 8));
+        __m128i across = _mm_set1_epi32((fx << 16) | (256 - fx));
+        __m128i upper = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(quad, zero), across), 8);
+        __m128i lower = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(quad, zero), across), 8);
+        __m128i rows = _mm_packs_epi32(upper, lower);
+        rows = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
+        __m128i down = _mm_set1_epi32((fy << 16) | (256 - fy));
+        __m128i mixed = _mm_srli_epi32(_mm_madd_epi16(rows, down), 8);
+        mixed = _mm_packs_epi32(mixed, mixed);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+    }
 };
 
 // Per channel, the lower half of a + b: what lerpPixel gives at f = 128.
@@ -184,6 +226,16 @@ struct HalvingSampler {
         const std::uint32_t* row0 = job.cell + clampIndex(iy, job.cellH) * job.pitch;
         const std::uint32_t* row1 = job.cell + clampIndex(iy + 1, job.cellH) * job.pitch;
         return averageDown(averageDown(row0[x0], row0[x1]), averageDown(row1[x0], row1[x1]));
+    }
+    static bool inside(const SpriteJob& job, std::int64_t s, std::int64_t t) {
+        return s >= (1 << kFixedShift) && t >= (1 << kFixedShift) &&
+               (s >> kFixedShift) < job.cellW && (t >> kFixedShift) < job.cellH;
+    }
+    static std::uint32_t fetch(const SpriteJob& job, int s, int t) {
+        const std::uint32_t* top =
+            job.cell + ((t >> kFixedShift) - 1) * job.pitch + (s >> kFixedShift) - 1;
+        return averageDown(averageDown(top[0], top[1]),
+                           averageDown(top[job.pitch], top[job.pitch + 1]));
     }
 };
 
@@ -241,6 +293,14 @@ inline __m128i blendFour(__m128i src, __m128i dst, const FourPixelBlend& k) {
     __m128i lo = blendTwo(srcLo, _mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi32(a, a));
     __m128i hi = blendTwo(srcHi, _mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi32(a, a));
     return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(kOpaque)));
+}
+
+// Four texels multiplied by the colour, as tintColour does it.
+inline __m128i tintFour(__m128i src, const FourPixelBlend& k) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), k.tint), 8);
+    __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), k.tint), 8);
+    return _mm_packus_epi16(lo, hi);
 }
 
 // The screen columns of row y whose pixel centres fall inside the cell,
@@ -412,35 +472,98 @@ bool isPlainCopy(const InverseMap& m, bool filtered) {
     return !filtered || (nearCentre(m.s0) && nearCentre(m.t0));
 }
 
+// Four sampled texels onto four pixels. Runs of fully transparent texels
+// are skipped and fully opaque ones stored, which is what the blend gives
+// for them, bit for bit (every canvas pixel is opaque already).
+template <BlendMode kBlend, bool kTinted>
+inline void writeFour(std::uint32_t* out, __m128i src, const FourPixelBlend& k,
+                      const SpriteJob& job) {
+    if constexpr (kBlend == BlendMode::Mask) {
+        alignas(16) std::uint32_t texels[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(texels), src);
+        for (int i = 0; i < 4; ++i) plot<kBlend, kTinted>(out + i, texels[i], job);
+        return;
+    }
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    if constexpr (kBlend == BlendMode::Alpha) {
+        __m128i alphas = _mm_and_si128(src, opaque);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) return;
+        if (job.alphaScale != 256 || _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, opaque)) != 0xFFFF) {
+            __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), blendFour<kTinted>(src, dst, k));
+            return;
+        }
+    }
+    if constexpr (kTinted) src = tintFour(src, k);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(src, opaque));
+}
+
+// One row of a sprite: `count` pixels from `out`, the first sampled at
+// (s, t) and each next one a step further. Where the samples reach the
+// cell's border the sampler clamps, one pixel at a time; the run between
+// is fetched without clamping and written four pixels at a time.
+template <BlendMode kBlend, bool kTinted, class Sampler>
+inline void drawRowRun(std::uint32_t* out, int count, int s, int t, int stepS, int stepT,
+                       const FourPixelBlend& k, const SpriteJob& job) {
+    while (count > 0 && !Sampler::inside(job, s, t)) {
+        plot<kBlend, kTinted>(out++, Sampler::sample(job, s, t), job);
+        s += stepS;
+        t += stepT;
+        --count;
+    }
+    int inner = count;
+    while (inner > 0 && !Sampler::inside(job, s + std::int64_t{stepS} * (inner - 1),
+                                         t + std::int64_t{stepT} * (inner - 1)))
+        --inner;
+    int x = 0;
+    if constexpr (std::is_same_v<Sampler, NearestSampler>) {
+        // Unturned, the whole run reads one row of texels.
+        if (stepT == 0 && inner > 0) {
+            const std::uint32_t* row = job.cell + (t >> kFixedShift) * job.pitch;
+            for (; x + 4 <= inner; x += 4, s += 4 * stepS) {
+                __m128i src = _mm_setr_epi32(static_cast<int>(row[s >> kFixedShift]),
+                                             static_cast<int>(row[(s + stepS) >> kFixedShift]),
+                                             static_cast<int>(row[(s + 2 * stepS) >> kFixedShift]),
+                                             static_cast<int>(row[(s + 3 * stepS) >> kFixedShift]));
+                writeFour<kBlend, kTinted>(out + x, src, k, job);
+            }
+        }
+    }
+    for (; x + 4 <= inner; x += 4) {
+        __m128i src =
+            _mm_setr_epi32(static_cast<int>(Sampler::fetch(job, s, t)),
+                           static_cast<int>(Sampler::fetch(job, s + stepS, t + stepT)),
+                           static_cast<int>(Sampler::fetch(job, s + 2 * stepS, t + 2 * stepT)),
+                           static_cast<int>(Sampler::fetch(job, s + 3 * stepS, t + 3 * stepT)));
+        writeFour<kBlend, kTinted>(out + x, src, k, job);
+        s += 4 * stepS;
+        t += 4 * stepT;
+    }
+    for (; x < count; ++x, s += stepS, t += stepT)
+        plot<kBlend, kTinted>(out + x, Sampler::sample(job, s, t), job);
+}
+
 template <BlendMode kBlend, bool kTinted, class Sampler>
 void CanvasBackend::rasterise(const SpriteJob& job) {
     const InverseMap& m = job.map;
     int stepS = toFixed(m.sPerX);
     int stepT = toFixed(m.tPerX);
+    FourPixelBlend k = fourPixelBlend(job);
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
         int s = toFixed(m.s0 + m.sPerY * y + m.sPerX * xBegin);
         int t = toFixed(m.t0 + m.tPerY * y + m.tPerX * xBegin);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
-        int x = xBegin;
-        if constexpr (kBlend == BlendMode::Alpha) {
-            // Sampling stays one texel at a time; the blend takes four.
-            FourPixelBlend k = fourPixelBlend(job);
-            alignas(16) std::uint32_t texels[4];
-            for (; x + 4 <= xEnd; x += 4, out += 4) {
-                for (std::uint32_t& texel : texels) {
-                    texel = Sampler::sample(job, s, t);
-                    s += stepS;
-                    t += stepT;
-                }
-                __m128i src = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
-                __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), blendFour<kTinted>(src, dst, k));
-            }
+        // The rows of a sprite are a screen width apart: ask for the next
+        // one's pixels while this one is drawn.
+        if (y + 1 < job.box.y1) {
+            const char* next = reinterpret_cast<const char*>(out + width_);
+            _mm_prefetch(next, _MM_HINT_T0);
+            _mm_prefetch(next + 64, _MM_HINT_T0);
+            _mm_prefetch(next + 4 * (xEnd - xBegin - 1), _MM_HINT_T0);
         }
-        for (; x < xEnd; ++x, ++out, s += stepS, t += stepT)
-            plot<kBlend, kTinted>(out, Sampler::sample(job, s, t), job);
+        drawRowRun<kBlend, kTinted, Sampler>(out, xEnd - xBegin, s, t, stepS, stepT, k, job);
     }
 }
 
@@ -463,14 +586,9 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
         int count = xEnd - xBegin;
         int i = 0;
-        if constexpr (kBlend == BlendMode::Alpha) {
-            for (; i + 4 <= count; i += 4) {
-                __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-                __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                                 blendFour<kTinted>(src, dst, k));
-            }
-        }
+        for (; i + 4 <= count; i += 4)
+            writeFour<kBlend, kTinted>(
+                out + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), k, job);
         for (; i < count; ++i) plot<kBlend, kTinted>(out + i, in[i], job);
     }
 }
@@ -507,6 +625,8 @@ void CanvasBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
     if (!drawing_ || pixels_.empty()) return;
     SpriteJob job;
     if (!prepare(quad, tint, job)) return;
+    // Fully faded: blending and masking would leave every pixel as it is.
+    if (tint.blend != BlendMode::Solid && job.alphaScale == 0) return;
     bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
     bool filtered = quad.image->filtered() && !hitsTexelCentres(job.map);
     if (isPlainCopy(job.map, filtered)) {

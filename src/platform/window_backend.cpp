@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "platform/console.h"
+#include "platform/frame_signature.h"
 #include "platform/input.h"
 #include "platform/launch.h"
 #include "platform/render_backend.h"
@@ -173,7 +174,10 @@ struct TextureEntry {
     std::uint64_t version = 0;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     Image* owner = nullptr;
+    std::uint64_t serial = 0;  // unique for the run, unlike the address
 };
+
+std::uint64_t textureSerials = 0;
 
 class WindowBackend final : public RenderBackend {
 public:
@@ -222,6 +226,8 @@ private:
     // The software path: our canvas composes, the window surface shows.
     std::unique_ptr<RenderBackend> canvas_;
     WindowSurfacePresenter surface_;
+    // The OpenGL path: skips showing a frame equal to the one on screen.
+    FrameSignature signature_;
     std::chrono::steady_clock::time_point nextBlank_{};
     // Every live texture, so closing can release them while the renderer
     // still exists and detach them from images that outlive the window.
@@ -325,6 +331,7 @@ bool WindowBackend::createRenderer() {
     // The back buffer replaces the window's pixels, whatever alpha it holds.
     SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
     if (SDL_SetRenderTarget(renderer_, backBuffer_) != 0) return false;
+    signature_.reset(width_, height_);
     clear(0, 0, 0);
     return true;
 }
@@ -359,6 +366,7 @@ void WindowBackend::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
     SDL_RenderClear(renderer_);
+    signature_.addClear(r, g, b);
 }
 
 // Textures are made on first use and refreshed when the image's pixels
@@ -391,7 +399,7 @@ TextureEntry* WindowBackend::createTexture(Image& image) {
                           image.sheetWidth, image.sheetHeight);
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    auto* entry = new TextureEntry{texture, 0, SDL_ScaleModeNearest, &image};
+    auto* entry = new TextureEntry{texture, 0, SDL_ScaleModeNearest, &image, ++textureSerials};
     textures_.insert(entry);
     image.backendData = entry;
     image.releaseBackendData = [this](void* data) {
@@ -421,6 +429,8 @@ void WindowBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
     if (!renderer_ || !quad.image || quad.srcW <= 0 || quad.srcH <= 0) return;
     SDL_Texture* texture = textureFor(*quad.image);
     if (!texture) return;
+    const auto* entry = static_cast<const TextureEntry*>(quad.image->backendData);
+    signature_.addSprite(entry->serial, entry->version, quad, tint);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, alphaByte(tint.alpha));
     SDL_SetTextureBlendMode(texture, sdlBlend(tint.blend));
@@ -454,6 +464,7 @@ void WindowBackend::fillRect(float x, float y, float w, float h, const Tint& tin
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(tint.blend));
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, alphaByte(tint.alpha));
     SDL_RenderFillRectF(renderer_, &rect);
+    signature_.addRect(x, y, w, h, tint);
 }
 
 void WindowBackend::readBackBuffer(std::vector<std::uint32_t>& out) {
@@ -484,6 +495,15 @@ void WindowBackend::present(bool vsync) {
         return;
     }
     if (!renderer_) return;
+    // Screens that wait redraw the same picture every frame: drawing it into
+    // the back buffer is cheap, showing it (a scaled copy and a buffer swap)
+    // is not, so an unchanged frame is only drawn, and a loop that asked
+    // for the vertical blank sleeps until it instead.
+    if (signature_.endFrameUnchanged()) {
+        SDL_RenderFlush(renderer_);
+        if (vsync) waitForBlank();
+        return;
+    }
     applyVsync(vsync);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -608,6 +628,7 @@ void WindowBackend::handleWindowEvent(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             surface_.invalidate();
+            signature_.invalidate();
             break;
         default:
             break;

@@ -24,6 +24,10 @@ constexpr int pauseSymbolFrame = 10;
 constexpr float pauseSymbolX = 288;
 constexpr float pauseSymbolY = 150;
 constexpr int pulseDegreesPerFrame = 2;
+// The symbol's glow moves at the same speed but changes only every fourth
+// frame: the frames between repeat the picture on screen, which the display
+// then does not show again, so a paused game leaves the machine nearly idle.
+constexpr int pulseFramesPerStep = 4;
 constexpr int pointerFrame = 1;
 constexpr float percent = 100.0f;
 // The play screen's pause button, bottom right: pressing it again continues.
@@ -42,7 +46,8 @@ void drawFrozenScene(int phase) {
     platform::clearScreen();
     platform::drawPixmap(screenGrab, 0, 0);
     platform::setColor(255, 255, 255);
-    platform::setAlpha(0.5f + 0.25f * platform::sinDeg(static_cast<float>(phase)));
+    const int shownPhase = phase - phase % (pulseDegreesPerFrame * pulseFramesPerStep);
+    platform::setAlpha(0.5f + 0.25f * platform::sinDeg(static_cast<float>(shownPhase)));
     platform::drawImage(imgComandi, pauseSymbolX, pauseSymbolY, pauseSymbolFrame);
     platform::setAlpha(1.0f);
 }

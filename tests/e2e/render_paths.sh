@@ -1,6 +1,7 @@
 # Under Xvfb the OpenGL renderer and the software canvas (both forced with
 # ZORVINKS_RENDERER) must show the same picture: the test scene with its
-# turned, scaled and faded sprites, and the game's title screen. Filtered
+# turned, scaled and faded sprites, the game's title screen, and the first
+# level's play field under its stretched hint scroll. Filtered
 # scaling may round differently, so a small difference is allowed, but
 # nothing may move or change colour. With DEBUG the chosen path is printed.
 . "$(dirname "$0")/common.inc" "$@"
@@ -11,15 +12,22 @@ printf '1 mouse 320 240\n30 shot scene_%s.png\n31 quit\n' opengl > scene_opengl.
 printf '1 mouse 300 200\n40 shot title_%s.png\n41 quit\n' software > title_software.txt
 printf '1 mouse 300 200\n40 shot title_%s.png\n41 quit\n' opengl > title_opengl.txt
 for path in software opengl; do
+    printf '1 mouse 200 300\n40 shot hint_%s.png\n41 quit\n' $path > hint_$path.txt
+done
+for path in software opengl; do
     ZORVINKS_RENDERER=$path SDL_AUDIODRIVER=dummy in_xvfb "$GAME" --test-scene --step-ms 16 \
         --seed 7 --data run --script "scene_$path.txt" DEBUG > "scene_$path.log" 2>&1 ||
         fail "test scene, $path"
     (cd run && ZORVINKS_RENDERER=$path SDL_AUDIODRIVER=dummy in_xvfb "$GAME" --step-ms 16 \
         --seed 7 --script "../title_$path.txt") > "title_$path.log" 2>&1 || fail "title, $path"
+    (cd run && ZORVINKS_RENDERER=$path SDL_AUDIODRIVER=dummy in_xvfb "$GAME" --level 1 \
+        --step-ms 16 --seed 7 --script "../hint_$path.txt") > "hint_$path.log" 2>&1 ||
+        fail "hint scroll, $path"
 done
 grep -q "Display: software canvas" scene_software.log || fail "software path not reported"
 grep -q "Display: renderer opengl" scene_opengl.log || fail "OpenGL path not reported"
-python3 - scene_software.png scene_opengl.png run/title_software.png run/title_opengl.png <<'PY' ||
+python3 - scene_software.png scene_opengl.png run/title_software.png run/title_opengl.png \
+    run/hint_software.png run/hint_opengl.png <<'PY' ||
 import sys, zlib, struct
 def pixels(path):
     data = open(path, 'rb').read()

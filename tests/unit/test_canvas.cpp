@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas_reference.h"
 #include "headless_test_support.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -203,6 +204,112 @@ TEST_F(CanvasTest, EveryTexelAlphaBlendsToTheRoundedMix) {
                 ASSERT_EQ(at(10 + 2 * kW - 1 - x, 40 + y), want)
                     << "mirrored, x " << x << ", alpha " << c.alpha;
             }
+    }
+}
+
+// The row loops against a plain pixel-by-pixel reference, sprite by sprite
+// over a busy background: sprites cut by every edge of the screen, faded,
+// tinted, in each blend mode, stretched, mirrored and turned. Unscaled and
+// unturned sprites must match bit for bit; the others within a few levels
+// per channel when filtered, leaving out pixels that fixed-point rounding may put on
+// either side of an edge or a texel border.
+TEST_F(CanvasTest, FastRowsMatchThePlainReference) {
+    constexpr int kW = 24, kH = 20;
+    auto paint = [](int, int x, int y) {
+        std::uint32_t alpha = (x / 4 + y / 5) % 3 == 0   ? 0
+                              : (x / 4 + y / 5) % 3 == 1 ? 255
+                                                         : 9 * x + y;
+        return (alpha << 24) | static_cast<std::uint32_t>(x * 11 % 256) << 16 |
+               static_cast<std::uint32_t>((y * 13 + x * 3) % 256) << 8 |
+               static_cast<std::uint32_t>((x * y * 7) % 256);
+    };
+    const int plain = 0, filtered = platform::kImageFiltered;
+    struct Case {
+        const char* name;
+        int flags;
+        float x, y, scaleX, scaleY, rotation, alpha;
+        int r, g, b;
+        BlendMode blend;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"plain", plain, 100, 100, 1, 1, 0, 1, 255, 255, 255, BlendMode::Alpha, 0},
+        {"cut by the left edge", plain, -7, 50, 1, 1, 0, 1, 255, 255, 255, BlendMode::Alpha, 0},
+        {"cut by the right edge", filtered, 630, 70, 1, 1, 0, 0.7f, 255, 255, 255, BlendMode::Alpha,
+         0},
+        {"cut by the top edge", plain, 300, -9, 1, 1, 0, 1, 200, 90, 40, BlendMode::Alpha, 0},
+        {"cut by the bottom edge", plain, 301.5f, 470.5f, 1, 1, 0, 0.5f, 255, 255, 255,
+         BlendMode::Alpha, 0},
+        {"faded and tinted", plain, 51, 203, 1, 1, 0, 0.35f, 30, 255, 170, BlendMode::Alpha, 0},
+        {"solid", plain, 150, 300, 1, 1, 0, 0.5f, 255, 128, 255, BlendMode::Solid, 0},
+        {"mask", plain, 180, 300, 1, 1, 0, 0.6f, 255, 255, 255, BlendMode::Mask, 0},
+        {"stretched, nearest", plain, 200, 150, 2.5f, 1.7f, 0, 1, 255, 255, 255, BlendMode::Alpha,
+         0},
+        {"shrunk, filtered", filtered, 260, 150, 0.6f, 0.75f, 0, 0.8f, 255, 255, 255,
+         BlendMode::Alpha, 3},
+        {"half size, filtered", filtered, 290, 150, 0.5f, 0.5f, 0, 1, 255, 255, 255,
+         BlendMode::Alpha, 3},
+        {"mirrored, filtered", filtered, 340, 150, -1.5f, 2, 0, 1, 90, 255, 255, BlendMode::Alpha,
+         3},
+        {"turned and tinted, filtered", filtered, 400, 250, 1.3f, 1.3f, 33, 0.7f, 255, 200, 100,
+         BlendMode::Alpha, 3},
+        {"turned, nearest", plain, 450, 350, 2, 1.5f, 117, 1, 255, 255, 255, BlendMode::Alpha, 0},
+        {"turned across the top-left corner", filtered, 3, 4, 3, 3, 200, 1, 255, 255, 255,
+         BlendMode::Alpha, 3},
+        {"turned across the bottom-right corner, mask", plain, 636, 477, 2.2f, 2.2f, 71, 1, 255,
+         255, 255, BlendMode::Mask, 0},
+        {"turned, solid, filtered", filtered, 520, 120, 1.8f, 0.9f, 300, 1, 255, 255, 255,
+         BlendMode::Solid, 3},
+        {"quarter turn", filtered, 560, 300, 1, 1, 90, 1, 255, 255, 255, BlendMode::Alpha, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageHandle strip = makeImage(kW, kH, 2, c.flags, paint);
+        platform::setImageHandle(strip, 5, 7);
+        // A background of stripes and blocks, so every blend has something below.
+        platform::resetDrawState();
+        platform::clearScreen();
+        for (int i = 0; i < 40; ++i) {
+            platform::setColor(i * 53 % 256, i * 97 % 256, i * 31 % 256);
+            platform::drawRect(static_cast<float>(i * 16), 0, 9, 480);
+            platform::drawRect(0, static_cast<float>(i * 12), 640, 5);
+        }
+        grab();
+        const std::vector<std::uint32_t> below = screen;
+        platform::setColor(c.r, c.g, c.b);
+        platform::setAlpha(c.alpha);
+        platform::setBlend(c.blend);
+        platform::setScale(c.scaleX, c.scaleY);
+        platform::setRotation(c.rotation);
+        platform::drawImage(strip, c.x, c.y, 1);
+        platform::resetDrawState();
+        grab();
+        platform::PixelLock frame = platform::lockImage(strip, 1);
+        platform::unlockImage(strip);
+        canvas_reference::Sprite sprite{
+            frame.pixels, frame.pitch, kW,      kH,  c.flags == filtered,
+            c.x,          c.y,         5,       7,   c.scaleX,
+            c.scaleY,     c.rotation,  c.alpha, c.r, c.g,
+            c.b,          c.blend};
+        const bool wholeTexels = c.scaleX == 1 && c.scaleY == 1 && c.rotation == 0;
+        int compared = 0, wrong = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                canvas_reference::Pixel want =
+                    canvas_reference::shade(sprite, below[y * 640 + x], x, y);
+                if (want.uncertain && !wholeTexels) continue;
+                std::uint32_t expected = want.drawn ? want.colour : below[y * 640 + x];
+                int worst = 0;
+                for (int shift : {16, 8, 0})
+                    worst = std::max(worst, std::abs(static_cast<int>((at(x, y) >> shift) & 0xFF) -
+                                                     static_cast<int>((expected >> shift) & 0xFF)));
+                compared += want.drawn;
+                if (worst > c.tolerance && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << at(x, y)
+                                  << ", reference " << expected;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(compared, 60);
     }
 }
 
