@@ -17,10 +17,12 @@ find "$root/usr/share/man" -type f -name '*.[0-9]' -exec gzip -9n {} +
 # The libraries the program links, with the versions its symbols need, as
 # the Debian tools derive them from the installed packages.
 mkdir -p "$work/debian"
-printf 'Source: zorvinks\n\nPackage: zorvinks\n' > "$work/debian/control"
+printf 'Source: zorvinks\n\nPackage: zorvinks\nArchitecture: any\n' > "$work/debian/control"
 depends=$(cd "$work" && dpkg-shlibdeps -O "$root/usr/bin/zorvinks" 2>/dev/null |
     sed -n 's/^shlibs:Depends=//p')
 [ -n "$depends" ] || { echo "no dependencies derived for the program" >&2; exit 1; }
+# SDL opens OpenGL itself at run time, so no link shows it.
+depends="$depends, libgl1"
 
 arch=$(dpkg --print-architecture)
 version=$(sed -n 's/^Version: //p' "$build/packaging/deb-control")
@@ -36,5 +38,7 @@ mkdir -p "$root/DEBIAN"
 (cd "$root" && find usr -type f -exec md5sum {} + | sort -k2) > "$root/DEBIAN/md5sums"
 
 package="$out/zorvinks_${version}_${arch}.deb"
-dpkg-deb --root-owner-group --build "$root" "$package" >/dev/null
+# The pictures and sounds are compressed already: gzip packs them as
+# small as xz would, in a fraction of the time.
+dpkg-deb --root-owner-group -Zgzip --build "$root" "$package" >/dev/null
 echo "$package"
