@@ -4,9 +4,12 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# make install: under PREFIX; DESTDIR stages the tree for a package.
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
 .PHONY: all deps configure build play test test-extended test-fast test-asan test-fuzz fuzz-long \
-        bench clean contact-sheet
+        bench clean contact-sheet install deb
 
 all: build
 
@@ -14,13 +17,23 @@ deps:
 	@sh scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_ARGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 play: build
 	cd $(BUILD)/run && ../zorvinks
+
+# The game finds its data under the prefix it was built for, so the build
+# is configured with PREFIX first.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# A Debian package of the same install tree under /usr, in $(BUILD).
+deb: PREFIX = /usr
+deb: build
+	sh scripts/make-deb.sh $(BUILD) $(BUILD)
 
 # Every test: the normal build (unit, end-to-end, content), the sanitizer
 # build of the unit tests, and a short fuzzing run of every file reader. The

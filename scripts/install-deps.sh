@@ -11,6 +11,7 @@ librsvg2-bin fluidsynth fluid-soundfont-gm fonts-comfortaa
 googletest libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-dev
 xvfb xauth x11-utils xdotool libgl1-mesa-dri locales-all
+desktop-file-utils appstream dpkg-dev
 "
 
 missing=""

@@ -19,17 +19,28 @@ namespace {
 static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559,
               "the data files store IEEE 754 single-precision reals");
 
-std::string dataDirectory;
-std::string userDirectory;
-
-std::string joinPath(const std::string& folder, const std::string& rest) {
-    if (folder.empty()) return rest;
-    if (rest.empty()) return folder;
-    if (folder.back() == '/') return folder + rest;
-    return folder + "/" + rest;
+// A fresh user folder has none of the game's subfolders yet; the first
+// write makes them rather than being lost.
+void makeParentFolder(const std::string& resolved) {
+    const fs::path folder = fs::path(resolved).parent_path();
+    std::error_code error;
+    if (!folder.empty()) fs::create_directories(folder, error);
 }
 
-bool isUserPath(const std::string& path) { return path == "user" || path.starts_with("user/"); }
+// The whole of a file already resolved to a folder.
+bool readResolvedFile(const std::string& resolved, std::string& bytes) {
+    bytes.clear();
+    if (resolved.empty()) return false;
+    std::FILE* handle = std::fopen(resolved.c_str(), "rb");
+    if (handle == nullptr) return false;
+    char chunk[65536];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, handle)) > 0) bytes.append(chunk, got);
+    bool ok = std::ferror(handle) == 0;
+    std::fclose(handle);
+    if (!ok) bytes.clear();
+    return ok;
+}
 
 std::uint32_t decodeLittleEndian(const std::uint8_t bytes[4]) {
     return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
@@ -72,23 +83,22 @@ const char* fopenMode(FileMode mode) {
 
 }  // namespace
 
-// ---- Paths ------------------------------------------------------------------
-
-void setDataDirectory(const std::string& dir) { dataDirectory = dir; }
-
-void setUserDirectory(const std::string& dir) { userDirectory = dir; }
-
-// Absolute paths are taken as they are, which also lets tools and scripts
-// address files outside the game folders.
-std::string resolvePath(const std::string& path) {
-    if (path.starts_with('/')) return path;
-    if (!userDirectory.empty() && isUserPath(path)) {
-        return joinPath(userDirectory, path.substr(std::min<std::size_t>(5, path.size())));
-    }
-    return joinPath(dataDirectory, path);
-}
-
 // ---- Opening and closing ------------------------------------------------------
+
+// A file opened to be changed in place that only the data folder has: the
+// change goes to a copy in the user folder, and the data file stays as it
+// was. Returns the path to open, or "" when there is nothing to open.
+std::string File::copyUpForChange(const std::string& path) {
+    const std::string mine = resolveWritePath(path);
+    const std::string found = resolvePath(path);
+    if (found.empty() || found == mine) return found;
+    std::string bytes;
+    if (!readResolvedFile(found, bytes)) return "";
+    std::unique_ptr<File> copy = openAtomicAt(mine);
+    if (!copy) return "";
+    copy->writeBytes(bytes.data(), bytes.size());
+    return copy->commit() ? mine : "";
+}
 
 File::File(std::FILE* handle, std::string path, std::string tempPath)
     : handle_(handle), path_(std::move(path)), tempPath_(std::move(tempPath)) {}
@@ -96,20 +106,33 @@ File::File(std::FILE* handle, std::string path, std::string tempPath)
 File::~File() { close(); }
 
 std::unique_ptr<File> File::open(const std::string& path, FileMode mode) {
-    std::string resolved = resolvePath(path);
+    std::string resolved;
+    switch (mode) {
+        case FileMode::Read:
+            resolved = resolvePath(path);
+            break;
+        case FileMode::Write:
+            resolved = resolveWritePath(path);
+            if (!resolved.empty()) makeParentFolder(resolved);
+            break;
+        case FileMode::ReadWrite:
+            resolved = copyUpForChange(path);
+            break;
+    }
+    if (resolved.empty()) return nullptr;
     std::FILE* handle = std::fopen(resolved.c_str(), fopenMode(mode));
     if (handle == nullptr) return nullptr;
     return std::unique_ptr<File>(new File(handle, resolved, ""));
 }
 
 std::unique_ptr<File> File::openAtomic(const std::string& path) {
-    std::string resolved = resolvePath(path);
-    std::string temp = temporaryPathFor(resolved);
-    // A fresh data folder has no user folder yet; the player's first save
-    // makes it rather than being lost.
-    std::error_code error;
-    const fs::path folder = fs::path(resolved).parent_path();
-    if (!folder.empty()) fs::create_directories(folder, error);
+    return openAtomicAt(resolveWritePath(path));
+}
+
+std::unique_ptr<File> File::openAtomicAt(const std::string& resolved) {
+    if (resolved.empty()) return nullptr;
+    const std::string temp = temporaryPathFor(resolved);
+    makeParentFolder(resolved);
     // 0666 so that the umask, not this code, decides who may read the save.
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
@@ -297,47 +320,46 @@ bool isDirectory(const std::string& path) {
 }
 
 bool makeDirectory(const std::string& path) {
-    if (path.empty()) return false;
-    std::string resolved = resolvePath(path);
+    const std::string resolved = path.empty() ? "" : resolveWritePath(path);
+    if (resolved.empty()) return false;
     std::error_code error;
     fs::create_directories(resolved, error);
     return fs::is_directory(resolved, error);
 }
 
 bool createEmptyFile(const std::string& path) {
-    std::FILE* handle = std::fopen(resolvePath(path).c_str(), "wb");
+    const std::string resolved = resolveWritePath(path);
+    if (resolved.empty()) return false;
+    makeParentFolder(resolved);
+    std::FILE* handle = std::fopen(resolved.c_str(), "wb");
     return handle != nullptr && std::fclose(handle) == 0;
 }
 
+// Only the user folder's file: what the data folder holds is not ours to
+// delete, and a file there shows through again.
 bool deleteFile(const std::string& path) {
-    std::string resolved = resolvePath(path);
+    const std::string resolved = path.empty() ? "" : resolveWritePath(path);
     std::error_code error;
-    if (path.empty() || fs::is_directory(resolved, error)) return false;
+    if (resolved.empty() || fs::is_directory(resolved, error)) return false;
     return std::remove(resolved.c_str()) == 0;
 }
 
 std::vector<std::string> listDirectory(const std::string& path) {
     std::vector<std::string> names;
-    std::error_code error;
-    fs::directory_iterator it(resolvePath(path), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        names.push_back(it->path().filename().string());
+    for (const std::string& folder : resolveAllLayers(path)) {
+        std::error_code error;
+        fs::directory_iterator it(folder, error);
+        for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+            names.push_back(it->path().filename().string());
+        }
     }
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    std::FILE* handle = std::fopen(resolvePath(path).c_str(), "rb");
-    if (handle == nullptr) return false;
-    char chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, handle)) > 0) bytes.append(chunk, got);
-    bool ok = std::ferror(handle) == 0;
-    std::fclose(handle);
-    if (!ok) bytes.clear();
-    return ok;
+    return readResolvedFile(resolvePath(path), bytes);
 }
 
 bool writeWholeFileAtomically(const std::string& path, const std::string& bytes) {

@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_layers.h"
+
 namespace platform {
 
 enum class FileMode { Read, Write, ReadWrite };
 
 class File {
 public:
-    // Read: must exist. Write: created or truncated. ReadWrite: must exist,
-    // never truncated. Returns nullptr when the file cannot be opened.
+    // Read: must exist in either folder. Write: created or truncated in the
+    // user folder, with the folders leading to it. ReadWrite: must exist,
+    // never truncated; a file only the data folder has is copied into the
+    // user folder first, so the change lands there. Returns nullptr when the
+    // file cannot be opened.
     static std::unique_ptr<File> open(const std::string& path, FileMode mode);
 
     // Writes go to a temporary file beside `path`; commit() puts it in place
@@ -56,6 +61,9 @@ public:
 
 private:
     File(std::FILE* handle, std::string path, std::string tempPath);
+    // The same for a path already resolved to a folder.
+    static std::unique_ptr<File> openAtomicAt(const std::string& resolved);
+    static std::string copyUpForChange(const std::string& path);
     std::FILE* handle_ = nullptr;
     std::string path_;
     std::string tempPath_;  // non-empty for atomic files
@@ -67,23 +75,20 @@ private:
     bool readRaw(void* data, std::size_t size);
 };
 
-// The folder every relative game path is resolved against; "user/..." paths
-// can be redirected to a separate folder (throw-away runs keep no files).
-void setDataDirectory(const std::string& dir);
-void setUserDirectory(const std::string& dir);
-std::string resolvePath(const std::string& path);
-
 // A name read from a file that is to become part of a path: not empty, no
 // path separator, no "..", no NUL or other control byte, so it stays a plain
 // file name inside the folder it is meant for.
 bool isPlainFileName(const std::string& name);
 
+// In either folder.
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
+// In the user folder: the data folder is never changed.
 bool makeDirectory(const std::string& path);
 bool createEmptyFile(const std::string& path);
 bool deleteFile(const std::string& path);
-// Names of the entries in a folder (no "." or ".."), sorted; empty if none.
+// Names of the entries of a folder in both layers (no "." or ".."), sorted,
+// each once; empty if none.
 std::vector<std::string> listDirectory(const std::string& path);
 // Whole file as bytes; false if it cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes);

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file.h"
+#include "platform/game_folders.h"
 #include "platform/random.h"
 #include "platform/script.h"
 
@@ -39,6 +40,35 @@ std::string makeScratchUserFolder() {
     std::string pattern = (base / "zorvinks-user-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return "";
     return pattern;
+}
+
+FolderFacts gatherFolderFacts(const LaunchOptions& options) {
+    FolderFacts facts;
+    facts.dataOption = options.dataDir;
+    std::error_code error;
+    facts.startFolderHasMaps = std::filesystem::is_directory("maps", error);
+    if (facts.dataOption.empty() && !facts.startFolderHasMaps) {
+        facts.installedData = findInstalledData();
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        if (dataHome != nullptr) facts.xdgDataHome = dataHome;
+        facts.home = findHomeFolder();
+    }
+    return facts;
+}
+
+// Sets the two folders every game path goes through.
+void chooseFolders(const LaunchOptions& options) {
+    const FolderChoice choice = chooseGameFolders(gatherFolderFacts(options));
+    setDataDirectory(choice.data);
+    std::string user = choice.user;
+    // A run straight into a level keeps no player files; nor can an
+    // installed game without a home to keep them in.
+    const bool throwAway =
+        (options.level > 0 && options.dataDir.empty()) || (choice.installed && user.empty());
+    if (throwAway) user = makeScratchUserFolder();
+    if (choice.installed && !throwAway && !makeUserFolder(user))
+        printLine("Cannot make the folder " + user + " for the player's files");
+    setUserDirectory(user);
 }
 
 }  // namespace
@@ -100,7 +130,9 @@ bool startPlatform(const LaunchOptions& options) {
 
     if (!options.scriptPath.empty()) {
         std::string text;
-        if (!readWholeFile(options.scriptPath, text)) {
+        std::error_code error;
+        const std::string script = std::filesystem::absolute(options.scriptPath, error).string();
+        if (error || !readWholeFile(script, text)) {
             printLine("Cannot read script " + options.scriptPath);
             return false;
         }
@@ -113,12 +145,8 @@ bool startPlatform(const LaunchOptions& options) {
     }
 
     // The script is read relative to where the game was started; game data
-    // relative to the data folder.
-    if (!options.dataDir.empty()) setDataDirectory(options.dataDir);
-    if (options.level > 0 && options.dataDir.empty()) {
-        std::string scratch = makeScratchUserFolder();
-        if (!scratch.empty()) setUserDirectory(scratch);
-    }
+    // through the data and user folders.
+    chooseFolders(options);
     startAudio(options.headless);
     return true;
 }

@@ -57,15 +57,19 @@ bool writerIsGone(long pid) {
 
 int removeAbandonedTemporaries(const std::string& folder,
                                const std::function<bool(const std::string&)>& ownsTarget) {
-    const std::string resolved = resolvePath(folder);
+    // Saves are only ever written to the user folder.
+    const std::string resolved = resolveWritePath(folder);
+    if (resolved.empty()) return 0;
     int removed = 0;
-    for (const std::string& name : listDirectory(folder)) {
+    std::error_code error;
+    fs::directory_iterator it(resolved, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
         const std::optional<TemporaryName> temporary = parseTemporaryName(name);
         if (!temporary || !ownsTarget(temporary->target) || !writerIsGone(temporary->pid)) continue;
-        std::error_code error;
-        const fs::path file = fs::path(resolved) / name;
-        if (!fs::is_regular_file(fs::symlink_status(file, error))) continue;
-        if (fs::remove(file, error)) ++removed;
+        std::error_code removal;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), removal))) continue;
+        if (fs::remove(it->path(), removal)) ++removed;
     }
     return removed;
 }

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Removes, from `folder`, the regular files named as File::openAtomic names
+// Removes, from `folder` of the user folder, the regular files named as File::openAtomic names
 // its temporary files (target + ".tmp" + pid + "." + count) whose target
 // `ownsTarget` accepts and whose writing process no longer runs. Returns how
 // many were removed.

@@ -218,20 +218,23 @@ TEST_F(FileTest, PathsResolveAgainstTheDataAndUserFolders) {
     struct Case {
         const char* userFolder;
         const char* path;
-        const char* resolved;
+        const char* forReading;
+        const char* forWriting;
     };
+    // The user folders do not exist, so every read falls through to the data.
     const Case cases[] = {
-        {"", "maps/1.map", "/data/maps/1.map"},
-        {"", "user/a.user", "/data/user/a.user"},
-        {"/u", "user/a.user", "/u/a.user"},
-        {"/u/", "user/game.cfg", "/u/game.cfg"},
-        {"/u", "user", "/u"},
-        {"/u", "username.txt", "/data/username.txt"},
-        {"/u", "/abs/file", "/abs/file"},
+        {"", "maps/1.map", "/data/maps/1.map", "/data/maps/1.map"},
+        {"", "user/a.user", "/data/user/a.user", "/data/user/a.user"},
+        {"/data", "user/a.user", "/data/user/a.user", "/data/user/a.user"},
+        {"/nowhere/u", "user/a.user", "/data/user/a.user", "/nowhere/u/user/a.user"},
+        {"/nowhere/u/", "game/log.txt", "/data/game/log.txt", "/nowhere/u/game/log.txt"},
+        {"/nowhere/u", "/abs/file", "/abs/file", "/abs/file"},
     };
     for (const Case& c : cases) {
         platform::setUserDirectory(c.userFolder);
-        EXPECT_EQ(platform::resolvePath(c.path), c.resolved) << c.userFolder << " " << c.path;
+        EXPECT_EQ(platform::resolvePath(c.path), c.forReading) << c.userFolder << " " << c.path;
+        EXPECT_EQ(platform::resolveWritePath(c.path), c.forWriting)
+            << c.userFolder << " " << c.path;
     }
     platform::setDataDirectory("");
     platform::setUserDirectory("");

@@ -121,7 +121,10 @@ TEST_F(LogTest, TwoDebugArgumentsStartItTwice) {
     EXPECT_NE(printed.find("LOG FILE: ", first + 1), std::string::npos);
 }
 
+// A fresh user folder gets its game folder with the first line; one that
+// cannot have it (a file in its place) loses the lines, not the game.
 TEST_F(LogTest, WithoutTheGameFolderLinesStillReachTheConsole) {
+    writeFile("game", "a file where the folder would be");
     std::string printed = quietly([] {
         startLog("");
         logLine("still here");

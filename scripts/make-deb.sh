@@ -1,0 +1,44 @@
+#!/bin/sh
+# Builds the Debian package from a built tree, with the same install rules
+# as `make install`, under the prefix /usr.
+# Usage: make-deb.sh BUILD_DIR OUT_DIR   (prints the package's path)
+set -eu
+build=$(cd "$1" && pwd)
+mkdir -p "$2"
+out=$(cd "$2" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root="$work/root"
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+# Debian keeps manual pages compressed.
+find "$root/usr/share/man" -type f -name '*.[0-9]' -exec gzip -9n {} +
+
+# The libraries the program links, with the versions its symbols need, as
+# the Debian tools derive them from the installed packages.
+mkdir -p "$work/debian"
+printf 'Source: zorvinks\n\nPackage: zorvinks\nArchitecture: any\n' > "$work/debian/control"
+depends=$(cd "$work" && dpkg-shlibdeps -O "$root/usr/bin/zorvinks" 2>/dev/null |
+    sed -n 's/^shlibs:Depends=//p')
+[ -n "$depends" ] || { echo "no dependencies derived for the program" >&2; exit 1; }
+# SDL opens OpenGL itself at run time, so no link shows it.
+depends="$depends, libgl1"
+
+arch=$(dpkg --print-architecture)
+version=$(sed -n 's/^Version: //p' "$build/packaging/deb-control")
+size=$(du -sk "$root/usr" | cut -f1)
+mkdir -p "$root/DEBIAN"
+{
+    sed '/^Description:/,$d' "$build/packaging/deb-control"
+    echo "Architecture: $arch"
+    echo "Installed-Size: $size"
+    echo "Depends: $depends"
+    sed -n '/^Description:/,$p' "$build/packaging/deb-control"
+} > "$root/DEBIAN/control"
+(cd "$root" && find usr -type f -exec md5sum {} + | sort -k2) > "$root/DEBIAN/md5sums"
+
+package="$out/zorvinks_${version}_${arch}.deb"
+# The pictures and sounds are compressed already: gzip packs them as
+# small as xz would, in a fraction of the time.
+dpkg-deb --root-owner-group -Zgzip --build "$root" "$package" >/dev/null
+echo "$package"
