@@ -137,6 +137,9 @@ def read_numbered(path, first, last):
 
 
 MENU = "a 128 px menu button"
+# A volume row draws "<" 10 px inside its 128 px button and ">" 20 px inside
+# the other end, both 10 px wide; the centred label keeps 2 px clear of both.
+VOLUME, VOLUME_ROOM = "a volume button (between its < and > marks)", 84
 # Where each language line is shown: (pattern, font size, room in px, place).
 # '{}' stands for the line itself, '{11}' and such for another line.
 LANG_USES = {
@@ -149,7 +152,7 @@ LANG_USES = {
     12: [("{} 100", SMALL, 110, "the level text of the command bar"),
          ("{}", SMALL, 95, "the high-score level column"),
          ("{}    100", LARGE, 380, "the level report")],
-    13: [("{} 123456", SMALL, 125, "the score text of the command bar"),
+    13: [("{} 123456", SMALL, 135, "the score text of the command bar"),
          ("{}", SMALL, 180, "the high-score score column"),
          ("{}  12345", LARGE, 380, "the level report")],
     14: [("{}", SMALL, 118, MENU)],
@@ -161,8 +164,8 @@ LANG_USES = {
     22: [("{}", SMALL, 118, MENU)],
     23: [("{}", SMALL, 118, MENU)],
     24: [("{}", SMALL, 118, MENU)],
-    25: [("{}", SMALL, 80, "a volume button (between its < and > marks)")],
-    26: [("{}", SMALL, 80, "a volume button (between its < and > marks)")],
+    25: [("{}", SMALL, VOLUME_ROOM, VOLUME)],
+    26: [("{}", SMALL, VOLUME_ROOM, VOLUME)],
     27: [("{}", SMALL, 145, "the high-score name column")],
     28: [("{}", SMALL, 620, "a floating message")],
     29: [("{}", SMALL, 620, "the tutorial prompt")],
