@@ -4,6 +4,7 @@
     make_texts.py lang     SOURCE OUTPUT [--font FONT]   ->  <language>.lang
     make_texts.py help     SOURCE OUTPUT [--font FONT]   ->  <language>.help.txt
     make_texts.py tutorial SOURCE OUTPUT [--font FONT]   ->  tutorial.<language>.txt
+    make_texts.py check    SOURCE_DIR LANGUAGE... [--font FONT] [--game-dir DIR]
 
 The game reads one byte per character, so every output is Latin-1 with CR LF
 line ends. A character outside Latin-1 (or a control character) stops the
@@ -25,6 +26,14 @@ Source formats (lines starting with '#' are comments everywhere):
 
 Both numbered files are always written with all 100 lines, so switching
 language replaces every text of the previous one.
+
+"check" runs all three conversions of every language named (reporting every
+file that fails, not only the first) and then compares the languages with
+each other: the same language lines and hints must be given in every one,
+and every tutorial must have the same pages with the same pictures. With
+--game-dir it also reads the files the game will read and refuses any byte
+that is not printable Latin-1, a line not ending in CR LF, or a file that
+differs from what its source makes now.
 """
 
 import argparse
@@ -66,6 +75,13 @@ class Ruler:
             return
         self.ft, self.face, self.cache = ft, face, {}
 
+    def missing_glyphs(self, text):
+        """Characters the font has no glyph for: the game would draw nothing there."""
+        if self.ft is None:
+            return []
+        return sorted({ch for ch in text if ch != " " and
+                       self.ft.FT_Get_Char_Index(self.face, ctypes.c_ulong(ord(ch))) == 0})
+
     def width(self, text, size):
         if self.ft is None:
             return 0
@@ -83,6 +99,9 @@ class Ruler:
 
 
 def check_width(ruler, path, lineno, text, size, room, what):
+    missing = ruler.missing_glyphs(text)
+    if missing:
+        fail(path, lineno, f"the game font has no glyph for {' '.join(missing)}")
     w = ruler.width(text, size)
     if w > room:
         fail(path, lineno, f"'{text}' is {w:.0f} px wide at {size} px, {what} leaves {room} px")
@@ -140,6 +159,9 @@ MENU = "a 128 px menu button"
 # A volume row draws "<" 10 px inside its 128 px button and ">" 20 px inside
 # the other end, both 10 px wide; the centred label keeps 2 px clear of both.
 VOLUME, VOLUME_ROOM = "a volume button (between its < and > marks)", 84
+# The display cycler widens its button on both sides to hold its widest
+# label; kept within 180 px so the options column stays one column.
+CYCLER, CYCLER_ROOM = "the display cycler (a button widened to its label)", 180
 # Where each language line is shown: (pattern, font size, room in px, place).
 # '{}' stands for the line itself, '{11}' and such for another line.
 LANG_USES = {
@@ -172,7 +194,8 @@ LANG_USES = {
     30: [("{}", SMALL, 620, "the end of the tutorial")],
     31: [("{}", SMALL, 118, MENU)],
     32: [("{}", SMALL, 620, "the profile screen heading")],
-    33: [("{}", SMALL, 325, "the hint scroll")],
+    33: [("{}", SMALL, 325, "the hint scroll"),
+         ("{}", SMALL, 620, "a floating message")],
     34: [("{}      3", LARGE, 380, "the level report")],
     35: [("{}     25", LARGE, 380, "the level report")],
     36: [("{}     25", LARGE, 380, "the level report")],
@@ -196,8 +219,8 @@ LANG_USES = {
     58: [("{}", LARGE, 380, "a message box")],
     66: [("{}", SMALL, 300, "the game-complete title (drawn twice as wide)")],
     67: [("{}", SMALL, 620, "the game-complete prompt")],
-    70: [("{}", SMALL, 150, "the display cycler (a slightly widened button)")],
-    71: [("{}", SMALL, 150, "the display cycler (a slightly widened button)")],
+    70: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
+    71: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
     72: [("{} ABCDEFGHIJKL", SMALL, 620, "the title greeting")],
     73: [("{}", SMALL, 118, MENU)],
     74: [("{}", SMALL, 118, MENU)],
@@ -211,6 +234,8 @@ def build_lang(path, ruler):
     for n in sorted(LANG_USES):
         if n not in entries:
             fail(path, 0, f"text {n} is missing; the game shows it")
+        if not entries[n][0].strip():
+            fail(path, entries[n][1], f"text {n} is empty; the game shows it")
     for n, uses in LANG_USES.items():
         text, lineno = entries[n]
         if n in MENU_LINES and len(text) >= 2 and text.startswith("'") and text.endswith("'"):
@@ -309,7 +334,140 @@ def check_page(path, page, ruler):
 BUILDERS = {"lang": build_lang, "help": build_help, "tutorial": build_tutorial}
 
 
+# --- all languages together ----------------------------------------------------
+
+SOURCES = {  # kind -> (source name, game file name) for a language
+    "lang": ("{}.lang.src", "{}.lang"),
+    "help": ("{}.help.src", "{}.help.txt"),
+    "tutorial": ("tutorial.{}.src", "tutorial.{}.txt"),
+}
+
+
+def given_numbers(path, first, last):
+    return {n for n, (text, _) in read_numbered(path, first, last).items() if text.strip()}
+
+
+def tutorial_pages(lines):
+    """The pictures of each page, in order: what must match from language to language."""
+    pages, page = [], None
+    for line in lines:
+        if line == "*START_PAGE":
+            page = []
+        elif line.startswith("*END_PAGE"):
+            pages.append(tuple(page))
+            page = None
+        elif page is not None and line.startswith("*"):
+            page.append(line.partition(":")[2])
+    return pages
+
+
+def compare_languages(source_dir, languages, built):
+    """Every language must give what any other gives; returns the differences."""
+    problems = []
+
+    def differ(kind, label, sets):
+        union = set().union(*sets.values())
+        for language, have in sets.items():
+            lacking = sorted(union - have)
+            if lacking:
+                others = [other for other, theirs in sets.items() if theirs & set(lacking)]
+                path = os.path.join(source_dir, SOURCES[kind][0].format(language))
+                shown = ", ".join(str(n) for n in lacking)
+                problems.append(f"{path}: {label} {shown} missing (given by {', '.join(others)})")
+
+    for kind, first, last, label in (("lang", 0, LINES - 1, "text"), ("help", 1, LINES, "hint")):
+        sets = {}
+        for language in languages:
+            path = os.path.join(source_dir, SOURCES[kind][0].format(language))
+            try:
+                sets[language] = given_numbers(path, first, last)
+            except (TextError, OSError, UnicodeDecodeError):
+                pass  # already reported by the conversion
+        if sets:
+            differ(kind, label, sets)
+
+    pages = {language: tutorial_pages(built[language]["tutorial"])
+             for language in languages if built[language].get("tutorial") is not None}
+    if pages:
+        reference = next(iter(pages))
+        for language, mine in pages.items():
+            path = os.path.join(source_dir, SOURCES["tutorial"][0].format(language))
+            theirs = pages[reference]
+            if len(mine) != len(theirs):
+                problems.append(f"{path}: {len(mine)} pages, the {reference} tutorial has {len(theirs)}")
+                continue
+            for index, (a, b) in enumerate(zip(mine, theirs), 1):
+                if a != b:
+                    problems.append(f"{path}: page {index} shows pictures {list(a)}, "
+                                    f"the {reference} tutorial {list(b)}")
+    return problems
+
+
+def check_game_file(path, expected):
+    """The file the game reads: printable Latin-1 bytes, CR LF lines, and what the source makes."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError as error:
+        return [f"{path}: {error.strerror}"]
+    problems = []
+    for lineno, line in enumerate(data.split(b"\n")[:-1] if data.endswith(b"\n") else data.split(b"\n"), 1):
+        if not line.endswith(b"\r"):
+            problems.append(f"{path}:{lineno}: line does not end in CR LF")
+            continue
+        for col, byte in enumerate(line[:-1], 1):
+            if byte < 32 or 127 <= byte < 160:
+                problems.append(f"{path}:{lineno}: column {col}: byte {byte:#04x} is not printable Latin-1")
+                break
+    if not problems and data != "".join(line + "\r\n" for line in expected).encode("latin-1"):
+        problems.append(f"{path}: differs from what its source makes now (stale build?)")
+    return problems
+
+
+def check_all(source_dir, languages, ruler, game_dir=None):
+    problems = []
+    built = {}
+    for language in languages:
+        built[language] = {}
+        for kind, (source, output) in SOURCES.items():
+            path = os.path.join(source_dir, source.format(language))
+            try:
+                lines = BUILDERS[kind](path, ruler)
+            except TextError as error:
+                problems.append(str(error))
+                lines = None
+            except (OSError, UnicodeDecodeError) as error:
+                problems.append(f"{path}: {error}")
+                lines = None
+            built[language][kind] = lines
+            if game_dir and lines is not None:
+                problems += check_game_file(os.path.join(game_dir, output.format(language)), lines)
+    return problems + compare_languages(source_dir, languages, built)
+
+
+def check_main(argv):
+    parser = argparse.ArgumentParser(prog="make_texts.py check")
+    parser.add_argument("source_dir")
+    parser.add_argument("languages", nargs="+")
+    parser.add_argument("--font", help="TrueType file to measure widths with")
+    parser.add_argument("--game-dir", help="folder of the converted files to check as well")
+    args = parser.parse_args(argv)
+    ruler = Ruler(args.font)
+    if args.font and ruler.ft is None:
+        print("make_texts: error: cannot measure with the font given", file=sys.stderr)
+        return 1
+    problems = check_all(args.source_dir, args.languages, ruler, args.game_dir)
+    for problem in problems:
+        print(f"make_texts: error: {problem}", file=sys.stderr)
+    if problems:
+        return 1
+    print(f"make_texts: {len(args.languages)} languages checked")
+    return 0
+
+
 def main(argv):
+    if argv[:1] == ["check"]:
+        return check_main(argv[1:])
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("kind", choices=sorted(BUILDERS))
     parser.add_argument("source")
