@@ -156,6 +156,15 @@ def read_numbered(path, first, last):
 
 
 MENU = "a 128 px menu button"
+# The parchment picture (400 px wide as drawn) has a roller at each end; the
+# writing surface between them runs from x 31 to x 369 of the picture.
+# A message box draws it at x 120 and centres its lines on the screen
+# (x 320): 4 px clear of each roller leaves 330 px. The hint scroll draws it
+# at x 10 and starts its lines at x 75: up to the right roller, 300 px.
+BOX = "a message box (between the parchment's rollers)"
+BOX_ROOM = 330
+HINT = "the hint scroll (up to the parchment's right roller)"
+HINT_ROWS, HINT_ROOM = 5, 300
 # A volume row draws "<" 10 px inside its 128 px button and ">" 20 px inside
 # the other end, both 10 px wide; the centred label keeps 2 px clear of both.
 VOLUME, VOLUME_ROOM = "a volume button (between its < and > marks)", 84
@@ -173,10 +182,10 @@ LANG_USES = {
     11: [("{}[ABCDEFGHIJKL]{12} [100]", SMALL, 620, "the title block")],
     12: [("{} 100", SMALL, 110, "the level text of the command bar"),
          ("{}", SMALL, 95, "the high-score level column"),
-         ("{}    100", LARGE, 380, "the level report")],
+         ("{}    100", LARGE, BOX_ROOM, "the level report (a message box)")],
     13: [("{} 123456", SMALL, 135, "the score text of the command bar"),
          ("{}", SMALL, 180, "the high-score score column"),
-         ("{}  12345", LARGE, 380, "the level report")],
+         ("{}  12345", LARGE, BOX_ROOM, "the level report (a message box)")],
     14: [("{}", SMALL, 118, MENU)],
     16: [("{}", SMALL, 118, MENU)],
     17: [("{}", SMALL, 118, MENU)],
@@ -194,29 +203,29 @@ LANG_USES = {
     30: [("{}", SMALL, 620, "the end of the tutorial")],
     31: [("{}", SMALL, 118, MENU)],
     32: [("{}", SMALL, 620, "the profile screen heading")],
-    33: [("{}", SMALL, 325, "the hint scroll"),
+    33: [("{}", SMALL, HINT_ROOM, HINT),
          ("{}", SMALL, 620, "a floating message")],
-    34: [("{}      3", LARGE, 380, "the level report")],
-    35: [("{}     25", LARGE, 380, "the level report")],
-    36: [("{}     25", LARGE, 380, "the level report")],
-    37: [("{}", LARGE, 380, "a message box")],
-    38: [("{}", LARGE, 380, "a message box")],
-    39: [("{}", LARGE, 380, "a message box")],
-    40: [("{} 99 {41}", LARGE, 380, "the catch game result")],
-    42: [("{} 100 %", LARGE, 380, "a bonus game result")],
+    34: [("{}      3", LARGE, BOX_ROOM, "the level report (a message box)")],
+    35: [("{}     25", LARGE, BOX_ROOM, "the level report (a message box)")],
+    36: [("{}     25", LARGE, BOX_ROOM, "the level report (a message box)")],
+    37: [("{}", LARGE, BOX_ROOM, BOX)],
+    38: [("{}", LARGE, BOX_ROOM, BOX)],
+    39: [("{}", LARGE, BOX_ROOM, BOX)],
+    40: [("{} 99 {41}", LARGE, BOX_ROOM, "the catch game result (a message box)")],
+    42: [("{} 100 %", LARGE, BOX_ROOM, "a bonus game result (a message box)")],
     43: [("{}", SMALL, 190, "the catch game caption (the symbol follows at x 220)")],
-    44: [("{}", LARGE, 380, "a message box")],
-    45: [("{}", LARGE, 380, "a message box")],
-    46: [("{}", LARGE, 380, "a message box")],
+    44: [("{}", LARGE, BOX_ROOM, BOX)],
+    45: [("{}", LARGE, BOX_ROOM, BOX)],
+    46: [("{}", LARGE, BOX_ROOM, BOX)],
     50: [("{}", SMALL, 118, MENU)],
     51: [("{}", SMALL, 118, MENU)],
     52: [("{}", SMALL, 118, MENU)],
-    53: [("{}", LARGE, 380, "a message box")],
-    54: [("{}", LARGE, 380, "a message box")],
-    55: [("{}", LARGE, 380, "a message box")],
-    56: [("{}", LARGE, 380, "a message box")],
-    57: [("{}", LARGE, 380, "a message box")],
-    58: [("{}", LARGE, 380, "a message box")],
+    53: [("{}", LARGE, BOX_ROOM, BOX)],
+    54: [("{}", LARGE, BOX_ROOM, BOX)],
+    55: [("{}", LARGE, BOX_ROOM, BOX)],
+    56: [("{}", LARGE, BOX_ROOM, BOX)],
+    57: [("{}", LARGE, BOX_ROOM, BOX)],
+    58: [("{}", LARGE, BOX_ROOM, BOX)],
     66: [("{}", SMALL, 300, "the game-complete title (drawn twice as wide)")],
     67: [("{}", SMALL, 620, "the game-complete prompt")],
     70: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
@@ -248,9 +257,6 @@ def build_lang(path, ruler):
     return [texts.get(n, "") for n in range(LINES)]
 
 
-HINT_ROWS, HINT_ROOM = 5, 325
-
-
 def build_help(path, ruler):
     entries = read_numbered(path, 1, LINES)
     for k, (text, lineno) in entries.items():
@@ -258,7 +264,7 @@ def build_help(path, ruler):
         if len(rows) > HINT_ROWS:
             fail(path, lineno, f"hint {k} has {len(rows)} lines, the hint scroll shows {HINT_ROWS}")
         for row in rows:
-            check_width(ruler, path, lineno, row, SMALL, HINT_ROOM, "the hint scroll")
+            check_width(ruler, path, lineno, row, SMALL, HINT_ROOM, HINT)
     return [entries[k][0] if k in entries else "" for k in range(1, LINES + 1)]
 
 
