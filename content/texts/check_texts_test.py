@@ -13,8 +13,8 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-TOOL = os.path.join(HERE, "make_texts.py")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_texts  # noqa: E402
 
 
 def replace_line(path, start, new):
@@ -91,20 +91,17 @@ CASES = [
 ]
 
 
-def run_check(source_dir, game_dir, font, languages):
-    return subprocess.run([sys.executable, TOOL, "check", source_dir, *languages,
-                           "--font", font, "--game-dir", game_dir],
-                          capture_output=True, text=True)
+def run_check(source_dir, game_dir, ruler, languages):
+    """The problems the check reports, as one text."""
+    return "\n".join(make_texts.check_all(source_dir, languages, ruler, game_dir))
 
 
-def build_game_files(sources, game, languages):
+def build_game_files(sources, game, languages, ruler):
     os.makedirs(game)
     for language in languages:
-        for kind, source, output in (("lang", "{}.lang.src", "{}.lang"),
-                                     ("help", "{}.help.src", "{}.help.txt"),
-                                     ("tutorial", "tutorial.{}.src", "tutorial.{}.txt")):
-            subprocess.run([sys.executable, TOOL, kind, os.path.join(sources, source.format(language)),
-                            os.path.join(game, output.format(language))], check=True)
+        for kind, (source, output) in make_texts.SOURCES.items():
+            lines = make_texts.BUILDERS[kind](os.path.join(sources, source.format(language)), ruler)
+            make_texts.write_latin1(os.path.join(game, output.format(language)), lines)
 
 
 def fresh_copy(root, clean, name):
@@ -119,24 +116,37 @@ def main(argv):
     if not os.path.exists(font):
         print(f"FAIL: the game font {font} is not installed (scripts/install-deps.sh installs it)")
         return 1
+    ruler = make_texts.Ruler(font)  # one ruler: its glyph widths are measured once
+    if ruler.ft is None:
+        print("FAIL: cannot measure with the game font")
+        return 1
     failures = []
     with tempfile.TemporaryDirectory() as root:
         clean = os.path.join(root, "clean")
         sources, game = os.path.join(clean, "src"), os.path.join(clean, "game")
         shutil.copytree(source_dir, sources, ignore=lambda folder, names: [
             n for n in names if not n.endswith(".src")])
-        build_game_files(sources, game, languages)
-        result = run_check(sources, game, font, languages)
-        if result.returncode != 0:
-            failures.append(f"the shipped texts fail the check:\n{result.stderr}")
+        build_game_files(sources, game, languages, ruler)
+        problems = run_check(sources, game, ruler, languages)
+        if problems:
+            failures.append(f"the shipped texts fail the check:\n{problems}")
         for index, (what, spoil, words) in enumerate(CASES):
             sources, game = fresh_copy(root, clean, f"case{index}")
             spoil(sources, game)
-            result = run_check(sources, game, font, languages)
-            if result.returncode == 0:
+            problems = run_check(sources, game, ruler, languages)
+            if not problems:
                 failures.append(f"{what}: the check passed")
-            elif not all(word in result.stderr for word in words):
-                failures.append(f"{what}: expected {words} in:\n{result.stderr}")
+            elif not all(word in problems for word in words):
+                failures.append(f"{what}: expected {words} in:\n{problems}")
+        # The command the tests run fails too, not only the function.
+        tool = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make_texts.py")
+        sources, game = fresh_copy(root, clean, "command")
+        CASES[0][1](sources, game)
+        result = subprocess.run([sys.executable, tool, "check", sources, *languages, "--font", font,
+                                 "--game-dir", game], capture_output=True, text=True)
+        if result.returncode == 0 or "menu button" not in result.stderr:
+            failures.append(f"make_texts.py check on a spoiled copy: status {result.returncode}, "
+                            f"{result.stderr}")
     for failure in failures:
         print(f"FAIL: {failure}")
     if failures:
