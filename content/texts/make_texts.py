@@ -165,6 +165,9 @@ BOX = "a message box (between the parchment's rollers)"
 BOX_ROOM = 330
 HINT = "the hint scroll (up to the parchment's right roller)"
 HINT_ROWS, HINT_ROOM = 5, 300
+# START, OPTIONS and LOAD have an icon on the left of their button (x 11 to
+# 22); their centred labels keep 2 px clear of it: 2 * (64 - 25) = 78 px.
+ICON_MENU, ICON_MENU_ROOM = "a 128 px menu button with an icon on its left", 78
 # A volume row draws "<" 10 px inside its 128 px button and ">" 20 px inside
 # the other end, both 10 px wide; the centred label keeps 2 px clear of both.
 VOLUME, VOLUME_ROOM = "a volume button (between its < and > marks)", 84
@@ -177,7 +180,7 @@ LANG_USES = {
     4: [("{}", SMALL, 620, "a floating message")],
     5: [("{}", SMALL, 620, "a floating message")],
     6: [("{}", SMALL, 620, "a floating message")],
-    8: [("{}", SMALL, 118, MENU)],
+    8: [("{}", SMALL, ICON_MENU_ROOM, ICON_MENU)],
     10: [("{}", SMALL, 620, "a floating message")],
     11: [("{}[ABCDEFGHIJKL]{12} [100]", SMALL, 620, "the title block")],
     12: [("{} 100", SMALL, 110, "the level text of the command bar"),
@@ -191,9 +194,9 @@ LANG_USES = {
     17: [("{}", SMALL, 118, MENU)],
     18: [("{}", SMALL, 118, MENU)],
     19: [("{}", SMALL, 118, MENU)],
-    21: [("{}", SMALL, 118, MENU)],
+    21: [("{}", SMALL, ICON_MENU_ROOM, ICON_MENU)],
     22: [("{}", SMALL, 118, MENU)],
-    23: [("{}", SMALL, 118, MENU)],
+    23: [("{}", SMALL, ICON_MENU_ROOM, ICON_MENU)],
     24: [("{}", SMALL, 118, MENU)],
     25: [("{}", SMALL, VOLUME_ROOM, VOLUME)],
     26: [("{}", SMALL, VOLUME_ROOM, VOLUME)],
