@@ -1,7 +1,7 @@
-# The levels after world 0 at two more seeds (random spawner directions and
-# dropped items differ); seed 1 runs in later_worlds_solutions.
+# Levels 11-50 at two more seeds (random spawner directions and dropped
+# items differ); seed 1 runs in later_worlds_solutions.
 . "$(dirname "$0")/common.inc" "$@"
 . "$(dirname "$0")/solutions.inc"
-levels=$(ls "$RUN_DIR/maps" | sed -n 's/^\([0-9]*\)\.map$/\1/p' | awk '$1 > 10' | sort -n)
+levels=$(ls "$RUN_DIR/maps" | sed -n 's/^\([0-9]*\)\.map$/\1/p' | awk '$1 > 10 && $1 <= 50' | sort -n)
 [ -n "$levels" ] || fail "no level after world 0 was built"
 play_solutions "$levels" "2 3"

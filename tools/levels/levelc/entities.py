@@ -4,7 +4,7 @@ checked and turned into the integer fields of the level file."""
 import re
 
 from .parsing import LevelError, parse_cell, parse_time
-from .tables import (ACTIONS, ACTION_HINT, BONUS_KIND_COUNT, COLOURS, CREATURE_DRIFTER,
+from .tables import (ACTIONS, ACTION_HINT, ACTION_PLACE_COLOUR_CHANGER, BONUS_KIND_COUNT, COLOURS, CREATURE_DRIFTER,
                      CREATURE_GLYPH, CREATURE_HAZARD, CREATURE_ORNAMENT, CREATURE_POINTER,
                      CREATURE_SNAPPER, CREATURE_TRAPDOOR, CREATURE_WANDERER, DIRECTIONS, HOLE,
                      KIND_ACCELERATOR, KIND_BASE, KIND_BONUS, KIND_COLOUR_CHANGER, KIND_CREATURE,
@@ -145,7 +145,9 @@ def build_entities(lv):
     lv.records = records
     # Every spawner's colour needs a base that takes it.
     base_colours = {r["par1"] for r in records if r["tipo"] == KIND_BASE}
+    # A changer counts whether the level starts with it or a switch puts it down.
     changers = {r["par1"] for r in records if r["tipo"] == KIND_COLOUR_CHANGER}
+    changers |= {par[2] for r in records for code, par in r["actions"] if code == ACTION_PLACE_COLOUR_CHANGER}
     for e in lv.entities.values():
         if e.kind == "spawner":
             c = opt_choice(lv, e, "colour", COLOURS)
