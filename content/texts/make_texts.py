@@ -4,6 +4,7 @@
     make_texts.py lang     SOURCE OUTPUT [--font FONT]   ->  <language>.lang
     make_texts.py help     SOURCE OUTPUT [--font FONT]   ->  <language>.help.txt
     make_texts.py tutorial SOURCE OUTPUT [--font FONT]   ->  tutorial.<language>.txt
+    make_texts.py check    SOURCE_DIR LANGUAGE... [--font FONT] [--game-dir DIR]
 
 The game reads one byte per character, so every output is Latin-1 with CR LF
 line ends. A character outside Latin-1 (or a control character) stops the
@@ -25,6 +26,14 @@ Source formats (lines starting with '#' are comments everywhere):
 
 Both numbered files are always written with all 100 lines, so switching
 language replaces every text of the previous one.
+
+"check" runs all three conversions of every language named (reporting every
+file that fails, not only the first) and then compares the languages with
+each other: the same language lines and hints must be given in every one,
+and every tutorial must have the same pages with the same pictures. With
+--game-dir it also reads the files the game will read and refuses any byte
+that is not printable Latin-1, a line not ending in CR LF, or a file that
+differs from what its source makes now.
 """
 
 import argparse
@@ -66,6 +75,13 @@ class Ruler:
             return
         self.ft, self.face, self.cache = ft, face, {}
 
+    def missing_glyphs(self, text):
+        """Characters the font has no glyph for: the game would draw nothing there."""
+        if self.ft is None:
+            return []
+        return sorted({ch for ch in text if ch != " " and
+                       self.ft.FT_Get_Char_Index(self.face, ctypes.c_ulong(ord(ch))) == 0})
+
     def width(self, text, size):
         if self.ft is None:
             return 0
@@ -83,6 +99,9 @@ class Ruler:
 
 
 def check_width(ruler, path, lineno, text, size, room, what):
+    missing = ruler.missing_glyphs(text)
+    if missing:
+        fail(path, lineno, f"the game font has no glyph for {' '.join(missing)}")
     w = ruler.width(text, size)
     if w > room:
         fail(path, lineno, f"'{text}' is {w:.0f} px wide at {size} px, {what} leaves {room} px")
@@ -137,64 +156,83 @@ def read_numbered(path, first, last):
 
 
 MENU = "a 128 px menu button"
+# The parchment picture (400 px wide as drawn) has a roller at each end; the
+# writing surface between them runs from x 31 to x 369 of the picture.
+# A message box draws it at x 120 and centres its lines on the screen
+# (x 320): 4 px clear of each roller leaves 330 px. The hint scroll draws it
+# at x 10 and starts its lines at x 75: up to the right roller, 300 px.
+BOX = "a message box (between the parchment's rollers)"
+BOX_ROOM = 330
+HINT = "the hint scroll (up to the parchment's right roller)"
+HINT_ROWS, HINT_ROOM = 5, 300
+# START, OPTIONS and LOAD have an icon on the left of their button (x 11 to
+# 22); their centred labels keep 2 px clear of it: 2 * (64 - 25) = 78 px.
+ICON_MENU, ICON_MENU_ROOM = "a 128 px menu button with an icon on its left", 78
+# A volume row draws "<" 10 px inside its 128 px button and ">" 20 px inside
+# the other end, both 10 px wide; the centred label keeps 2 px clear of both.
+VOLUME, VOLUME_ROOM = "a volume button (between its < and > marks)", 84
+# The display cycler widens its button on both sides to hold its widest
+# label; kept within 180 px so the options column stays one column.
+CYCLER, CYCLER_ROOM = "the display cycler (a button widened to its label)", 180
 # Where each language line is shown: (pattern, font size, room in px, place).
 # '{}' stands for the line itself, '{11}' and such for another line.
 LANG_USES = {
     4: [("{}", SMALL, 620, "a floating message")],
     5: [("{}", SMALL, 620, "a floating message")],
     6: [("{}", SMALL, 620, "a floating message")],
-    8: [("{}", SMALL, 118, MENU)],
+    8: [("{}", SMALL, ICON_MENU_ROOM, ICON_MENU)],
     10: [("{}", SMALL, 620, "a floating message")],
     11: [("{}[ABCDEFGHIJKL]{12} [100]", SMALL, 620, "the title block")],
     12: [("{} 100", SMALL, 110, "the level text of the command bar"),
          ("{}", SMALL, 95, "the high-score level column"),
-         ("{}    100", LARGE, 380, "the level report")],
-    13: [("{} 123456", SMALL, 125, "the score text of the command bar"),
+         ("{}    100", LARGE, BOX_ROOM, "the level report (a message box)")],
+    13: [("{} 123456", SMALL, 135, "the score text of the command bar"),
          ("{}", SMALL, 180, "the high-score score column"),
-         ("{}  12345", LARGE, 380, "the level report")],
+         ("{}  12345", LARGE, BOX_ROOM, "the level report (a message box)")],
     14: [("{}", SMALL, 118, MENU)],
     16: [("{}", SMALL, 118, MENU)],
     17: [("{}", SMALL, 118, MENU)],
     18: [("{}", SMALL, 118, MENU)],
     19: [("{}", SMALL, 118, MENU)],
-    21: [("{}", SMALL, 118, MENU)],
+    21: [("{}", SMALL, ICON_MENU_ROOM, ICON_MENU)],
     22: [("{}", SMALL, 118, MENU)],
-    23: [("{}", SMALL, 118, MENU)],
+    23: [("{}", SMALL, ICON_MENU_ROOM, ICON_MENU)],
     24: [("{}", SMALL, 118, MENU)],
-    25: [("{}", SMALL, 80, "a volume button (between its < and > marks)")],
-    26: [("{}", SMALL, 80, "a volume button (between its < and > marks)")],
+    25: [("{}", SMALL, VOLUME_ROOM, VOLUME)],
+    26: [("{}", SMALL, VOLUME_ROOM, VOLUME)],
     27: [("{}", SMALL, 145, "the high-score name column")],
     28: [("{}", SMALL, 620, "a floating message")],
     29: [("{}", SMALL, 620, "the tutorial prompt")],
     30: [("{}", SMALL, 620, "the end of the tutorial")],
     31: [("{}", SMALL, 118, MENU)],
     32: [("{}", SMALL, 620, "the profile screen heading")],
-    33: [("{}", SMALL, 325, "the hint scroll")],
-    34: [("{}      3", LARGE, 380, "the level report")],
-    35: [("{}     25", LARGE, 380, "the level report")],
-    36: [("{}     25", LARGE, 380, "the level report")],
-    37: [("{}", LARGE, 380, "a message box")],
-    38: [("{}", LARGE, 380, "a message box")],
-    39: [("{}", LARGE, 380, "a message box")],
-    40: [("{} 99 {41}", LARGE, 380, "the catch game result")],
-    42: [("{} 100 %", LARGE, 380, "a bonus game result")],
+    33: [("{}", SMALL, HINT_ROOM, HINT),
+         ("{}", SMALL, 620, "a floating message")],
+    34: [("{}      3", LARGE, BOX_ROOM, "the level report (a message box)")],
+    35: [("{}     25", LARGE, BOX_ROOM, "the level report (a message box)")],
+    36: [("{}     25", LARGE, BOX_ROOM, "the level report (a message box)")],
+    37: [("{}", LARGE, BOX_ROOM, BOX)],
+    38: [("{}", LARGE, BOX_ROOM, BOX)],
+    39: [("{}", LARGE, BOX_ROOM, BOX)],
+    40: [("{} 99 {41}", LARGE, BOX_ROOM, "the catch game result (a message box)")],
+    42: [("{} 100 %", LARGE, BOX_ROOM, "a bonus game result (a message box)")],
     43: [("{}", SMALL, 190, "the catch game caption (the symbol follows at x 220)")],
-    44: [("{}", LARGE, 380, "a message box")],
-    45: [("{}", LARGE, 380, "a message box")],
-    46: [("{}", LARGE, 380, "a message box")],
+    44: [("{}", LARGE, BOX_ROOM, BOX)],
+    45: [("{}", LARGE, BOX_ROOM, BOX)],
+    46: [("{}", LARGE, BOX_ROOM, BOX)],
     50: [("{}", SMALL, 118, MENU)],
     51: [("{}", SMALL, 118, MENU)],
     52: [("{}", SMALL, 118, MENU)],
-    53: [("{}", LARGE, 380, "a message box")],
-    54: [("{}", LARGE, 380, "a message box")],
-    55: [("{}", LARGE, 380, "a message box")],
-    56: [("{}", LARGE, 380, "a message box")],
-    57: [("{}", LARGE, 380, "a message box")],
-    58: [("{}", LARGE, 380, "a message box")],
+    53: [("{}", LARGE, BOX_ROOM, BOX)],
+    54: [("{}", LARGE, BOX_ROOM, BOX)],
+    55: [("{}", LARGE, BOX_ROOM, BOX)],
+    56: [("{}", LARGE, BOX_ROOM, BOX)],
+    57: [("{}", LARGE, BOX_ROOM, BOX)],
+    58: [("{}", LARGE, BOX_ROOM, BOX)],
     66: [("{}", SMALL, 300, "the game-complete title (drawn twice as wide)")],
     67: [("{}", SMALL, 620, "the game-complete prompt")],
-    70: [("{}", SMALL, 150, "the display cycler (a slightly widened button)")],
-    71: [("{}", SMALL, 150, "the display cycler (a slightly widened button)")],
+    70: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
+    71: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
     72: [("{} ABCDEFGHIJKL", SMALL, 620, "the title greeting")],
     73: [("{}", SMALL, 118, MENU)],
     74: [("{}", SMALL, 118, MENU)],
@@ -208,6 +246,8 @@ def build_lang(path, ruler):
     for n in sorted(LANG_USES):
         if n not in entries:
             fail(path, 0, f"text {n} is missing; the game shows it")
+        if not entries[n][0].strip():
+            fail(path, entries[n][1], f"text {n} is empty; the game shows it")
     for n, uses in LANG_USES.items():
         text, lineno = entries[n]
         if n in MENU_LINES and len(text) >= 2 and text.startswith("'") and text.endswith("'"):
@@ -220,9 +260,6 @@ def build_lang(path, ruler):
     return [texts.get(n, "") for n in range(LINES)]
 
 
-HINT_ROWS, HINT_ROOM = 5, 325
-
-
 def build_help(path, ruler):
     entries = read_numbered(path, 1, LINES)
     for k, (text, lineno) in entries.items():
@@ -230,7 +267,7 @@ def build_help(path, ruler):
         if len(rows) > HINT_ROWS:
             fail(path, lineno, f"hint {k} has {len(rows)} lines, the hint scroll shows {HINT_ROWS}")
         for row in rows:
-            check_width(ruler, path, lineno, row, SMALL, HINT_ROOM, "the hint scroll")
+            check_width(ruler, path, lineno, row, SMALL, HINT_ROOM, HINT)
     return [entries[k][0] if k in entries else "" for k in range(1, LINES + 1)]
 
 
@@ -306,7 +343,140 @@ def check_page(path, page, ruler):
 BUILDERS = {"lang": build_lang, "help": build_help, "tutorial": build_tutorial}
 
 
+# --- all languages together ----------------------------------------------------
+
+SOURCES = {  # kind -> (source name, game file name) for a language
+    "lang": ("{}.lang.src", "{}.lang"),
+    "help": ("{}.help.src", "{}.help.txt"),
+    "tutorial": ("tutorial.{}.src", "tutorial.{}.txt"),
+}
+
+
+def given_numbers(path, first, last):
+    return {n for n, (text, _) in read_numbered(path, first, last).items() if text.strip()}
+
+
+def tutorial_pages(lines):
+    """The pictures of each page, in order: what must match from language to language."""
+    pages, page = [], None
+    for line in lines:
+        if line == "*START_PAGE":
+            page = []
+        elif line.startswith("*END_PAGE"):
+            pages.append(tuple(page))
+            page = None
+        elif page is not None and line.startswith("*"):
+            page.append(line.partition(":")[2])
+    return pages
+
+
+def compare_languages(source_dir, languages, built):
+    """Every language must give what any other gives; returns the differences."""
+    problems = []
+
+    def differ(kind, label, sets):
+        union = set().union(*sets.values())
+        for language, have in sets.items():
+            lacking = sorted(union - have)
+            if lacking:
+                others = [other for other, theirs in sets.items() if theirs & set(lacking)]
+                path = os.path.join(source_dir, SOURCES[kind][0].format(language))
+                shown = ", ".join(str(n) for n in lacking)
+                problems.append(f"{path}: {label} {shown} missing (given by {', '.join(others)})")
+
+    for kind, first, last, label in (("lang", 0, LINES - 1, "text"), ("help", 1, LINES, "hint")):
+        sets = {}
+        for language in languages:
+            path = os.path.join(source_dir, SOURCES[kind][0].format(language))
+            try:
+                sets[language] = given_numbers(path, first, last)
+            except (TextError, OSError, UnicodeDecodeError):
+                pass  # already reported by the conversion
+        if sets:
+            differ(kind, label, sets)
+
+    pages = {language: tutorial_pages(built[language]["tutorial"])
+             for language in languages if built[language].get("tutorial") is not None}
+    if pages:
+        reference = next(iter(pages))
+        for language, mine in pages.items():
+            path = os.path.join(source_dir, SOURCES["tutorial"][0].format(language))
+            theirs = pages[reference]
+            if len(mine) != len(theirs):
+                problems.append(f"{path}: {len(mine)} pages, the {reference} tutorial has {len(theirs)}")
+                continue
+            for index, (a, b) in enumerate(zip(mine, theirs), 1):
+                if a != b:
+                    problems.append(f"{path}: page {index} shows pictures {list(a)}, "
+                                    f"the {reference} tutorial {list(b)}")
+    return problems
+
+
+def check_game_file(path, expected):
+    """The file the game reads: printable Latin-1 bytes, CR LF lines, and what the source makes."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError as error:
+        return [f"{path}: {error.strerror}"]
+    problems = []
+    for lineno, line in enumerate(data.split(b"\n")[:-1] if data.endswith(b"\n") else data.split(b"\n"), 1):
+        if not line.endswith(b"\r"):
+            problems.append(f"{path}:{lineno}: line does not end in CR LF")
+            continue
+        for col, byte in enumerate(line[:-1], 1):
+            if byte < 32 or 127 <= byte < 160:
+                problems.append(f"{path}:{lineno}: column {col}: byte {byte:#04x} is not printable Latin-1")
+                break
+    if not problems and data != "".join(line + "\r\n" for line in expected).encode("latin-1"):
+        problems.append(f"{path}: differs from what its source makes now (stale build?)")
+    return problems
+
+
+def check_all(source_dir, languages, ruler, game_dir=None):
+    problems = []
+    built = {}
+    for language in languages:
+        built[language] = {}
+        for kind, (source, output) in SOURCES.items():
+            path = os.path.join(source_dir, source.format(language))
+            try:
+                lines = BUILDERS[kind](path, ruler)
+            except TextError as error:
+                problems.append(str(error))
+                lines = None
+            except (OSError, UnicodeDecodeError) as error:
+                problems.append(f"{path}: {error}")
+                lines = None
+            built[language][kind] = lines
+            if game_dir and lines is not None:
+                problems += check_game_file(os.path.join(game_dir, output.format(language)), lines)
+    return problems + compare_languages(source_dir, languages, built)
+
+
+def check_main(argv):
+    parser = argparse.ArgumentParser(prog="make_texts.py check")
+    parser.add_argument("source_dir")
+    parser.add_argument("languages", nargs="+")
+    parser.add_argument("--font", help="TrueType file to measure widths with")
+    parser.add_argument("--game-dir", help="folder of the converted files to check as well")
+    args = parser.parse_args(argv)
+    ruler = Ruler(args.font)
+    if args.font and ruler.ft is None:
+        print("make_texts: error: cannot measure with the font given", file=sys.stderr)
+        return 1
+    problems = check_all(args.source_dir, args.languages, ruler, args.game_dir)
+    for problem in problems:
+        print(f"make_texts: error: {problem}", file=sys.stderr)
+    if problems:
+        return 1
+    print(f"make_texts: {len(args.languages)} languages checked")
+    return 0
+
+
 def main(argv):
+    if argv[:1] == ["check"]:
+        return check_main(argv[1:])
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("kind", choices=sorted(BUILDERS))
     parser.add_argument("source")

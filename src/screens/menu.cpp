@@ -34,19 +34,6 @@ std::string unquoted(const std::string& text) {
     return isQuoted(text) ? text.substr(1, text.size() - 2) : text;
 }
 
-// A cycler's hit box fits its widest label.
-void fitCyclerLabels(tmenu& cycler, std::vector<std::string>& labels) {
-    cycler.item.clear();
-    int widest = cycler.x2 - cycler.x - labelPadding;
-    for (std::string& label : labels) {
-        label = unquoted(label);
-        cycler.item.push_back(label);
-        widest = std::max(widest, platform::textWidth(label));
-    }
-    cycler.x2 = cycler.x + widest + labelPadding;
-    cycler.item_current = 0;
-}
-
 void copyTemplate(const tmenu& menu, tmenu& item) {
     item.x = menu.x;
     item.y = menu.y;
@@ -72,11 +59,10 @@ void copyTemplate(const tmenu& menu, tmenu& item) {
 
 // A label wider than the button picture widens the picture and the hit box
 // by the same amount on each side, so the label stays centred on it.
-void fitPicture(tmenu& item) {
+void fitPicture(tmenu& item, int labelWidth) {
     const int pictureWidth = platform::imageWidth(item.imagePointer);
     if (pictureWidth <= 0) return;
     item.x2 = item.x + pictureWidth;
-    const int labelWidth = platform::textWidth(item.testo);
     if (labelWidth <= pictureWidth) return;
     const float stretch = static_cast<float>(labelWidth) / pictureWidth + 0.15f;
     const int shift = platform::truncToInt(pictureWidth * (stretch - 1.0f) / 2.0f);
@@ -84,6 +70,29 @@ void fitPicture(tmenu& item) {
     item.x2 += shift;
     item.sSize = stretch;
     item.nSize = stretch;
+}
+
+// A cycler fits its widest label: on a picture row like a text row does,
+// otherwise by a hit box reaching as far right as that label.
+void fitCyclerLabels(tmenu& cycler, std::vector<std::string>& labels) {
+    cycler.item.clear();
+    int widest = 0;
+    for (std::string& label : labels) {
+        label = unquoted(label);
+        cycler.item.push_back(label);
+        widest = std::max(widest, platform::textWidth(label));
+    }
+    cycler.item_current = 0;
+    if (const MenuPtr parent = cycler.parent.lock();
+        parent && platform::imageWidth(cycler.imagePointer) > 0) {
+        // Back to the unwidened picture first, so fitting again stays put.
+        cycler.x = parent->x;
+        cycler.sSize = parent->sSize;
+        cycler.nSize = parent->nSize;
+        fitPicture(cycler, widest);
+        return;
+    }
+    cycler.x2 = cycler.x + std::max(cycler.x2 - cycler.x - labelPadding, widest) + labelPadding;
 }
 
 }  // namespace
@@ -116,7 +125,7 @@ MenuPtr tmenu::AddItem(int kind, const std::string& label, const std::string& ke
     added->link = target;
     copyTemplate(*this, *added);
     added->x2 = added->x + platform::textWidth(added->testo) + labelPadding;
-    fitPicture(*added);
+    fitPicture(*added, platform::textWidth(added->testo));
     if (where == menuAddFirst) {
         kids.insert(kids.begin(), added);
     } else {

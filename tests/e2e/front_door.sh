@@ -15,11 +15,11 @@ run_game() {
         || fail "$1: exit status $?: $(tail -3 "$1.log")"
 }
 
-# Language rows (two languages) from y 208, profile rows from y 130, title
-# rows from y 160: every button 32 high.
+# Language rows (five languages, "english" second) from y 160, profile rows
+# from y 130, title rows from y 160: every button 32 high.
 cat > first.script <<'SCRIPT'
 5 state first-language.json
-6 mouse 320 224
+6 mouse 320 208
 6 click left
 12 state first-profile.json
 14 mouse 300 146
@@ -58,7 +58,7 @@ def state(name):
     return json.load(open(name))
 s = state("first-language.json")
 assert s["screen"] == "language", s["screen"]
-assert [row["label"] for row in s["menu"]] == ["english", "italiano"], s["menu"]
+assert [row["label"] for row in s["menu"]] == ["deutsch", "english", "espanol", "francais", "italiano"], s["menu"]
 s = state("first-profile.json")
 assert s["screen"] == "profile", s["screen"]
 assert [row["key"] for row in s["menu"]] == ["CREATE", "BACK"], s["menu"]

@@ -65,7 +65,7 @@ PY
 # then the first profile row. Either way START is clicked and play runs.
 cat > play.script <<'SCRIPT'
 5 state start.json
-6 mouse 320 224
+6 mouse 320 208
 6 click left
 14 mouse 300 146
 14 click left

@@ -21,10 +21,11 @@ run_game() {  # FOLDER SCRIPT
         || fail "$2: exit status $?: $(tail -3 "$2.log")"
 }
 
-# Language (first row), new profile "ann", then START on the title.
+# Language ("english", the second of five rows), new profile "ann", then
+# START on the title.
 new_player() {
     cat <<'SCRIPT'
-6 mouse 320 224
+6 mouse 320 208
 6 click left 5
 14 mouse 300 146
 14 click left 5

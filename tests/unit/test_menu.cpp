@@ -124,6 +124,38 @@ TEST_F(MenuTest, AWideLabelWidensPictureAndHitBoxAlikeOnBothSides) {
     EXPECT_EQ(wide->nSize, wide->sSize);
 }
 
+// A cycler's button holds whichever label it shows: a label wider than the
+// picture widens picture and hit box on both sides, as for a text row, and
+// every label is centred on the button (the display mode in Spanish is one).
+TEST_F(MenuTest, ACyclerWidensItsPictureOnBothSidesForItsWidestLabel) {
+    MenuPtr menu = tmenu::Create(100, 50, button, 0, 1);
+    std::vector<std::string> narrow = {"Ok", "No"};
+    MenuPtr plain = menu->AddItemCycler(narrow, "PLAIN", nullptr);
+    EXPECT_EQ(plain->x, 100);
+    EXPECT_EQ(plain->x2, 100 + buttonWidth);
+    std::string wide = "A label far wider than any button";
+    while (platform::textWidth(wide) <= buttonWidth) wide += " and wider";
+    std::vector<std::string> labels = {"Ok", wide};
+    MenuPtr row = menu->AddItemCycler(labels, "WIDE", nullptr);
+    const int shift = 100 - row->x;
+    EXPECT_GT(shift, 0);
+    EXPECT_EQ(row->x2, 100 + buttonWidth + shift);
+    EXPECT_GT(row->sSize, static_cast<float>(platform::textWidth(wide)) / buttonWidth);
+    EXPECT_EQ(row->nSize, row->sSize);
+    for (int shown = 0; shown < 2; ++shown) {
+        const int left = row->CalcJustify(row->x, 0);
+        const int labelWidth = platform::textWidth(row->shownLabel());
+        EXPECT_GE(left, row->x);
+        EXPECT_LE(left + labelWidth, row->x2);
+        EXPECT_NEAR(left + labelWidth / 2, 100 + buttonWidth / 2, 1) << row->shownLabel();
+        EXPECT_EQ(clickAt(100 + buttonWidth / 2, 60 + 32), "WIDE");
+    }
+    // Fitting the same labels again leaves the row where it was.
+    row->ChangeItems(labels);
+    EXPECT_EQ(row->x, 100 - shift);
+    EXPECT_EQ(row->x2, 100 + buttonWidth + shift);
+}
+
 TEST_F(MenuTest, TwoClicksInOneFrameMakeOneReport) {
     MenuPtr menu = tmenu::Create(100, 50, button, 0, 1);
     MenuPtr row = menu->AddItemButton("Sound", "SOUND", 1, nullptr);
