@@ -30,6 +30,8 @@ inline ::testing::AssertionResult startHeadlessPlatform(const HeadlessSetup& set
     options.headless = true;
     options.noDraw = !setup.drawing;
     options.stepMs = kTestStepMs;
+    // The test's own folder for both layers, even where the game is installed.
+    options.dataDir = ".";
     if (!platform::startPlatform(options)) {
         return ::testing::AssertionFailure() << "the headless platform did not start";
     }
