@@ -29,6 +29,9 @@ namespace platform {
 namespace {
 
 constexpr int kUnknownRefresh = 60;
+// A window can shrink to a quarter of the logical size; smaller, nothing
+// on the screen could be read or hit.
+constexpr int kSmallestWindowShare = 4;
 
 struct ScancodeKey {
     SDL_Scancode code;
@@ -252,7 +255,10 @@ bool WindowBackend::createWindow(bool fullScreen) {
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * factor,
                                height_ * factor, flags);
-    return window_ != nullptr;
+    if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, width_ / kSmallestWindowShare,
+                             height_ / kSmallestWindowShare);
+    return true;
 }
 
 // OpenGL where it runs on a GPU, the software canvas where it would not or
@@ -526,11 +532,9 @@ void WindowBackend::setPointerVisible(bool visible) {
 // points, which differ from them on high-density screens.
 void WindowBackend::outputSize(int& outW, int& outH) const {
     outW = outH = 0;
-    if (renderer_) {
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    } else {
-        SDL_GetWindowSizeInPixels(window_, &outW, &outH);
-    }
+    // Not SDL_GetRendererOutputSize: between frames the back buffer is the
+    // render target, and that call would answer with the texture's size.
+    SDL_GetWindowSizeInPixels(window_, &outW, &outH);
 }
 
 Letterbox WindowBackend::outputLetterbox() const {

@@ -1,9 +1,12 @@
 # The real window under Xvfb: F11 switches to full screen and Alt+Enter
-# back, the same window keeps playing (no pause, no new window), and the
-# game's display mode follows, as the options row would set it.
+# back, the same window keeps playing (no pause, no new window), the game's
+# display mode follows as the options row would set it, and the window is
+# back at its size afterwards. (Xvfb has no window manager to carry out
+# the full-screen request itself, so the full-screen size is not checked.)
 . "$(dirname "$0")/common.inc" "$@"
 copy_run_folder
 cd "$WORK"
+python3 "$TESTS/e2e/write_map.py" run/maps/1.map 8 3 "0-7,1" "1,1,1,2,1,600000" "2,6,1,1,0,0"
 mkdir -p states
 frame=5
 while [ "$frame" -le 6000 ]; do echo "$frame state states/$frame.json"; frame=$((frame + 5)); done > live.script
@@ -40,7 +43,6 @@ for name, mode in (("windowed.json", 0), ("full.json", 1), ("back.json", 0)):
     state = load(name)
     assert state["fullScreen"] == mode, (name, state["fullScreen"])
     assert state["screen"] == "play", (name, state["screen"])
-assert size("full.size") == (1600, 1200), size("full.size")
-assert size("back.size") == size("windowed.size") != (1600, 1200), (size("windowed.size"), size("back.size"))
+assert size("back.size") == size("windowed.size"), (size("windowed.size"), size("back.size"))
 PY
 echo "ok"

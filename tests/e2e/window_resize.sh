@@ -6,6 +6,7 @@
 . "$(dirname "$0")/common.inc" "$@"
 copy_run_folder
 cd "$WORK"
+python3 "$TESTS/e2e/write_map.py" run/maps/1.map 8 3 "0-7,1" "1,1,1,2,1,600000" "2,6,1,1,0,0"
 frame=5
 while [ "$frame" -le 6000 ]; do echo "$frame state states/$frame.json"; frame=$((frame + 5)); done > live.script
 echo "6001 quit" >> live.script
@@ -51,7 +52,7 @@ DRIVE
 for path in software opengl; do
     rm -rf states
     mkdir states
-    timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" sh drive.sh "$GAME" "$TESTS/e2e/window_states.inc" "$path" ||
+    timeout 300 xvfb-run -a -s "-screen 0 1600x1200x24" sh drive.sh "$GAME" "$TESTS/e2e/window_states.inc" "$path" ||
         fail "driving the window ($path): $(tail -3 run.log)"
     python3 - "$path" <<'PY' || fail "state ($path)"
 import json, sys

@@ -63,8 +63,9 @@ TEST(PadPointer, DistancesInOneSecond) {
         EXPECT_LE(dx, c.maxX);
         EXPECT_GE(dy, c.minY);
         EXPECT_LE(dy, c.maxY);
-        // Nor in any single frame: 640 px/s is 10.24 px per 16 ms.
-        for (auto [x, y] : steps) EXPECT_LE(std::hypot(x, y), 11.0);
+        // Nor in any single frame: 640 px/s is 10.24 px per 16 ms, give or
+        // take the pixel a carried fraction adds on each axis.
+        for (auto [x, y] : steps) EXPECT_LE(std::hypot(x, y), 10.24 + std::sqrt(2.0));
     }
 }
 

@@ -127,6 +127,7 @@ TEST_F(TitleScreenTest, TheScalingRowSwitchesSmoothScalingAndGameCfgKeepsIt) {
     EXPECT_EQ(optionsMenu->kids[5]->link->kids[2]->shownLabel(), "Scale: smooth");
 
     snapshots.clear();
+    gameState = stateTitle;
     visit({{rowX, rowY(1)}, {rowX, rowY(5)}, {rowX, rowY(2)}});
     EXPECT_EQ(smoothScaling, 0);
     EXPECT_EQ(platform::scaleMode(), platform::ScaleMode::Sharp);

@@ -63,16 +63,18 @@ TEST(WindowFit, PictureAndPointerAtEverySize) {
                 EXPECT_NEAR(ly, probe[1], 2);
             }
         }
-        // The window's corners lie on the bars or the picture's corners.
+        // The window's corners lie on the bars or the picture's corners
+        // (shrunk, the corner point covers two logical pixels).
+        const int slack = box.scale >= 1 ? 0 : 1;
         int lx = -1, ly = -1;
         platform::windowToLogical(box, c.winW, c.winH, c.outW, c.outH, kWidth, kHeight, 0, 0, lx,
                                   ly);
-        EXPECT_EQ(lx, 0);
-        EXPECT_EQ(ly, 0);
+        EXPECT_NEAR(lx, 0, slack);
+        EXPECT_NEAR(ly, 0, slack);
         platform::windowToLogical(box, c.winW, c.winH, c.outW, c.outH, kWidth, kHeight, c.winW - 1,
                                   c.winH - 1, lx, ly);
-        EXPECT_EQ(lx, kWidth - 1);
-        EXPECT_EQ(ly, kHeight - 1);
+        EXPECT_NEAR(lx, kWidth - 1, slack);
+        EXPECT_NEAR(ly, kHeight - 1, slack);
     }
 }
 
