@@ -5,7 +5,6 @@
 #include "level/level_codes.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
-#include "platform/input.h"
 #include "play/goals.h"
 #include "play/play_state.h"
 #include "screens/screen_state_dump.h"
@@ -128,8 +127,6 @@ std::string writeStateJson() {
     json.field("fullScreen", fullScreen);
     json.field("screenWidth", screenWidth);
     json.field("screenHeight", screenHeight);
-    json.field("pointerX", platform::pointerX());
-    json.field("pointerY", platform::pointerY());
     json.field("userName", userName);
     writeScreenState(json);
     json.field("clock", platform::millisecs());
