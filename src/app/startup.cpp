@@ -127,6 +127,7 @@ void startGameAtLevel(int level) {
 void runGame(const platform::LaunchOptions& options) {
     platform::setStateWriter(writeStateJson);
     platform::setQuitHandler([] { quitGame(); });
+    platform::setFullScreenToggleHandler(toggleFullScreenFromKeys);
     registerPlaceVerb();
     // A normal start arrives at the title screen; "--level N" is the
     // developer's way straight into a level.

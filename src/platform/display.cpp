@@ -26,6 +26,7 @@ constexpr auto kPacedFrame =
 std::unique_ptr<RenderBackend> backend;
 std::function<bool(int, int, bool)> modeFilter;
 std::string windowTitle;
+ScaleMode chosenScaleMode = ScaleMode::Sharp;
 int frameNumber = 0;
 int flips = 0;
 // When the next paced flip is due; unset until the first paced flip.
@@ -83,6 +84,13 @@ void setWindowTitle(const std::string& title) {
     windowTitle = title;
     if (backend) backend->setTitle(windowTitle.c_str());
 }
+
+bool setDisplayFullScreen(bool fullScreen) {
+    return backend ? backend->setFullScreen(fullScreen) : true;
+}
+
+void setScaleMode(ScaleMode mode) { chosenScaleMode = mode; }
+ScaleMode scaleMode() { return chosenScaleMode; }
 
 // The script runs before presenting so that a screenshot taken by it shows
 // exactly the picture about to appear.

@@ -1,9 +1,12 @@
 #pragma once
 // The display: a logical screen of 640 x 480 (or 800 x 600) that the window
-// shows at the largest integer scale fitting the desktop, letterboxed in
-// full screen. The game only ever sees logical pixels.
+// shows letterboxed at the largest whole scale that fits, or smoothly
+// scaled when the player asks for it. The window can be resized and
+// maximised; the game only ever sees logical pixels.
 #include <functional>
 #include <string>
+
+#include "platform/window_fit.h"
 
 namespace platform {
 
@@ -15,6 +18,16 @@ int displayHeight();
 int displayDepth();
 int displayRefresh();
 void setWindowTitle(const std::string& title);
+
+// Switches the open window between windowed and full screen without
+// closing it, so nothing drawn or loaded is lost. False when the window
+// system refused; no display counts as done.
+bool setDisplayFullScreen(bool fullScreen);
+
+// Sharp (whole factors) unless the player chose smooth scaling. Kept
+// across displays; takes effect at the next frame shown.
+void setScaleMode(ScaleMode mode);
+ScaleMode scaleMode();
 
 // Shows the back buffer. sync -1: paced by the platform at 60 Hz (sleeps,
 // never spins); 0: at once; 1: wait for the vertical blank.

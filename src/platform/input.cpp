@@ -1,11 +1,14 @@
 #include "platform/input.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/frame_counter.h"
+#include "platform/pad_pointer.h"
 #include "platform/pointer_visibility.h"
 #include "platform/render_backend.h"
 #include "platform/script.h"
@@ -16,6 +19,10 @@ namespace {
 
 constexpr int kKeyCount = static_cast<int>(Key::Count);
 constexpr int kButtonCount = 4;  // index 0 unused: buttons are numbered from 1
+constexpr int kPadButtonCount = static_cast<int>(PadButton::Count);
+// The logical screen when no display is open.
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 480;
 // A player cannot type faster than the game reads; the bound only stops a
 // stuck script or a flood of events from growing the queue for ever.
 constexpr std::size_t kTypedQueueLimit = 256;
@@ -52,13 +59,42 @@ struct InputState {
     int pointerY = 0;
     std::array<Control, kButtonCount> buttons{};
     std::array<Control, kKeyCount> keys{};
+    std::array<Control, kPadButtonCount> padButtons{};
     std::deque<unsigned char> typed;
     bool suspended = false;
     bool closePending = false;
+    bool fullScreenToggle = false;
+    int stickX = 0;
+    int stickY = 0;
+    PadPointer padPointer;
+    int lastPadStepMs = 0;
+    bool padStepped = false;
 };
 
 InputState state;
 bool pointerHidden = false;
+std::function<void()> fullScreenToggleHandler;
+
+const std::array<const char*, kPadButtonCount> kPadButtonNames = {
+    "a", "b", "start", "lshoulder", "rshoulder", "dup", "ddown", "dleft", "dright",
+};
+
+int padIndex(PadButton button) {
+    int index = static_cast<int>(button);
+    return index >= 0 && index < kPadButtonCount ? index : -1;
+}
+
+bool padHeld(PadButton button) { return state.padButtons[padIndex(button)].physical; }
+
+bool altHeld() {
+    return state.keys[static_cast<int>(Key::LeftAlt)].physical ||
+           state.keys[static_cast<int>(Key::RightAlt)].physical;
+}
+
+// Alt+Enter and F11 switch the display mode on most desktops.
+bool asksForOtherDisplayMode(Key key) {
+    return key == Key::F11 || (key == Key::Enter && altHeld());
+}
 
 bool validButton(int button) { return button >= 1 && button < kButtonCount; }
 
@@ -137,6 +173,19 @@ bool keyDown(Key key) {
     return index >= 0 && state.keys[index].held();
 }
 
+PadButton padButtonFromName(const std::string& name) {
+    std::string wanted = lowerCase(name);
+    for (int index = 0; index < kPadButtonCount; ++index) {
+        if (wanted == kPadButtonNames[index]) return static_cast<PadButton>(index);
+    }
+    return PadButton::Count;
+}
+
+int padButtonHit(PadButton button) {
+    int index = padIndex(button);
+    return index < 0 ? 0 : takeCount(state.padButtons[index].hits);
+}
+
 int nextTypedChar() {
     if (state.typed.empty()) return 0;
     int c = state.typed.front();
@@ -147,12 +196,14 @@ int nextTypedChar() {
 void flushInput() {
     for (Control& button : state.buttons) button.discard();
     for (Control& key : state.keys) key.discard();
+    for (Control& button : state.padButtons) button.discard();
     state.typed.clear();
 }
 
 void beginInputFrame() {
     for (Control& button : state.buttons) button.latched = false;
     for (Control& key : state.keys) key.latched = false;
+    for (Control& button : state.padButtons) button.latched = false;
 }
 
 bool appSuspended() { return state.suspended; }
@@ -177,6 +228,38 @@ bool pointerHiddenByGame() { return pointerHidden; }
 
 void pumpEvents() {
     if (RenderBackend* backend = activeBackend()) backend->pumpEvents();
+    stepPadPointer();
+    // After the backend's own event loop: the switch may replace the backend.
+    if (state.fullScreenToggle) {
+        state.fullScreenToggle = false;
+        if (fullScreenToggleHandler) fullScreenToggleHandler();
+    }
+}
+
+void setFullScreenToggleHandler(std::function<void()> toggle) {
+    fullScreenToggleHandler = std::move(toggle);
+}
+
+// Game time, not the wall clock, so a scripted push moves the pointer the
+// same distance on every run. The pointer is written only while pushed:
+// the mouse keeps it otherwise.
+void stepPadPointer() {
+    const int now = millisecs();
+    const int elapsed = state.padStepped ? now - state.lastPadStepMs : 0;
+    state.lastPadStepMs = now;
+    state.padStepped = true;
+    PadPush push{state.stickX,
+                 state.stickY,
+                 padHeld(PadButton::DpadUp),
+                 padHeld(PadButton::DpadDown),
+                 padHeld(PadButton::DpadLeft),
+                 padHeld(PadButton::DpadRight)};
+    int x = state.pointerX;
+    int y = state.pointerY;
+    if (!state.padPointer.step(push, elapsed, x, y)) return;
+    const int width = displayIsOpen() ? displayWidth() : kDefaultWidth;
+    const int height = displayIsOpen() ? displayHeight() : kDefaultHeight;
+    injectPointer(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
 }
 
 // A loop that waits without drawing still has to let a script move on and
@@ -215,6 +298,10 @@ void injectMouseButton(int button, bool down) {
 void injectKey(Key key, bool down) {
     int index = keyIndex(key);
     if (index < 0) return;
+    if (down && asksForOtherDisplayMode(key)) {
+        state.fullScreenToggle = true;
+        return;
+    }
     Control& control = state.keys[index];
     down ? control.press() : control.release();
 }
@@ -224,6 +311,30 @@ void injectText(const std::string& latin1) {
         if (state.typed.size() >= kTypedQueueLimit) return;
         state.typed.push_back(static_cast<unsigned char>(c));
     }
+}
+
+// A, B and Start press the very controls the mouse and keyboard press, so
+// every rule for clicks and keys holds for them too.
+void injectPadButton(PadButton button, bool down) {
+    int index = padIndex(button);
+    if (index < 0) return;
+    if (button == PadButton::A) injectMouseButton(kMouseLeft, down);
+    if (button == PadButton::B) injectMouseButton(kMouseRight, down);
+    if (button == PadButton::Start) injectKey(Key::Escape, down);
+    Control& control = state.padButtons[index];
+    down ? control.press() : control.release();
+}
+
+void injectPadStick(int x, int y) {
+    state.stickX = x;
+    state.stickY = y;
+}
+
+void injectPadRemoved() {
+    for (int index = 0; index < kPadButtonCount; ++index) {
+        if (state.padButtons[index].physical) injectPadButton(static_cast<PadButton>(index), false);
+    }
+    injectPadStick(0, 0);
 }
 
 void injectSuspended(bool suspended) { state.suspended = suspended; }

@@ -1,6 +1,7 @@
 #pragma once
 // Polled input. Everything arrives as events (from the window or from a
 // script), so scripted runs and real play go through the same code.
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -31,6 +32,18 @@ int mouseHit(int button);
 // Key presses since last asked; asking clears them.
 int keyHit(Key key);
 bool keyDown(Key key);
+// A game controller's buttons. A, B and Start act as the left and right
+// mouse buttons and Escape; the d-pad and the left stick move the pointer;
+// the game reads the shoulders itself.
+enum class PadButton : int {
+    A, B, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight,
+    Count
+};
+// "a", "b", "start", "lshoulder", "rshoulder", "dup", "ddown", "dleft",
+// "dright" (case-insensitive); PadButton::Count if unknown.
+PadButton padButtonFromName(const std::string& name);
+// Presses of a controller button since last asked; asking clears them.
+int padButtonHit(PadButton button);
 // Next typed character as a Latin-1 byte, 0 when none is waiting.
 int nextTypedChar();
 // Drops pending clicks, key presses and typed characters. A button or key
@@ -49,6 +62,10 @@ void hidePointer();
 // Reads pending window events. flip() does this; loops that wait without
 // drawing call idleWait(), which also counts as a frame for scripts.
 void pumpEvents();
+// Alt+Enter and F11 ask for the other display mode, whatever screen shows;
+// pumpEvents() then runs this (the game's own switch, which also keeps
+// the choice). Neither key reaches the game as a key press.
+void setFullScreenToggleHandler(std::function<void()> toggle);
 void idleWait();
 // Waits for any mouse click and uses it up whole, with anything else pending.
 void waitMouse();
@@ -60,6 +77,14 @@ void injectKey(Key key, bool down);
 void injectText(const std::string& latin1);
 void injectSuspended(bool suspended);
 void injectCloseRequest();
+// A controller button, its left stick (each axis -32768..32767, as SDL
+// reports it), and its removal, which lets go of whatever it held.
+void injectPadButton(PadButton button, bool down);
+void injectPadStick(int x, int y);
+void injectPadRemoved();
+// Moves the pointer by the stick and the d-pad for the game time passed
+// since the last call; pumpEvents() does this once per frame.
+void stepPadPointer();
 void resetInput();
 
 }  // namespace platform

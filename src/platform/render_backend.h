@@ -50,6 +50,9 @@ public:
     virtual void present(bool vsync) = 0;
     virtual void setPointerVisible(bool visible) = 0;
     virtual void warpPointer(int x, int y) = 0;
+    // Windowed or full screen in place; a backend without a window has
+    // nothing to switch.
+    virtual bool setFullScreen(bool /*fullScreen*/) { return true; }
     // Reads window events into the input state.
     virtual void pumpEvents() = 0;
 };

@@ -19,7 +19,7 @@ namespace {
 
 // ---- Parsing ------------------------------------------------------------------
 
-enum class ArgKind { None, Integers, Button, Key, Path, Text };
+enum class ArgKind { None, Integers, Button, Key, PadButton, Path, Text };
 
 struct VerbRule {
     const char* verb;
@@ -29,14 +29,20 @@ struct VerbRule {
 };
 
 const VerbRule kVerbRules[] = {
-    {"mouse", 2, ArgKind::Integers}, {"down", 1, ArgKind::Button},
-    {"up", 1, ArgKind::Button},      {"click", 1, ArgKind::Button, true},
-    {"tap", 1, ArgKind::Button},     {"key", 1, ArgKind::Key},
-    {"hold", 1, ArgKind::Key},       {"release", 1, ArgKind::Key},
-    {"type", 1, ArgKind::Text},      {"shot", 1, ArgKind::Path},
-    {"state", 1, ArgKind::Path},     {"place", 4, ArgKind::Integers},
-    {"quit", 0, ArgKind::None},
+    {"mouse", 2, ArgKind::Integers},    {"down", 1, ArgKind::Button},
+    {"up", 1, ArgKind::Button},         {"click", 1, ArgKind::Button, true},
+    {"tap", 1, ArgKind::Button},        {"key", 1, ArgKind::Key},
+    {"hold", 1, ArgKind::Key},          {"release", 1, ArgKind::Key},
+    {"type", 1, ArgKind::Text},         {"shot", 1, ArgKind::Path},
+    {"state", 1, ArgKind::Path},        {"place", 4, ArgKind::Integers},
+    {"quit", 0, ArgKind::None},         {"pad", 1, ArgKind::PadButton, true},
+    {"padhold", 1, ArgKind::PadButton}, {"padrelease", 1, ArgKind::PadButton},
+    {"stick", 2, ArgKind::Integers},    {"unplug", 0, ArgKind::None},
 };
+
+// A stick position is written as a percentage of a full push.
+constexpr int kStickPercent = 100;
+constexpr int kStickFull = 32767;
 
 // A real click holds the button for a few frames; a day's worth is plenty.
 constexpr int kMaxHoldFrames = 60 * 60 * 24;
@@ -126,6 +132,8 @@ std::string checkArgs(const VerbRule& rule, std::vector<std::string> args) {
             return "unknown mouse button '" + arg + "'";
         if (rule.kind == ArgKind::Key && keyFromName(arg) == Key::None)
             return "unknown key '" + arg + "'";
+        if (rule.kind == ArgKind::PadButton && padButtonFromName(arg) == PadButton::Count)
+            return "unknown controller button '" + arg + "'";
     }
     return "";
 }
@@ -174,9 +182,10 @@ LineKind parseLine(std::string line, ScriptCommand& command, std::string& error)
 // the script says more), so the game sees the button held for those frames
 // and counts exactly one hit.
 struct PendingRelease {
-    bool isKey;
+    enum class Kind { Mouse, Key, Pad } kind;
     int button;
     Key key;
+    PadButton padButton;
     int framesLeft;
 };
 
@@ -247,7 +256,8 @@ void clickButton(const ScriptCommand& command) {
     int button = buttonFromName(textArg(command));
     int frames = command.args.size() > 1 ? intArg(command, 1) : 1;
     injectMouseButton(button, true);
-    runner.releases.push_back({false, button, Key::None, frames});
+    runner.releases.push_back(
+        {PendingRelease::Kind::Mouse, button, Key::None, PadButton::Count, frames});
 }
 
 // Press and release before the game reads the input, as a touchpad tap or a
@@ -261,7 +271,18 @@ void tapButton(const ScriptCommand& command) {
 void pressKey(const ScriptCommand& command, bool tap, bool down) {
     Key key = keyFromName(textArg(command));
     injectKey(key, down);
-    if (tap) runner.releases.push_back({true, 0, key, 1});
+    if (tap) runner.releases.push_back({PendingRelease::Kind::Key, 0, key, PadButton::Count, 1});
+}
+
+void pressPadButton(const ScriptCommand& command) {
+    PadButton button = padButtonFromName(textArg(command));
+    int frames = command.args.size() > 1 ? intArg(command, 1) : 1;
+    injectPadButton(button, true);
+    runner.releases.push_back({PendingRelease::Kind::Pad, 0, Key::None, button, frames});
+}
+
+int stickAxis(int percent) {
+    return std::clamp(percent, -kStickPercent, kStickPercent) * kStickFull / kStickPercent;
 }
 
 void runCommand(const ScriptCommand& command) {
@@ -276,6 +297,14 @@ void runCommand(const ScriptCommand& command) {
         tapButton(command);
     } else if (verb == "key" || verb == "hold" || verb == "release") {
         pressKey(command, verb == "key", verb != "release");
+    } else if (verb == "pad") {
+        pressPadButton(command);
+    } else if (verb == "padhold" || verb == "padrelease") {
+        injectPadButton(padButtonFromName(textArg(command)), verb == "padhold");
+    } else if (verb == "stick") {
+        injectPadStick(stickAxis(intArg(command, 0)), stickAxis(intArg(command, 1)));
+    } else if (verb == "unplug") {
+        injectPadRemoved();
     } else if (verb == "type") {
         injectText(textArg(command));
     } else if (verb == "shot") {
@@ -297,8 +326,10 @@ void releasePending() {
     for (PendingRelease& release : runner.releases) {
         if (--release.framesLeft > 0) {
             stillHeld.push_back(release);
-        } else if (release.isKey) {
+        } else if (release.kind == PendingRelease::Kind::Key) {
             injectKey(release.key, false);
+        } else if (release.kind == PendingRelease::Kind::Pad) {
+            injectPadButton(release.padButton, false);
         } else {
             injectMouseButton(release.button, false);
         }

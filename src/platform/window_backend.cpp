@@ -1,6 +1,8 @@
 // The window backend: SDL's accelerated 2D renderer draws into a texture of
 // the logical size, which is shown at the largest integer scale that fits
-// the window, centred between black bars, so pixels stay square and sharp.
+// the window, centred between black bars, so pixels stay square and sharp
+// (or filtered to fill the window, when the player chose smooth scaling).
+// The window can be resized, maximised and switched to full screen in place.
 // Where OpenGL would only run on the CPU, the software canvas composes the
 // frame instead and the window's own surface shows it.
 #include <SDL.h>
@@ -13,11 +15,14 @@
 #include <unordered_set>
 
 #include "platform/console.h"
+#include "platform/display.h"
 #include "platform/frame_signature.h"
 #include "platform/input.h"
 #include "platform/launch.h"
+#include "platform/pad_devices.h"
 #include "platform/render_backend.h"
 #include "platform/render_path.h"
+#include "platform/window_fit.h"
 #include "platform/window_surface.h"
 
 namespace platform {
@@ -25,27 +30,9 @@ namespace platform {
 namespace {
 
 constexpr int kUnknownRefresh = 60;
-
-// Where the logical screen sits inside an output of outW x outH pixels.
-struct Letterbox {
-    float scale = 1;
-    float x = 0;
-    float y = 0;
-};
-
-// Integer factors keep every logical pixel the same size; only an output
-// smaller than the logical screen falls back to a fractional shrink.
-Letterbox fitLetterbox(int outW, int outH, int width, int height) {
-    Letterbox box;
-    if (outW <= 0 || outH <= 0 || width <= 0 || height <= 0) return box;
-    int factor = std::min(outW / width, outH / height);
-    box.scale = factor >= 1
-                    ? static_cast<float>(factor)
-                    : std::min(static_cast<float>(outW) / width, static_cast<float>(outH) / height);
-    box.x = std::floor((outW - width * box.scale) / 2);
-    box.y = std::floor((outH - height * box.scale) / 2);
-    return box;
-}
+// A window can shrink to a quarter of the logical size; smaller, nothing
+// on the screen could be read or hit.
+constexpr int kSmallestWindowShare = 4;
 
 struct ScancodeKey {
     SDL_Scancode code;
@@ -197,6 +184,7 @@ public:
     void setPointerVisible(bool visible) override;
     void warpPointer(int x, int y) override;
     void pumpEvents() override;
+    bool setFullScreen(bool fullScreen) override;
 
 private:
     bool createWindow(bool fullScreen);
@@ -210,7 +198,9 @@ private:
     void releaseTexture(TextureEntry* entry);
     void releaseAllTextures();
     void applyVsync(bool vsync);
-    Letterbox windowLetterbox() const;
+    void showBackBuffer();
+    void outputSize(int& outW, int& outH) const;
+    Letterbox outputLetterbox() const;
     void windowToLogical(int wx, int wy, int& lx, int& ly) const;
     void handleEvent(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key, bool down);
@@ -223,6 +213,11 @@ private:
     int height_ = 0;
     int vsync_ = -1;  // unknown until the first present
     bool videoStarted_ = false;
+    // The window changed size or was uncovered: show the last frame again
+    // at once, for screens that wait without drawing.
+    bool reshow_ = false;
+    ScaleMode backBufferMode_ = ScaleMode::Sharp;
+    PadDevices pads_;
     // The software path: our canvas composes, the window surface shows.
     std::unique_ptr<RenderBackend> canvas_;
     WindowSurfacePresenter surface_;
@@ -246,21 +241,30 @@ bool WindowBackend::open(int width, int height, bool fullScreen) {
         return false;
     }
     SDL_StartTextInput();
+    pads_.start();
     return true;
 }
 
-// The window takes the largest whole multiple of the logical size that the
-// desktop can show, so the picture is as big as possible and still sharp.
+// The window opens at a whole multiple of the logical size chosen from the
+// screen's density (openingFactor), so it looks about as large on every
+// screen and stays sharp. High-density desktops that scale windows for
+// themselves give the renderer their real pixels.
 bool WindowBackend::createWindow(bool fullScreen) {
     int factor = 1;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        factor = std::max(1, std::min(usable.w / width_, usable.h / height_));
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0) dpi = 0;
+        factor = openingFactor(usable.w, usable.h, width_, height_, dpi);
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * factor,
                                height_ * factor, flags);
-    return window_ != nullptr;
+    if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, width_ / kSmallestWindowShare,
+                             height_ / kSmallestWindowShare);
+    return true;
 }
 
 // OpenGL where it runs on a GPU, the software canvas where it would not or
@@ -328,6 +332,7 @@ bool WindowBackend::createRenderer() {
                                     width_, height_);
     if (!backBuffer_) return false;
     SDL_SetTextureScaleMode(backBuffer_, SDL_ScaleModeNearest);
+    backBufferMode_ = ScaleMode::Sharp;
     // The back buffer replaces the window's pixels, whatever alpha it holds.
     SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
     if (SDL_SetRenderTarget(renderer_, backBuffer_) != 0) return false;
@@ -337,6 +342,7 @@ bool WindowBackend::createRenderer() {
 }
 
 void WindowBackend::close() {
+    pads_.stop();
     destroyRenderer();
     surface_.detach();
     canvas_.reset();
@@ -491,7 +497,7 @@ void WindowBackend::applyVsync(bool vsync) {
 void WindowBackend::present(bool vsync) {
     if (canvas_) {
         if (vsync) waitForBlank();
-        surface_.present(canvas_->pixelData());
+        surface_.present(canvas_->pixelData(), scaleMode());
         return;
     }
     if (!renderer_) return;
@@ -505,15 +511,23 @@ void WindowBackend::present(bool vsync) {
         return;
     }
     applyVsync(vsync);
+    showBackBuffer();
+}
+
+// Bars first, then the picture at its place for the window's size now.
+void WindowBackend::showBackBuffer() {
+    ScaleMode mode = scaleMode();
+    if (mode != backBufferMode_) {
+        SDL_SetTextureScaleMode(
+            backBuffer_, mode == ScaleMode::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        backBufferMode_ = mode;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    int outW = 0;
-    int outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    Letterbox box = fitLetterbox(outW, outH, width_, height_);
-    SDL_FRect dst{box.x, box.y, width_ * box.scale, height_ * box.scale};
-    SDL_RenderCopyF(renderer_, backBuffer_, nullptr, &dst);
+    Letterbox box = outputLetterbox();
+    SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(renderer_, backBuffer_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     SDL_SetRenderTarget(renderer_, backBuffer_);
 }
@@ -534,35 +548,71 @@ void WindowBackend::setPointerVisible(bool visible) {
     if (window_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
-// Mouse events come in window points; the letterbox is in output pixels,
-// which differ on high-density screens.
-Letterbox WindowBackend::windowLetterbox() const {
-    int winW = 0;
-    int winH = 0;
-    SDL_GetWindowSize(window_, &winW, &winH);
-    return fitLetterbox(winW, winH, width_, height_);
+// Output pixels: what the picture is placed in. Mouse events come in window
+// points, which differ from them on high-density screens.
+void WindowBackend::outputSize(int& outW, int& outH) const {
+    outW = outH = 0;
+    // Not SDL_GetRendererOutputSize: between frames the back buffer is the
+    // render target, and that call would answer with the texture's size.
+    SDL_GetWindowSizeInPixels(window_, &outW, &outH);
+}
+
+Letterbox WindowBackend::outputLetterbox() const {
+    int outW = 0;
+    int outH = 0;
+    outputSize(outW, outH);
+    return fitLetterbox(outW, outH, width_, height_, scaleMode());
 }
 
 void WindowBackend::windowToLogical(int wx, int wy, int& lx, int& ly) const {
-    Letterbox box = windowLetterbox();
-    lx = static_cast<int>(std::floor((wx - box.x) / box.scale));
-    ly = static_cast<int>(std::floor((wy - box.y) / box.scale));
-    lx = std::clamp(lx, 0, width_ - 1);
-    ly = std::clamp(ly, 0, height_ - 1);
+    int winW = 0;
+    int winH = 0;
+    int outW = 0;
+    int outH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    outputSize(outW, outH);
+    Letterbox box = fitLetterbox(outW, outH, width_, height_, scaleMode());
+    platform::windowToLogical(box, winW, winH, outW, outH, width_, height_, wx, wy, lx, ly);
 }
 
 void WindowBackend::warpPointer(int x, int y) {
     if (!window_) return;
-    Letterbox box = windowLetterbox();
-    int wx = static_cast<int>(box.x + (x + 0.5f) * box.scale);
-    int wy = static_cast<int>(box.y + (y + 0.5f) * box.scale);
+    int winW = 0;
+    int winH = 0;
+    int outW = 0;
+    int outH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    outputSize(outW, outH);
+    Letterbox box = fitLetterbox(outW, outH, width_, height_, scaleMode());
+    int wx = 0;
+    int wy = 0;
+    logicalToWindow(box, winW, winH, outW, outH, x, y, wx, wy);
     SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
+// Desktop full screen: the window covers the screen at the desktop's own
+// resolution and the picture is letterboxed in it as in any large window.
+bool WindowBackend::setFullScreen(bool fullScreen) {
+    if (!window_) return false;
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    reshow_ = true;
+    return true;
 }
 
 void WindowBackend::pumpEvents() {
     if (!window_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
+    if (reshow_) {
+        reshow_ = false;
+        surface_.invalidate();
+        if (canvas_) {
+            surface_.present(canvas_->pixelData(), scaleMode());
+        } else if (renderer_) {
+            showBackBuffer();
+        }
+    }
 }
 
 void WindowBackend::handleEvent(const SDL_Event& event) {
@@ -596,6 +646,7 @@ void WindowBackend::handleEvent(const SDL_Event& event) {
             injectCloseRequest();
             break;
         default:
+            pads_.handle(event);
             break;
     }
 }
@@ -605,7 +656,9 @@ void WindowBackend::handleKey(const SDL_KeyboardEvent& event, bool down) {
     Key key = keyFromScancode(event.keysym.scancode);
     if (key == Key::None) return;
     if (down) {
-        char control = controlCharFor(key);
+        // Alt+Enter switches the display mode; it must not also end a name.
+        bool altEnter = key == Key::Enter && (event.keysym.mod & KMOD_ALT) != 0;
+        char control = altEnter ? 0 : controlCharFor(key);
         if (control != 0) injectText(std::string(1, control));
         if (event.repeat) return;
     }
@@ -627,7 +680,10 @@ void WindowBackend::handleWindowEvent(const SDL_WindowEvent& window) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            surface_.invalidate();
+            // The last picture is shown again at once (screens that wait do
+            // not draw a new one), and the next drawn frame is shown even
+            // if nothing in it changed.
+            reshow_ = true;
             signature_.invalidate();
             break;
         default:

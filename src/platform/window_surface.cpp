@@ -65,8 +65,11 @@ void WindowSurfacePresenter::detach() {
     onScreen_.shrink_to_fit();
 }
 
-void WindowSurfacePresenter::present(const std::uint32_t* pixels) {
+void WindowSurfacePresenter::present(const std::uint32_t* pixels, ScaleMode mode) {
     if (!window_ || !pixels) return;
+    // Another mode places the picture elsewhere: the bars are drawn afresh.
+    if (mode != mode_) invalidate();
+    mode_ = mode;
     std::size_t count = static_cast<std::size_t>(width_) * height_;
     if (onScreen_.size() == count &&
         std::memcmp(onScreen_.data(), pixels, count * sizeof(std::uint32_t)) == 0)
@@ -81,34 +84,45 @@ void WindowSurfacePresenter::present(const std::uint32_t* pixels) {
     onScreen_.assign(pixels, pixels + count);
 }
 
-// The same placement as the OpenGL path: the largest whole factor that
-// fits, centred; a window smaller than the logical screen shrinks it.
+// The same placement as the OpenGL path (fitLetterbox): whole factors are
+// copied here, anything else goes through SDL's scalers.
 bool WindowSurfacePresenter::showScaled(const std::uint32_t* pixels, SDL_Surface* surface) {
-    int factor = std::min(surface->w / width_, surface->h / height_);
-    if (factor >= 1 && holdsXrgb(surface)) {
-        int left = (surface->w - width_ * factor) / 2;
-        int top = (surface->h - height_ * factor) / 2;
+    Letterbox box = fitLetterbox(surface->w, surface->h, width_, height_, mode_);
+    int factor = static_cast<int>(box.scale);
+    bool whole = static_cast<float>(factor) == box.scale && factor >= 1;
+    if (whole && holdsXrgb(surface)) {
         int pitch = surface->pitch / 4;
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
         auto* base = static_cast<std::uint32_t*>(surface->pixels) +
-                     static_cast<std::size_t>(top) * pitch + left;
+                     static_cast<std::size_t>(box.y) * pitch + box.x;
         upscaleInteger(pixels, width_, height_, width_, base, pitch, factor);
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         return true;
     }
+    SDL_Rect dst{box.x, box.y, box.w, box.h};
+    if (mode_ == ScaleMode::Smooth && surface->format->format == SDL_PIXELFORMAT_RGB888)
+        return showSmooth(pixels, surface, dst);
     // Unusual surface formats or a tiny window: let SDL convert and scale.
     SDL_Surface* frame =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width_, height_, 32,
                                            width_ * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!frame) return false;
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    float scale = factor >= 1 ? static_cast<float>(factor)
-                              : std::min(static_cast<float>(surface->w) / width_,
-                                         static_cast<float>(surface->h) / height_);
-    SDL_Rect dst{0, 0, static_cast<int>(width_ * scale), static_cast<int>(height_ * scale)};
-    dst.x = (surface->w - dst.w) / 2;
-    dst.y = (surface->h - dst.h) / 2;
     bool ok = SDL_BlitScaled(frame, nullptr, surface, &dst) == 0;
+    SDL_FreeSurface(frame);
+    return ok;
+}
+
+// Bilinear filtering wants both sides in one format; the frame's alpha
+// byte means nothing on screen, so its pixels are read as XRGB.
+bool WindowSurfacePresenter::showSmooth(const std::uint32_t* pixels, SDL_Surface* surface,
+                                        const SDL_Rect& dst) {
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width_, height_, 32,
+                                           width_ * 4, SDL_PIXELFORMAT_RGB888);
+    if (!frame) return false;
+    SDL_Rect target = dst;
+    bool ok = SDL_SoftStretchLinear(frame, nullptr, surface, &target) == 0;
     SDL_FreeSurface(frame);
     return ok;
 }

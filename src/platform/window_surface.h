@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/window_fit.h"
+
 namespace platform {
 
 class WindowSurfacePresenter {
@@ -20,16 +22,18 @@ public:
     void attach(SDL_Window* window, int width, int height);
     void detach();
     // Shows width x height pixels (0xAARRGGBB) unless they are on screen.
-    void present(const std::uint32_t* pixels);
+    void present(const std::uint32_t* pixels, ScaleMode mode = ScaleMode::Sharp);
     // The window's contents were lost or resized: show the next frame.
     void invalidate() { onScreen_.clear(); }
 
 private:
     bool showScaled(const std::uint32_t* pixels, SDL_Surface* surface);
+    bool showSmooth(const std::uint32_t* pixels, SDL_Surface* surface, const SDL_Rect& dst);
 
     SDL_Window* window_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    ScaleMode mode_ = ScaleMode::Sharp;
     std::vector<std::uint32_t> onScreen_;
 };
 

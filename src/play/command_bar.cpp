@@ -53,6 +53,29 @@ void handleBar(int x) {
     platform::flushInput();
 }
 
+// A controller's shoulders: the next or the previous command of the bar,
+// as if its slot were clicked, without moving the pointer down there. The
+// held command goes back under the same rule as a click puts it back, at
+// the end for "next" and at the front for "previous", so repeated presses
+// walk through the whole bar in either direction.
+void pickWithShoulders() {
+    const int next = platform::padButtonHit(platform::PadButton::RightShoulder);
+    const int previous = platform::padButtonHit(platform::PadButton::LeftShoulder);
+    if (next == previous || commandQueue.empty()) return;
+    const bool roomForHeld = static_cast<int>(commandQueue.size()) < queueTakesBackBelow;
+    CommandPtr taken;
+    if (next > previous) {
+        taken = commandQueue.front();
+        commandQueue.erase(commandQueue.begin());
+        if (heldCommand && roomForHeld) commandQueue.push_back(heldCommand);
+    } else {
+        taken = commandQueue.back();
+        commandQueue.pop_back();
+        if (heldCommand && roomForHeld) commandQueue.insert(commandQueue.begin(), heldCommand);
+    }
+    heldCommand = taken;
+}
+
 void placeHeldArrow(int cx, int cy) {
     if (cellBlocksArrow(cx, cy)) {
         playSound(sndWrong);
@@ -111,6 +134,7 @@ int placedCommandLifetime(bool timed) {
 void handleCommandBar() {
     const int x = platform::pointerX();
     const int y = platform::pointerY();
+    pickWithShoulders();
     drawPointer(x, y);
     if (y > barTop) handleBar(x);
     if (mapWidth <= 0 || mapHeight <= 0 || !levelMap.contains(0, 0, 0)) return;

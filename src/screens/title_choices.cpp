@@ -5,6 +5,7 @@
 #include "effects/sound_slots.h"
 #include "level/level_files.h"
 #include "platform/audio.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "play/field_view.h"
 #include "play/goals.h"
@@ -21,11 +22,21 @@ namespace {
 
 constexpr float percent = 100.0f;
 
+void finishDisplayModeChange();
+
 void toggleDisplayMode() {
     fullScreen = 1 - fullScreen;
     setupDisplay(fullScreen);
-    logLine("Game_full_screen; '" + std::to_string(fullScreen) + "'");
-    saveProfile(userName);
+    finishDisplayModeChange();
+}
+
+// Kept in game.cfg rather than the profile: it belongs to the screen, not
+// to the player, and holds before any profile is chosen.
+void chooseScaling(int index) {
+    smoothScaling = index == 1 ? 1 : 0;
+    applyScalingChoice();
+    logLine(smoothScaling == 1 ? "Scaling smooth" : "Scaling sharp");
+    if (!writeGameConfig(userName)) logLine("user/game.cfg not saved");
 }
 
 void chooseFrameRate(int index) {
@@ -41,7 +52,32 @@ void chooseFrameRate(int index) {
 // changed here goes into the profile at once or START would undo it.
 void keepSetting() { saveProfile(userName); }
 
+// The options row shows the mode in force, however it was switched.
+void showDisplayModeInOptions() {
+    if (!optionsMenu) return;
+    for (const MenuPtr& row : optionsMenu->kids) {
+        if (row && row->ritorno == "FULLSCREEN" && row->item.size() == 2)
+            row->item_current = fullScreen == 1 ? 1 : 0;
+    }
+}
+
+void finishDisplayModeChange() {
+    logLine("Game_full_screen; '" + std::to_string(fullScreen) + "'");
+    saveProfile(userName);
+    showDisplayModeInOptions();
+}
+
 }  // namespace
+
+// The window is switched in place, so the screen showing keeps its picture;
+// should the window system refuse, the display is opened anew in that mode
+// with the usual fallbacks, as the options row does.
+void toggleFullScreenFromKeys() {
+    if (fullScreen == -1) return;
+    fullScreen = 1 - fullScreen;
+    if (!platform::setDisplayFullScreen(fullScreen == 1)) setupDisplay(fullScreen);
+    finishDisplayModeChange();
+}
 
 void loadLevelForPlay() {
     if (loadLevel(currentLevel) == -1) {
@@ -146,6 +182,8 @@ void actOnTitleChoice(const std::string& key, int& profileResult) {
         flipMode = flipMode >= 1 ? -1 : flipMode + 1;
     } else if (key == "FPS") {
         chooseFrameRate(menuValue);
+    } else if (key == "SCALING") {
+        chooseScaling(menuValue);
     } else if (key == "GAMEMODE") {
         // The label shown is the mode in force; the profile keeps it.
         gameMode = menuValue;

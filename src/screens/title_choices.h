@@ -15,3 +15,7 @@ void changePlayerFromTitle(int& profileResult);
 // the level does not exist, shows the game-complete screen and leaves
 // gameState at the title.
 void loadLevelForPlay();
+
+// Alt+Enter and F11: the other display mode, kept in the profile like the
+// options row's choice, from whatever screen is showing.
+void toggleFullScreenFromKeys();

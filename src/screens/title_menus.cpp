@@ -40,6 +40,9 @@ void buildAdvancedRows(const MenuPtr& advanced) {
     advanced->AddItemCycler(flips, "FLIPMODE", nullptr)->item_current = flipMode + 1;
     std::vector<std::string> rates = {"FPS: 30", "FPS: 60", "FPS: 100"};
     advanced->AddItemCycler(rates, "FPS", nullptr)->item_current = fpsIndex;
+    std::vector<std::string> scalings = {"Scale: sharp", "Scale: smooth"};
+    advanced->AddItemCycler(scalings, "SCALING", nullptr)->item_current =
+        smoothScaling == 1 ? 1 : 0;
     advanced->AddItemText(langText[19], "BACK", optionsMenu);
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/display.h"
 #include "platform/file.h"
 #include "shell/game_log.h"
 
 std::string userName;
 std::string langName;
+int smoothScaling;
 
 namespace {
 
@@ -16,6 +18,7 @@ const char* const kGameConfigPath = "user/game.cfg";
 // this, and a line longer than any file name names nothing.
 constexpr std::int64_t kConfigBytesRead = 4096;
 constexpr std::size_t kNameBytes = 255;
+const char* const kSmoothLine = "smooth";
 
 // The next line within what is left of the budget; CR is dropped.
 std::string readBoundedLine(platform::File& file, std::int64_t& left) {
@@ -48,9 +51,17 @@ void readGameConfig() {
     std::int64_t left = std::min(file->size(), kConfigBytesRead);
     const std::string profile = readBoundedLine(*file, left);
     const std::string language = readBoundedLine(*file, left);
+    const std::string scaling = readBoundedLine(*file, left);
     file->close();
     userName = checkedName(profile, "profile name");
     langName = checkedName(language, "language name");
+    smoothScaling = scaling == kSmoothLine ? 1 : 0;
+    applyScalingChoice();
+}
+
+void applyScalingChoice() {
+    platform::setScaleMode(smoothScaling == 1 ? platform::ScaleMode::Smooth
+                                              : platform::ScaleMode::Sharp);
 }
 
 bool writeGameConfig(const std::string& name) {
@@ -58,10 +69,13 @@ bool writeGameConfig(const std::string& name) {
     if (!file) return false;
     file->writeLine(name);
     file->writeLine(langName);
+    if (smoothScaling == 1) file->writeLine(kSmoothLine);
     return file->commit();
 }
 
 void resetGameConfig() {
     userName.clear();
     langName.clear();
+    smoothScaling = 0;
+    applyScalingChoice();
 }

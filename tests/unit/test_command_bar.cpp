@@ -119,6 +119,47 @@ TEST_F(CommandBarTest, WithRoomTheHeldCommandGoesBackToTheQueue) {
     EXPECT_EQ(commandQueue[1], held);
 }
 
+// The shoulders walk through the bar: the right one takes the first
+// command and puts the held one back at the end, the left one takes the
+// last and puts the held one back in front; a full bar keeps no room for
+// the held one, as with a click.
+TEST_F(CommandBarTest, ShoulderButtonsPickTheNextAndThePreviousCommand) {
+    auto press = [](platform::PadButton button) {
+        platform::injectPadButton(button, true);
+        handleCommandBar();
+        platform::injectPadButton(button, false);
+        platform::beginInputFrame();
+        return heldCommand ? heldCommand->tipo : 0;
+    };
+    auto codes = [] {
+        std::vector<int> list;
+        for (const CommandPtr& command : commandQueue) list.push_back(command->tipo);
+        return list;
+    };
+    fillQueue({1, 2, 3, 4});
+    heldCommand = nullptr;
+    platform::injectPointer(320, 200);
+    EXPECT_EQ(press(platform::PadButton::RightShoulder), 1);
+    EXPECT_EQ(codes(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(press(platform::PadButton::RightShoulder), 2);
+    EXPECT_EQ(codes(), (std::vector<int>{3, 4, 1}));
+    EXPECT_EQ(press(platform::PadButton::LeftShoulder), 1);
+    EXPECT_EQ(codes(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(press(platform::PadButton::LeftShoulder), 4);
+    EXPECT_EQ(codes(), (std::vector<int>{1, 2, 3}));
+    // Holding the shoulder down picks once.
+    platform::injectPadButton(platform::PadButton::RightShoulder, true);
+    handleCommandBar();
+    handleCommandBar();
+    platform::injectPadButton(platform::PadButton::RightShoulder, false);
+    EXPECT_EQ(heldCommand->tipo, 1);
+    EXPECT_EQ(codes(), (std::vector<int>{2, 3, 4}));
+
+    fillQueue({1, 2, 3, 4, 5, 1, 2, 3});
+    EXPECT_EQ(press(platform::PadButton::RightShoulder), 1);
+    EXPECT_EQ(codes(), (std::vector<int>{2, 3, 4, 5, 1, 2, 3}));
+}
+
 TEST_F(CommandBarTest, SlotsAreHitStrictlyInsideTheirSpan) {
     fillQueue({1, 2, 3});
     const std::vector<std::pair<int, int>> cases = {{10, -1}, {11, 0},  {41, 0},  {42, -1},

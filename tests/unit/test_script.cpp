@@ -94,6 +94,11 @@ TEST(ScriptParser, ReportsTheLineOfAMalformedCommand) {
         {"1 type ", "'type' takes 1 argument(s), got 0"},
         {"1 shot", "'shot' takes 1 argument(s), got 0"},
         {"1 quit now", "'quit' takes 0 argument(s), got 1"},
+        {"1 pad x", "unknown controller button 'x'"},
+        {"1 pad a 0", "bad frame count '0'"},
+        {"1 padhold", "'padhold' takes 1 argument(s), got 0"},
+        {"1 stick 100", "'stick' takes 2 argument(s), got 1"},
+        {"1 stick 1 up", "'stick' argument 'up' is not an integer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,4 +1,5 @@
 // user/game.cfg: the last profile and the language, two CR LF lines.
+#include "platform/display.h"
 #include "shell/game_config.h"
 #include "shell_test_support.h"
 
@@ -11,6 +12,7 @@ struct ReadCase {
     const char* content;  // nullptr: no file
     const char* expectedUser;
     const char* expectedLang;
+    int expectedSmooth = 0;
 };
 
 TEST_F(GameConfigTest, ReadsTheTwoLines) {
@@ -21,6 +23,9 @@ TEST_F(GameConfigTest, ReadsTheTwoLines) {
         {"one line without end", "ANNA", "ANNA", ""},
         {"empty profile line", "\r\nenglish\r\n", "", "english"},
         {"stale bytes behind", "BO\r\nenglish\r\nNNA\r\n", "BO", "english"},
+        {"smooth scaling", "ANNA\r\nenglish\r\nsmooth\r\n", "ANNA", "english", 1},
+        {"smooth without line end", "ANNA\nenglish\nsmooth", "ANNA", "english", 1},
+        {"an unknown third line is sharp", "ANNA\r\nenglish\r\nblurry\r\n", "ANNA", "english"},
         {"missing file", nullptr, "KEPT", "KEPT TOO"},
     };
     for (const ReadCase& c : cases) {
@@ -30,9 +35,13 @@ TEST_F(GameConfigTest, ReadsTheTwoLines) {
         if (c.content) writeFile("user/game.cfg", c.content);
         userName = "KEPT";
         langName = "KEPT TOO";
+        smoothScaling = 0;
         readGameConfig();
         EXPECT_EQ(userName, c.expectedUser);
         EXPECT_EQ(langName, c.expectedLang);
+        EXPECT_EQ(smoothScaling, c.expectedSmooth);
+        EXPECT_EQ(platform::scaleMode(),
+                  c.expectedSmooth == 1 ? platform::ScaleMode::Smooth : platform::ScaleMode::Sharp);
     }
 }
 
@@ -48,11 +57,16 @@ TEST_F(GameConfigTest, AnUnopenableFileChangesNothing) {
     EXPECT_EQ(langName, "");
 }
 
-TEST_F(GameConfigTest, WritesExactlyTwoLines) {
+// Sharp scaling writes exactly the two lines every reader knows; smooth
+// adds a third, behind them, where a two-line reader never looks.
+TEST_F(GameConfigTest, WritesTwoLinesAndSmoothScalingAsAThird) {
     makeFolder("user");
     langName = "english";
     ASSERT_TRUE(writeGameConfig("ANNA"));
     EXPECT_EQ(readFile("user/game.cfg"), "ANNA\r\nenglish\r\n");
+    smoothScaling = 1;
+    ASSERT_TRUE(writeGameConfig("ANNA"));
+    EXPECT_EQ(readFile("user/game.cfg"), "ANNA\r\nenglish\r\nsmooth\r\n");
 }
 
 TEST_F(GameConfigTest, AShorterNameLeavesNothingOfTheLongerOne) {

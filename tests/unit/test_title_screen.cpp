@@ -8,7 +8,9 @@
 #include "screens/language.h"
 #include "screens/profile_file.h"
 #include "screens/profiles.h"
+#include "screens/title_choices.h"
 #include "screens/title_screen.h"
+#include "shell/game_config.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ protected:
 };
 
 TEST_F(TitleScreenTest, OptionsAdvancedAndBackMoveBetweenTheMenus) {
-    visit({{rowX, rowY(1)}, {rowX, rowY(5)}, {rowX, rowY(2)}, {rowX, rowY(6)}});
+    visit({{rowX, rowY(1)}, {rowX, rowY(5)}, {rowX, rowY(3)}, {rowX, rowY(6)}});
     ASSERT_EQ(snapshots.size(), 4u);
     const std::vector<std::string> firstKeys = {"GAMEMODE", "FLIPMODE", "GAMEMODE", "START"};
     for (std::size_t i = 0; i < firstKeys.size(); ++i) {
@@ -109,6 +111,64 @@ TEST_F(TitleScreenTest, FlipModeAndFrameRateCycleWithTheirLabels) {
     // A new set of menus shows the rate chosen.
     buildTitleMenus();
     EXPECT_EQ(optionsMenu->kids[5]->link->kids[1]->shownLabel(), "FPS: 60");
+}
+
+// Smooth scaling goes to the display at once and into game.cfg as its third
+// line; back to sharp, the file has its two lines again.
+TEST_F(TitleScreenTest, TheScalingRowSwitchesSmoothScalingAndGameCfgKeepsIt) {
+    langName = "english";
+    visit({{rowX, rowY(1)}, {rowX, rowY(5)}, {rowX, rowY(2)}});
+    ASSERT_EQ(snapshots.size(), 3u);
+    EXPECT_EQ(snapshots[2].rows[2].label, "Scale: smooth");
+    EXPECT_EQ(smoothScaling, 1);
+    EXPECT_EQ(platform::scaleMode(), platform::ScaleMode::Smooth);
+    EXPECT_EQ(readFile("user/game.cfg"), "ANN\r\nenglish\r\nsmooth\r\n");
+    buildTitleMenus();
+    EXPECT_EQ(optionsMenu->kids[5]->link->kids[2]->shownLabel(), "Scale: smooth");
+
+    snapshots.clear();
+    gameState = stateTitle;
+    visit({{rowX, rowY(1)}, {rowX, rowY(5)}, {rowX, rowY(2)}});
+    EXPECT_EQ(smoothScaling, 0);
+    EXPECT_EQ(platform::scaleMode(), platform::ScaleMode::Sharp);
+    EXPECT_EQ(readFile("user/game.cfg"), "ANN\r\nenglish\r\n");
+}
+
+struct ModeKeyCase {
+    const char* name;
+    std::vector<platform::Key> keys;  // pressed in order, released in reverse
+    int fullScreenAfter;
+    int enterHits;
+};
+
+// Alt+Enter and F11 switch the display mode from any screen, as the options
+// row does: the profile keeps it and the row shows it. Neither reaches the
+// game as a key, while a plain Enter still does.
+TEST_F(TitleScreenTest, AltEnterAndF11SwitchTheDisplayModeLikeTheOptionsRow) {
+    using platform::Key;
+    platform::setFullScreenToggleHandler(toggleFullScreenFromKeys);
+    const ModeKeyCase cases[] = {
+        {"F11", {Key::F11}, 1, 0},
+        {"Alt+Enter", {Key::LeftAlt, Key::Enter}, 0, 0},
+        {"right Alt+Enter", {Key::RightAlt, Key::Enter}, 1, 0},
+        {"Enter alone", {Key::Enter}, 1, 1},
+        {"F11 again", {Key::F11}, 0, 0},
+    };
+    buildTitleMenus();
+    for (const ModeKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::flushInput();
+        for (Key key : c.keys) platform::injectKey(key, true);
+        for (auto key = c.keys.rbegin(); key != c.keys.rend(); ++key)
+            platform::injectKey(*key, false);
+        platform::flip(-1);
+        EXPECT_EQ(fullScreen, c.fullScreenAfter);
+        EXPECT_EQ(platform::keyHit(Key::Enter), c.enterHits);
+        EXPECT_EQ(platform::keyHit(Key::F11), 0);
+        EXPECT_EQ(decodeProfile(readFile("user/ANN.user"), {}).displayMode, fullScreen);
+        EXPECT_EQ(optionsMenu->kids[1]->item_current, fullScreen);
+    }
+    platform::setFullScreenToggleHandler(nullptr);
 }
 
 TEST_F(TitleScreenTest, GameModeCyclerSetsTheModeAndTheProfileKeepsIt) {
