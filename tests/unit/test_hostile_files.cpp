@@ -323,8 +323,9 @@ TEST_F(HostileFileTest, ATutorial) {
         [](const Hostile&) {});
     // A language name that is not a plain file name opens nothing.
     writeFile("user/tutorial.x.txt", good);
-    for (const std::string name :
-         {"../user/x", "/etc/passwd", std::string("eng\0lish", 8), "eng\x1blish", ""}) {
+    const std::vector<std::string> names = {"../user/x", "/etc/passwd", std::string("eng\0lish", 8),
+                                            "eng\x1blish", ""};
+    for (const std::string& name : names) {
         std::filesystem::remove(path("captured_log.txt"));
         EXPECT_FALSE(readTutorialLines(name).has_value()) << name;
         EXPECT_TRUE(logged("Tutorial refused, not a plain file name")) << name;
