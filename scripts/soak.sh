@@ -2,8 +2,9 @@
 # A long headless run of one game process: lap after lap through the levels
 # by their solutions, with the bonus games, a pause in every level and a new
 # profile each lap. Resident memory is sampled every minute; the run fails
-# when the game exits, when a lap stops following its plan, or when memory
-# grows by more than 5 % over the first sample after the first lap.
+# when the game exits, when a lap stops following its plan, or when the
+# peak of resident memory grows by more than 5 % over the peak of the first
+# two laps.
 #   scripts/soak.sh MINUTES [build folder]
 # SOAK_LEVELS="1 2 ... 10" chooses the levels of a lap (world 0 by default),
 # SOAK_WORK the folder it works in (build/soak).
@@ -40,7 +41,7 @@ cd "$WORK"
     > game.log 2>&1 &
 PID=$!
 
-rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$PID/status" 2>/dev/null || echo 0; }
+memory_kib() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$PID/status" 2>/dev/null || echo 0; }
 
 # Each lap makes a new profile and the next lap's profile screen must list
 # only that one, so the profiles of earlier laps go once a lap has begun.
@@ -85,7 +86,7 @@ exited() {
     [ "$status" = Z ]
 }
 
-echo "minute RSS_MiB lap" > memory.txt
+echo "minute RSS_MiB peak_MiB lap" > memory.txt
 baseline=0
 minute=0
 lap=0
@@ -103,16 +104,19 @@ while [ "$minute" -lt "$MINUTES" ]; do
     [ $(( $(date +%s) - started )) -ge $(( (minute + 1) * 60 )) ] || continue
     minute=$((minute + 1))
     check_states
-    rss=$(rss_kib)
-    echo "$minute $((rss / 1024)) $lap" | tee -a memory.txt
-    # The first sample after the first lap is the mark to hold.
-    if [ "$baseline" -eq 0 ] && [ "$lap" -ge 2 ]; then baseline="$rss"; fi
-    if [ "$baseline" -gt 0 ] && [ "$rss" -gt $((baseline + baseline / 20)) ]; then
-        fail "memory grew from $((baseline / 1024)) MiB to $((rss / 1024)) MiB (see $WORK/memory.txt)"
+    rss=$(memory_kib VmRSS)
+    peak=$(memory_kib VmHWM)
+    echo "$minute $((rss / 1024)) $((peak / 1024)) $lap" | tee -a memory.txt
+    # Memory rises and falls within a lap (bonus games, world pictures), so
+    # the mark is the peak of a whole lap: the peak once the second lap is
+    # over. A leak lifts the peak of every later lap.
+    if [ "$baseline" -eq 0 ] && [ "$lap" -ge 3 ]; then baseline="$peak"; fi
+    if [ "$baseline" -gt 0 ] && [ "$peak" -gt $((baseline + baseline / 20)) ]; then
+        fail "peak memory grew from $((baseline / 1024)) MiB to $((peak / 1024)) MiB (see $WORK/memory.txt)"
     fi
 done
 kill "$PID"
 kill -CONT "$PID" 2>/dev/null || true
 wait "$PID" 2>/dev/null || true
-[ "$baseline" -gt 0 ] || fail "the first lap never ended in $MINUTES minutes"
+[ "$baseline" -gt 0 ] || fail "the second lap never ended in $MINUTES minutes"
 echo "soak: $MINUTES minutes, $lap laps begun, memory held (curve in $WORK/memory.txt)"
