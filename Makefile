@@ -36,7 +36,7 @@ deb: build
 	sh scripts/make-deb.sh $(BUILD) $(BUILD)
 
 # Every test: the normal build (unit, end-to-end, content), the sanitizer
-# build of the unit tests, and a short fuzzing run of every file reader. The
+# build of the unit tests and of a choice of end-to-end runs, and a short fuzzing run of every file reader. The
 # extra-seed solution runs are left to `make test-extended`.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE extended
@@ -49,17 +49,26 @@ test-extended: build
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
 
-test-asan: deps
+# The sanitizer build makes no content of its own: its end-to-end runs play
+# on a private copy of the normal build's run folder and level solutions,
+# so nothing they write lands where the normal tests read.
+ASAN_E2E_DATA = $(abspath $(ASAN_BUILD))/e2e-data
+test-asan: build
 	@cmake -S . -B $(ASAN_BUILD) -DZORVINKS_SANITIZE=ON -DZORVINKS_CONTENT=OFF \
-	    -DZORVINKS_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	    -DZORVINKS_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug \
+	    -DZORVINKS_E2E_RUN_DIR=$(ASAN_E2E_DATA)/run >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+	@rm -rf $(ASAN_E2E_DATA) && mkdir -p $(ASAN_E2E_DATA)
+	@cp -R $(BUILD)/run $(BUILD)/solutions $(ASAN_E2E_DATA)/
+	@rm -rf $(ASAN_E2E_DATA)/run/user && mkdir $(ASAN_E2E_DATA)/run/user
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L asan_e2e
 
 # Every file the game reads is outside input: feed each reader random bytes
-# for a while. The level loader gets 30 s, the other seven readers share a
+# for a while. The level loader gets 30 s, the other eight readers share a
 # minute, so the step stays near two minutes with an up-to-date fuzz build.
 test-fuzz: deps
-	sh scripts/run-fuzz.sh 30 $(FUZZ_BUILD) 8
+	sh scripts/run-fuzz.sh 30 $(FUZZ_BUILD) 7
 
 # The same for as long as asked, per reader: make fuzz-long FUZZ_SECONDS=600
 FUZZ_SECONDS ?= 600

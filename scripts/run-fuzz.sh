@@ -1,6 +1,6 @@
 #!/bin/sh
 # Fuzzes every reader of a file the game takes from outside (levels, world
-# file, profiles, high scores, game.cfg, language and help files, test
+# file, profiles, high scores, game.cfg, language, help and tutorial files, test
 # scripts) in a separate clang build with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Each fuzzer starts from the real files in
 # tests/fuzz/corpus/<fuzzer>/; a crash leaves its input in the build folder
@@ -13,7 +13,7 @@ OTHER_SECONDS="${3:-$LEVEL_SECONDS}"
 [ $# -gt 3 ] && shift 3 || set --
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="${JOBS:-2}"
-ALL="fuzz_load_level fuzz_world fuzz_profile fuzz_high_scores fuzz_game_config fuzz_language fuzz_help fuzz_script"
+ALL="fuzz_load_level fuzz_world fuzz_profile fuzz_high_scores fuzz_game_config fuzz_language fuzz_help fuzz_tutorial fuzz_script"
 FUZZERS="${*:-$ALL}"
 mkdir -p "$BUILD"
 BUILD="$(cd "$BUILD" && pwd)"

@@ -31,6 +31,11 @@ constexpr int recordProblemsLogged = 10;
 // A picture that cannot be loaded keeps the strip we have, so the level can
 // still be drawn (with the wrong tiles rather than none).
 void switchTileset(const std::string& name) {
+    // The name comes from the level file and becomes a path under gfx/.
+    if (!platform::isPlainFileName(name)) {
+        logLine("Map file warning: tileset refused, not a plain file name");
+        return;
+    }
     logLine("Changing tileset: [" + name + "]");
     platform::ImageHandle strip = loadStripLogged("gfx/" + name + ".png", cellPixels, cellPixels, 0,
                                                   tileFrameCount, tileFlags);

@@ -1,6 +1,7 @@
 #include "screens/tutorial_pages.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -12,11 +13,13 @@ bool isTagLine(const std::string& line) { return !line.empty() && line[0] == '*'
 
 bool endsPage(const std::string& line) { return line.compare(0, 9, "*END_PAGE") == 0; }
 
-// The integer after the first ":", 0 when there is none.
+// The integer after the first ":", 0 when there is none. A number past the
+// int range (atoi leaves that undefined) is clamped: it names no picture.
 int pictureNumber(const std::string& line) {
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos) return 0;
-    return std::atoi(line.c_str() + colon + 1);
+    const long long value = std::strtoll(line.c_str() + colon + 1, nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace

@@ -4,17 +4,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/messages.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/draw.h"
-#include "platform/file.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "screens/language.h"
 #include "screens/shown_screen.h"
+#include "screens/tutorial_file.h"
 #include "screens/tutorial_pages.h"
 #include "shell/assets.h"
 #include "shell/display_setup.h"
@@ -43,21 +44,10 @@ struct TutorialVisit {
     platform::ImageHandle pictures;
 };
 
-// The language name comes from the player's files: it may only name a
-// file in the game folder, never a path.
-bool safeLanguageName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}
-
 bool readTutorial(TutorialVisit& visit) {
-    if (!safeLanguageName(langName)) return false;
-    auto file =
-        platform::File::open("game/tutorial." + langName + ".txt", platform::FileMode::Read);
-    if (!file) return false;
-    while (!file->eof() && static_cast<int>(visit.lines.size()) < tutorialMaxLines) {
-        visit.lines.push_back(file->readLine());
-    }
+    auto lines = readTutorialLines(langName);
+    if (!lines) return false;
+    visit.lines = std::move(*lines);
     visit.background = platform::loadStrip("gfx/sfondo.png", stripCell, stripCell, 0,
                                            backgroundFrames, platform::kImageDefaultFlags);
     tmessage::Clear();

@@ -1,7 +1,8 @@
 # The player's files and the game's texts are outside input too. With each
 # set of hostile files in its run folder the game starts, shows its screens,
 # plays (or, when the profile's level has no map, ends the game) and quits
-# with status 0; the temporary files of a save that was cut off are gone
+# with status 0; with a hostile tutorial, the tutorial is paged through
+# first; the temporary files of a save that was cut off are gone
 # after the start, and a profile name from game.cfg never leads outside user/.
 . "$(dirname "$0")/common.inc" "$@"
 cd "$WORK"
@@ -39,6 +40,13 @@ sets = {
     "texts_long_lines": {"game/english.lang": b"T" * 70000 + b"\n", "game/english.help.txt": b"|" * 70000},
     "texts_huge": {"game/english.lang": None, "game/english.help.txt": None},
     "tutorial_noise": {"game/tutorial.english.txt": noise(20000)},
+    "tutorial_empty": {"game/tutorial.english.txt": b""},
+    "tutorial_huge": {"game/tutorial.english.txt": None},
+    "tutorial_long_lines": {"game/tutorial.english.txt":
+        b"*START_PAGE\n" + b"W" * 70000 + b"\n\x00\x1b[2J\x7f\xff\xfe\r\n*IMAGE:99999999999\n"
+        b"*IMAGE:-2147483648\n" + b"*IMAGE:5\n" * 40 + b"*END_PAGE\n*START_PAGE\n" +
+        bytes(range(1, 256)) + b"\n*END_PAGE\n*END_FILE\n"},
+    "tutorial_unclosed": {"game/tutorial.english.txt": b"*START_PAGE\nno end\n" * 5000},
     "save_leftovers": {"user/ANN.user.tmp999999999.0": b"half a sav",
                        "user/hiscore.dat.tmp999999999.3": b"",
                        "user/game.cfg.tmp999999999.1": b"ANN\r\n"},
@@ -75,14 +83,40 @@ cat > play.script <<'SCRIPT'
 80 state play.json
 84 quit
 SCRIPT
+# With a good profile the title shows first: TUTOR, clicks through the
+# pages, Escape, then START.
+cat > tutor.script <<'SCRIPT'
+5 state start.json
+6 mouse 320 272
+6 click left 5
+20 state tutorial.json
+20 shot tutorial.png
+30 click left 5
+40 click left 5
+50 click left 5
+60 hold escape
+64 release escape
+70 state second.json
+76 mouse 320 176
+76 click left 5
+130 state play.json
+134 quit
+SCRIPT
 for set in sets/*; do
     name=$(basename "$set")
     rm -rf run
     copy_run_folder
     rm -rf run/user
     cp -R "$set"/. run/
-    "$GAME" --headless --no-draw --step-ms 16 --seed 1 --data run --script play.script \
+    script=play.script
+    case "$name" in tutorial_*) script=tutor.script ;; esac
+    rm -f tutorial.json
+    "$GAME" --headless --step-ms 16 --seed 1 --data run --script "$script" \
         > "$name.log" 2>&1 || fail "$name: exit status $?: $(tail -3 "$name.log")"
+    if [ "$script" = tutor.script ]; then
+        python3 -c 'import json,sys; s=json.load(open("tutorial.json"))["screen"]; sys.exit(s != "tutorial")' \
+            || fail "$name: the tutorial did not show"
+    fi
     [ -s play.json ] || fail "$name: the run ended before its last frame"
     python3 - "$name" <<'PY' || fail "$name: $(tail -3 "$name.log")"
 import json, os, sys

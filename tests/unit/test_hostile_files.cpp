@@ -19,6 +19,8 @@
 #include "screens/profile_store.h"
 #include "screens/profiles.h"
 #include "screens/score_report.h"
+#include "screens/tutorial_file.h"
+#include "screens/tutorial_pages.h"
 #include "shell/game_config.h"
 #include "shell/game_state.h"
 #include "shell_test_support.h"
@@ -274,6 +276,60 @@ TEST_F(HostileFileTest, ALanguageAndItsHelpFile) {
     loadLanguage("../user/OTHER");
     EXPECT_EQ(langText[0], "before");
     EXPECT_TRUE(logged("Language refused, not a plain file name"));
+}
+
+// The tutorial is read as the screen reads it, then walked page by page as a
+// player clicking through meets it.
+TEST_F(HostileFileTest, ATutorial) {
+    const std::string good =
+        "*START_PAGE\nWelcome\n*IMAGE:1\n*END_PAGE\n*START_PAGE\nBye\n*END_PAGE\n*END_FILE\n";
+    std::vector<Hostile> cases = commonCases(good);
+    std::string manyPictures = "*START_PAGE\n";
+    for (int i = 0; i < 100; ++i) manyPictures += "*IMAGE:" + std::to_string(i) + "\n";
+    cases.push_back({"absurd picture numbers and counts",
+                     "*START_PAGE\n*IMAGE:99999999999999999999\n*IMAGE:-2147483648\n*IMAGE:nan\n"
+                     "*END_PAGE\n" +
+                         manyPictures + "*END_PAGE\n*END_FILE\n"});
+    std::string unclosed;
+    for (int i = 0; i < 1000; ++i) unclosed += "*START_PAGE\nno end\n";
+    cases.push_back({"pages never closed, a thousand lines", unclosed});
+    cases.push_back({"tags without a star's text", "*\n*:\n*END_PAG\n::::\n*START_PAGE:x:y\n"});
+    const std::map<std::string, std::string> expectedLog = {
+        {"100 MB", "Tutorial too long, partly read"},
+        {"line past 64 KiB", "Tutorial too long, partly read"},
+        {"pages never closed, a thousand lines", "Tutorial too long, partly read"},
+    };
+    runCases(
+        "game/tutorial.hostile.txt", cases, expectedLog,
+        [] {
+            const auto lines = readTutorialLines("hostile");
+            ASSERT_TRUE(lines.has_value());
+            ASSERT_LE(lines->size(), static_cast<std::size_t>(tutorialMaxLines));
+            for (const std::string& line : *lines) {
+                EXPECT_LE(line.size(), static_cast<std::size_t>(tutorialMaxLineBytes));
+                EXPECT_EQ(line.find('\0'), std::string::npos);
+                EXPECT_EQ(line.find('\r'), std::string::npos);
+            }
+            int current = 0;
+            while (current < static_cast<int>(lines->size()) &&
+                   tutorialTag((*lines)[current]) == "START_PAGE") {
+                const TutorialPage page = tutorialPageAt(*lines, current);
+                if (!page.found) break;
+                ASSERT_GT(page.endLine, current);
+                EXPECT_LE(page.pictures.size(), static_cast<std::size_t>(tutorialMaxPictures));
+                current = page.endLine + 1;
+            }
+        },
+        [](const Hostile&) {});
+    // A language name that is not a plain file name opens nothing.
+    writeFile("user/tutorial.x.txt", good);
+    const std::vector<std::string> names = {"../user/x", "/etc/passwd", std::string("eng\0lish", 8),
+                                            "eng\x1blish", ""};
+    for (const std::string& name : names) {
+        std::filesystem::remove(path("captured_log.txt"));
+        EXPECT_FALSE(readTutorialLines(name).has_value()) << name;
+        EXPECT_TRUE(logged("Tutorial refused, not a plain file name")) << name;
+    }
 }
 
 TEST_F(HostileFileTest, TheWorldFile) {

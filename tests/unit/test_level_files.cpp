@@ -162,6 +162,26 @@ TEST_F(LevelFilesTest, TilePictureReloadsOnlyWhenTheNameChanges) {
     EXPECT_EQ(currentTileset, "tiles_a");
 }
 
+// The tileset name comes from the level file: a picture outside gfx/ is
+// never loaded, even when one is there.
+TEST_F(LevelFilesTest, TilesetNamesThatLeaveTheFolderAreRefused) {
+    addTilePicture("tiles_a");
+    makeFolder("gfx/sub");
+    addTilePicture("sub/tiles_b");
+    addTilePicture("../tiles_c");
+    writeLevel(1, levelText("tiles_a", 1, 2, 2, allFloor, {}));
+    load(1);
+    const platform::ImageHandle strip = imgTiles;
+    captureLog();
+    for (const std::string name : {"sub/tiles_b", "../tiles_c", "..", "tiles\x1b_a"}) {
+        writeLevel(2, levelText(name, 1, 2, 2, allFloor, {}));
+        EXPECT_EQ(load(2), 0) << name;
+        EXPECT_EQ(imgTiles, strip) << name;
+        EXPECT_EQ(currentTileset, "tiles_a") << name;
+    }
+    EXPECT_EQ(countLogged("Map file warning: tileset refused, not a plain file name"), 4);
+}
+
 TEST_F(LevelFilesTest, MissingTilePictureKeepsTheStripWeHave) {
     addTilePicture("tiles_a");
     writeLevel(1, levelText("tiles_a", 1, 2, 2, allFloor, {}));

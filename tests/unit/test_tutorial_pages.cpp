@@ -1,6 +1,7 @@
 // The tutorial file's pages as the screen reads them.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ TEST(TutorialPages, PictureLinesWhateverTheirTagAndAtMostTwenty) {
     EXPECT_EQ((std::vector<int>{page.pictures.begin(), page.pictures.begin() + 6}),
               (std::vector<int>{0, 7, 0, -2, 0, 1}));
     EXPECT_TRUE(page.texts.empty());
+}
+
+// Numbers past the int range name no picture: clamped, never wrapped into a
+// small frame number.
+TEST(TutorialPages, PictureNumbersPastTheIntRangeAreClamped) {
+    const Lines lines = {"*START_PAGE", "*IMAGE:99999999999999999999", "*IMAGE:4294967299",
+                         "*IMAGE:-99999999999", "*END_PAGE"};
+    const TutorialPage page = tutorialPageAt(lines, 0);
+    ASSERT_TRUE(page.found);
+    EXPECT_EQ(page.pictures, (std::vector<int>{INT_MAX, INT_MAX, INT_MIN}));
 }
 
 TEST(TutorialPages, PicturesSitOnAnEightyPixelPitch) {
