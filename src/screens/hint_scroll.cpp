@@ -8,7 +8,6 @@
 #include "screens/language.h"
 #include "screens/message_box.h"
 #include "screens/pause_timing.h"
-#include "screens/shown_screen.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
 
@@ -43,7 +42,6 @@ std::vector<std::string> splitHintLines(const std::string& text) {
 }
 
 void showHintScroll(const std::string& text, int x, int y) {
-    const ShownScreen shown("hint");
     drawGoals();
     drawMapLayer(1);
     drawHud();
