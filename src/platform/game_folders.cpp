@@ -31,7 +31,8 @@ bool holdsMaps(const fs::path& folder) {
     return !folder.empty() && fs::is_directory(folder / "maps", error);
 }
 
-// The base directory specification ignores a relative or empty value.
+// A relative or empty $XDG_DATA_HOME is ignored, as desktops expect: it would
+// otherwise put the player's files wherever the game was started.
 bool usableBase(const std::string& folder) { return folder.starts_with('/'); }
 
 }  // namespace
