@@ -24,6 +24,14 @@ constexpr auto kPacedFrame =
     std::chrono::duration_cast<PaceClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
 
 std::unique_ptr<RenderBackend> backend;
+int windowSystemCallDepth = 0;
+// Destroyed before `backend` (made after it): an exit from inside a window
+// system call leaves the window to the process's end instead of closing it.
+struct LeaveBrokenWindowAlone {
+    ~LeaveBrokenWindowAlone() {
+        if (windowSystemCallDepth > 0) (void)backend.release();
+    }
+} leaveBrokenWindowAlone;
 std::function<bool(int, int, bool)> modeFilter;
 std::string windowTitle;
 ScaleMode chosenScaleMode = ScaleMode::Sharp;
@@ -54,6 +62,9 @@ void paceToSixtyHertz() {
 }  // namespace
 
 RenderBackend* activeBackend() { return backend.get(); }
+
+WindowSystemCall::WindowSystemCall() { ++windowSystemCallDepth; }
+WindowSystemCall::~WindowSystemCall() { --windowSystemCallDepth; }
 
 int nextFrameNumber() { return ++frameNumber; }
 
@@ -98,7 +109,10 @@ void flip(int sync) {
     beginInputFrame();
     runScriptFrame(nextFrameNumber());
     ++flips;
-    if (backend) backend->present(sync == 1);
+    if (backend) {
+        WindowSystemCall call;
+        backend->present(sync == 1);
+    }
     if (sync == -1 && !clockIsStepped()) paceToSixtyHertz();
     advanceClockOneStep();
     pumpEvents();

@@ -227,7 +227,10 @@ void hidePointer() {
 bool pointerHiddenByGame() { return pointerHidden; }
 
 void pumpEvents() {
-    if (RenderBackend* backend = activeBackend()) backend->pumpEvents();
+    if (RenderBackend* backend = activeBackend()) {
+        WindowSystemCall call;
+        backend->pumpEvents();
+    }
     stepPadPointer();
     // After the backend's own event loop: the switch may replace the backend.
     if (state.fullScreenToggle) {

@@ -59,6 +59,17 @@ public:
 
 // The active backend (null before openDisplay / after closeDisplay).
 RenderBackend* activeBackend();
+
+// Marks a call that talks to the window system. Xlib ends the process from
+// inside such a call when the display connection breaks; closing the window
+// at exit would then wait forever on the dead connection, so it is left.
+class WindowSystemCall {
+public:
+    WindowSystemCall();
+    ~WindowSystemCall();
+    WindowSystemCall(const WindowSystemCall&) = delete;
+    WindowSystemCall& operator=(const WindowSystemCall&) = delete;
+};
 std::unique_ptr<RenderBackend> makeWindowBackend();
 std::unique_ptr<RenderBackend> makeCanvasBackend(bool drawingEnabled);
 
