@@ -1,6 +1,6 @@
-// Short sounds are decoded whole at load time and played from memory
-// through SDL_mixer. Long ones (music) are only measured at load time and
-// decoded from their file while they play, a little ahead of the mixer, so
+// Short sounds are decoded whole, by a worker soon after load time (playing
+// one waits for it), and played from memory through SDL_mixer. Long ones (music) are only measured
+// at load time and decoded from their file while they play, a little ahead of the mixer, so
 // start-up stays quick and minutes of music never sit in memory. Without a
 // device every call still works and a channel keeps "playing" for the
 // sound's length on the game clock, so headless and silent runs take the
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/audio_device.h"
+#include "platform/background_jobs.h"
 #include "platform/clock.h"
 #include "platform/file.h"
 
@@ -60,6 +61,9 @@ struct Sound {
     int lengthMs = 0;
     std::vector<std::uint8_t> mixed;
     Mix_Chunk* chunk = nullptr;
+    // Set while a worker still decodes the samples (not the length, which
+    // is known at load); only the game's thread touches it.
+    std::shared_ptr<BackgroundJob> decodePending;
 
     Sound();
     ~Sound();
@@ -182,12 +186,33 @@ bool decodeWhole(OggVorbis_File& file, Sound& sound) {
         if (!now || now->channels != sound.channels || now->rate != sound.rate) break;
         sound.decoded.insert(sound.decoded.end(), buffer, buffer + got);
     }
-    std::size_t frames = sound.decoded.size() / (kBytesPerSample * sound.channels);
-    sound.lengthMs = static_cast<int>(frames * 1000 / static_cast<std::size_t>(sound.rate));
     return !sound.decoded.empty();
 }
 
-// Long sounds only have their length measured; short ones are decoded.
+int decodedLengthMs(const Sound& sound) {
+    std::size_t frames = sound.decoded.size() / (kBytesPerSample * sound.channels);
+    return static_cast<int>(frames * 1000 / static_cast<std::size_t>(sound.rate));
+}
+
+// Waits for (or does) the pending decode, so the samples are there.
+void awaitSamples(Sound& sound) {
+    if (!sound.decodePending) return;
+    sound.decodePending->finish();
+    sound.decodePending.reset();
+}
+
+// The samples of a short sound, on a worker; writes nothing but them and
+// their device copy.
+void decodeSamples(const std::string& path, Sound& sound) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return;
+    decodeWhole(file, sound);
+    ov_clear(&file);
+    prepareChunk(sound);
+}
+
+// Long sounds only have their length measured; short ones are decoded, on
+// a worker when their length is known from the file's header.
 bool loadVorbis(const std::string& path, Sound& sound) {
     OggVorbis_File file;
     if (ov_fopen(path.c_str(), &file) != 0) return false;
@@ -205,8 +230,14 @@ bool loadVorbis(const std::string& path, Sound& sound) {
         sound.path = path;
         sound.lengthMs = static_cast<int>(frames * 1000 / sound.rate);
         ok = true;
+    } else if (frames > 0) {
+        sound.path = path;
+        sound.lengthMs = static_cast<int>(frames * 1000 / sound.rate);
+        ok = true;
     } else {
+        // The file cannot tell its length: decode it here to learn it.
         ok = decodeWhole(file, sound);
+        sound.lengthMs = decodedLengthMs(sound);
     }
     ov_clear(&file);
     return ok;
@@ -286,6 +317,7 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 Sound::Sound() { liveSounds().insert(this); }
 
 Sound::~Sound() {
+    if (decodePending) decodePending->cancel();
     liveSounds().erase(this);
     releaseChunk(*this);
 }
@@ -323,7 +355,14 @@ bool audioDeviceOpen() { return deviceOpen; }
 SoundHandle loadSound(const std::string& path) {
     auto sound = std::make_shared<Sound>();
     if (!loadVorbis(resolvePath(path), *sound)) return nullptr;
-    if (!sound->streamed) prepareChunk(*sound);
+    if (sound->streamed) return sound;
+    if (sound->decoded.empty()) {
+        Sound* raw = sound.get();
+        std::string file = sound->path;
+        sound->decodePending = runInBackground([raw, file] { decodeSamples(file, *raw); });
+    } else {
+        prepareChunk(*sound);
+    }
     return sound;
 }
 
@@ -338,6 +377,7 @@ ChannelHandle allocateChannel() {
 
 void playOnChannel(const ChannelHandle& channel, const SoundHandle& sound) {
     if (!validChannel(channel) || !sound) return;
+    awaitSamples(*sound);
     channel->current = sound;
     channel->startMs = millisecs();
     if (!deviceOpen) return;

@@ -37,7 +37,9 @@ Tint currentTint() {
 }
 
 bool validFrame(const ImageHandle& image, int frame) {
-    return image && frame >= 0 && frame < image->frames && !image->pixels.empty();
+    if (!image || frame < 0 || frame >= image->frames) return false;
+    awaitPixels(*image);
+    return !image->pixels.empty();
 }
 
 SpriteQuad frameQuad(const Image& image, int frame) {

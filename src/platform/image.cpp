@@ -3,6 +3,7 @@
 #include "platform/image.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/background_jobs.h"
 #include "platform/draw.h"
 #include "platform/file.h"
 #include "platform/image_data.h"
@@ -128,9 +130,45 @@ bool decodePngFile(const std::string& path, Decoded& out) {
     return readFile(path, bytes) && decodePng(bytes.data(), bytes.size(), out);
 }
 
-void applyMask(std::vector<std::uint32_t>& pixels) {
+void applyMask(std::vector<std::uint32_t>& pixels, std::uint32_t mask) {
     for (std::uint32_t& pixel : pixels)
-        if ((pixel & 0xFFFFFFu) == maskColour) pixel = 0;
+        if ((pixel & 0xFFFFFFu) == mask) pixel = 0;
+}
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
+}
+
+// Every chunk whole, its checksum right, ending in IEND: what a cut or
+// damaged file fails, checked at a fraction of the cost of decoding it.
+bool pngChunksIntact(const unsigned char* data, std::size_t size) {
+    std::size_t at = 8;
+    while (size - at >= 12) {
+        std::uint32_t length = bigEndian32(data + at);
+        if (length > size - at - 12) return false;
+        const unsigned char* type = data + at + 4;
+        uLong crc = crc32(0L, type, static_cast<uInt>(length + 4));
+        if (crc != bigEndian32(type + 4 + length)) return false;
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
+// A picture's size from its header, with the limits decoding applies, so a
+// file that cannot be a picture is refused before any work is queued.
+bool readPngSize(const std::vector<char>& bytes, int& width, int& height) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < 24 || png_sig_cmp(data, 0, 8) != 0) return false;
+    if (std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    if (!pngChunksIntact(data, bytes.size())) return false;
+    std::uint32_t w = bigEndian32(data + 16), h = bigEndian32(data + 20);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return false;
+    if (static_cast<std::size_t>(w) * h > kMaxPixels) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 // Copies a w x h block from (sx, sy) of the source to (dx, dy) of the
@@ -149,14 +187,14 @@ void copyBlock(const std::uint32_t* src, int srcWidth, int srcHeight, long long 
     }
 }
 
-// A blank sheet for frameCount cells, laid out `columns` cells wide.
-ImageHandle makeSheet(int cellWidth, int cellHeight, int frameCount, int columns, int flags) {
+// The layout of a sheet for frameCount cells, `columns` cells wide, with
+// no pixels yet.
+ImageHandle makeSheetLayout(int cellWidth, int cellHeight, int frameCount, int columns, int flags) {
     if (cellWidth <= 0 || cellHeight <= 0 || frameCount <= 0 || columns <= 0) return nullptr;
     columns = std::min(columns, frameCount);
     int rows = (frameCount + columns - 1) / columns;
     // In floating point, so absurd arguments cannot wrap around the check.
     if (double(cellWidth) * columns * cellHeight * rows > double(kMaxPixels)) return nullptr;
-    std::size_t pixels = static_cast<std::size_t>(cellWidth) * columns * cellHeight * rows;
     auto image = std::make_shared<Image>();
     image->cellWidth = cellWidth;
     image->cellHeight = cellHeight;
@@ -164,28 +202,79 @@ ImageHandle makeSheet(int cellWidth, int cellHeight, int frameCount, int columns
     image->frames = frameCount;
     image->sheetWidth = cellWidth * columns;
     image->sheetHeight = cellHeight * rows;
-    image->pixels.assign(pixels, 0);
     image->flags = normaliseImageFlags(flags);
     return image;
 }
 
-// Cuts frames firstFrame.. out of a decoded picture. Cells missing from the
-// picture stay blank: a short strip still loads.
+// A blank sheet for frameCount cells, laid out `columns` cells wide.
+ImageHandle makeSheet(int cellWidth, int cellHeight, int frameCount, int columns, int flags) {
+    ImageHandle image = makeSheetLayout(cellWidth, cellHeight, frameCount, columns, flags);
+    if (image)
+        image->pixels.assign(static_cast<std::size_t>(image->sheetWidth) * image->sheetHeight, 0);
+    return image;
+}
+
+// The empty sheet a strip of frameCount cells is cut into, laid out as the
+// picture's own columns.
+ImageHandle stripLayout(int pictureWidth, int cellWidth, int cellHeight, int firstFrame,
+                        int frameCount, int flags) {
+    if (cellWidth <= 0 || cellHeight <= 0 || firstFrame < 0) return nullptr;
+    int columns = std::max(1, pictureWidth / cellWidth);
+    return makeSheetLayout(cellWidth, cellHeight, frameCount, columns, flags);
+}
+
+// Fills the sheet with frames firstFrame.. of the decoded picture. Cells
+// missing from the picture stay blank: a short strip still loads. Writes
+// nothing but the sheet's pixels, so it may run on a worker.
+void cutStrip(Decoded& picture, Image& sheet, int firstFrame, std::uint32_t mask) {
+    if (sheet.flags & kImageMasked) applyMask(picture.pixels, mask);
+    if (firstFrame == 0 && sheet.sheetWidth == picture.width &&
+        sheet.sheetHeight == picture.height) {
+        // The sheet is the picture as it is (every single picture).
+        sheet.pixels = std::move(picture.pixels);
+        return;
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(sheet.sheetWidth) *
+                                      sheet.sheetHeight);
+    int columns = sheet.columns;
+    for (int f = 0; f < sheet.frames; ++f) {
+        long long source = static_cast<long long>(firstFrame) + f;
+        long long sx = source % columns * sheet.cellWidth, sy = source / columns * sheet.cellHeight;
+        if (sy >= picture.height) break;
+        copyBlock(picture.pixels.data(), picture.width, picture.height, sx, sy, pixels.data(),
+                  sheet.sheetWidth, sheet.frameX(f), sheet.frameY(f), sheet.cellWidth,
+                  sheet.cellHeight);
+    }
+    sheet.pixels = std::move(pixels);
+}
+
 ImageHandle stripFromPicture(Decoded& picture, int cellWidth, int cellHeight, int firstFrame,
                              int frameCount, int flags) {
-    if (cellWidth <= 0 || cellHeight <= 0 || firstFrame < 0) return nullptr;
-    int columns = std::max(1, picture.width / cellWidth);
-    ImageHandle image = makeSheet(cellWidth, cellHeight, frameCount, columns, flags);
+    ImageHandle image =
+        stripLayout(picture.width, cellWidth, cellHeight, firstFrame, frameCount, flags);
+    if (image) cutStrip(picture, *image, firstFrame, maskColour);
+    return image;
+}
+
+// The file is read and its size taken now, so a missing or foreign file is
+// refused at once; the decoding is left to a worker, so start-up opens the
+// window while the pictures decode. Drawing or locking the image waits.
+ImageHandle stripFromFileLater(const std::string& path, int cellWidth, int cellHeight,
+                               int firstFrame, int frameCount, int flags) {
+    auto bytes = std::make_shared<std::vector<char>>();
+    int width = 0, height = 0;
+    if (!readFile(path, *bytes) || !readPngSize(*bytes, width, height)) return nullptr;
+    // A single picture (no cell size) is one frame of its own size.
+    if (cellWidth == 0 && cellHeight == 0) cellWidth = width, cellHeight = height;
+    ImageHandle image = stripLayout(width, cellWidth, cellHeight, firstFrame, frameCount, flags);
     if (!image) return nullptr;
-    if (normaliseImageFlags(flags) & kImageMasked) applyMask(picture.pixels);
-    for (int f = 0; f < frameCount; ++f) {
-        long long source = static_cast<long long>(firstFrame) + f;
-        long long sx = source % columns * cellWidth, sy = source / columns * cellHeight;
-        if (sy >= picture.height) break;
-        copyBlock(picture.pixels.data(), picture.width, picture.height, sx, sy,
-                  image->pixels.data(), image->sheetWidth, image->frameX(f), image->frameY(f),
-                  cellWidth, cellHeight);
-    }
+    Image* sheet = image.get();
+    std::uint32_t mask = maskColour;
+    image->pixelsPending = runInBackground([sheet, bytes, firstFrame, mask] {
+        Decoded picture;
+        if (!decodePng(bytes->data(), bytes->size(), picture)) return;
+        cutStrip(picture, *sheet, firstFrame, mask);
+    });
     return image;
 }
 
@@ -231,16 +320,14 @@ void setMaskColor(int r, int g, int b) {
 }
 
 ImageHandle loadImage(const std::string& path, int flags) {
-    Decoded picture;
-    if (!decodePngFile(path, picture)) return nullptr;
-    return stripFromPicture(picture, picture.width, picture.height, 0, 1, flags);
+    return stripFromFileLater(path, 0, 0, 0, 1, flags);
 }
 
 ImageHandle loadStrip(const std::string& path, int cellWidth, int cellHeight, int firstFrame,
                       int frameCount, int flags) {
-    Decoded picture;
-    if (!decodePngFile(path, picture)) return nullptr;
-    return stripFromPicture(picture, cellWidth, cellHeight, firstFrame, frameCount, flags);
+    // A zero cell size would read as "the whole picture" below.
+    if (cellWidth <= 0 || cellHeight <= 0) return nullptr;
+    return stripFromFileLater(path, cellWidth, cellHeight, firstFrame, frameCount, flags);
 }
 
 ImageHandle loadStripFromMemory(const void* pngData, std::size_t size, int cellWidth,
@@ -273,6 +360,8 @@ void centreImageHandle(const ImageHandle& image) {
 PixelLock lockImage(const ImageHandle& image, int frame) {
     PixelLock lock;
     if (!image || frame < 0 || frame >= image->frames) return lock;
+    awaitPixels(*image);
+    if (image->pixels.empty()) return lock;
     lock.pixels = image->pixels.data() +
                   static_cast<std::size_t>(image->frameY(frame)) * image->sheetWidth +
                   image->frameX(frame);
@@ -319,7 +408,7 @@ ImageHandle imageFromPixmap(const PixmapHandle& pixmap, int x, int y, int width,
     if (!image) return nullptr;
     copyBlock(pixmap->pixels.data(), pixmap->width, pixmap->height, x, y, image->pixels.data(),
               width, 0, 0, width, height);
-    if (image->flags & kImageMasked) applyMask(image->pixels);
+    if (image->flags & kImageMasked) applyMask(image->pixels, maskColour);
     return image;
 }
 

@@ -2,8 +2,10 @@
 // Inside the platform layer only: what an image handle holds.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "platform/background_jobs.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -25,14 +27,26 @@ struct Image {
     // A backend's own copy (a texture); released with the image.
     void* backendData = nullptr;
     std::function<void(void*)> releaseBackendData;
+    // Set while a worker still decodes the pixels; only the game's thread
+    // touches it, through awaitPixels.
+    mutable std::shared_ptr<BackgroundJob> pixelsPending;
 
     bool filtered() const { return (flags & 2) != 0; }
     int frameX(int frame) const { return (frame % columns) * cellWidth; }
     int frameY(int frame) const { return (frame / columns) * cellHeight; }
     ~Image() {
+        if (pixelsPending) pixelsPending->cancel();
         if (backendData && releaseBackendData) releaseBackendData(backendData);
     }
 };
+
+// Waits for (or does) a pending decode, so `pixels` holds the picture; a
+// picture that failed to decode leaves them empty, and is never drawn.
+inline void awaitPixels(const Image& image) {
+    if (!image.pixelsPending) return;
+    image.pixelsPending->finish();
+    image.pixelsPending.reset();
+}
 
 struct Pixmap {
     int width = 0;

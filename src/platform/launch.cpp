@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/audio_device.h"
+#include "platform/background_jobs.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file.h"
@@ -151,7 +152,11 @@ bool startPlatform(const LaunchOptions& options) {
     return true;
 }
 
-void stopPlatform() { stopAudio(); }
+// Workers may still be decoding sounds for the device about to close.
+void stopPlatform() {
+    finishBackgroundWork();
+    stopAudio();
+}
 
 const LaunchOptions& launchOptions() { return activeOptions; }
 bool isHeadless() { return activeOptions.headless; }

@@ -229,6 +229,29 @@ TEST_F(ImageTest, DamagedFilesGiveEmptyHandles) {
     EXPECT_FALSE(platform::loadImage((dir / "missing.png").string(), -1));
 }
 
+// Decoding happens on a worker after the file was checked: whole chunks
+// with good checksums but too little picture data load, and then hold no
+// pixels, so they are neither drawn nor handed out for writing.
+TEST_F(ImageTest, APictureThatFailsLateHoldsNoPixels) {
+    RawPng shortData{4, 4, 8, 2, {{255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0}}, {}, {}};
+    ImageHandle image = platform::loadImage(writeBytes("short.png", encodePng(shortData)), 0);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(platform::imageWidth(image), 4);
+    EXPECT_EQ(platform::lockImage(image, 0).pixels, nullptr);
+}
+
+// A picture let go before its decoding ran, or while it runs, takes its
+// work with it (the address sanitizer build checks for stray writes).
+TEST_F(ImageTest, PicturesDroppedWhileDecodingAreSafe) {
+    std::string path = savePicture("big.png", 256, 256, std::vector<std::uint32_t>(65536, kRed));
+    for (int round = 0; round < 50; ++round) {
+        ImageHandle dropped = platform::loadStrip(path, 16, 16, 0, 256, -1);
+        ASSERT_TRUE(dropped);
+    }
+    ImageHandle kept = platform::loadStrip(path, 16, 16, 0, 256, -1);
+    EXPECT_EQ(pixel(kept, 255, 15, 15), kRed);
+}
+
 TEST_F(ImageTest, AbsurdSizesAreRefused) {
     RawPng huge{100000, 100000, 8, 0, {{0}}, {}, {}};
     EXPECT_FALSE(platform::loadImage(writeBytes("huge.png", encodePng(huge)), 0));

@@ -1,0 +1,126 @@
+#include "platform/background_jobs.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+BackgroundJob::BackgroundJob(std::function<void()> work) : work_(std::move(work)) {}
+
+bool BackgroundJob::claim() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stage_ != Stage::Waiting) return false;
+    stage_ = Stage::Running;
+    return true;
+}
+
+void BackgroundJob::runClaimed() {
+    work_();
+    work_ = nullptr;  // lets go of whatever the work held
+    std::lock_guard<std::mutex> lock(mutex_);
+    stage_ = Stage::Done;
+    done_.notify_all();
+}
+
+void BackgroundJob::runIfWaiting() {
+    if (claim()) runClaimed();
+}
+
+void BackgroundJob::finish() {
+    if (claim()) {
+        runClaimed();
+        return;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return stage_ == Stage::Done; });
+}
+
+void BackgroundJob::cancel() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (stage_ == Stage::Waiting) {
+        stage_ = Stage::Done;
+        work_ = nullptr;
+        return;
+    }
+    done_.wait(lock, [this] { return stage_ == Stage::Done; });
+}
+
+namespace {
+
+// Never destroyed: jobs may still be queued while other statics go at exit.
+struct JobQueue {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<std::shared_ptr<BackgroundJob>> jobs;
+    std::vector<std::thread> workers;
+    bool stopping = false;
+};
+
+JobQueue& queue() {
+    static auto* shared = new JobQueue;
+    return *shared;
+}
+
+// One core stays with the game's thread, which also takes up queued jobs
+// it finds itself waiting for.
+int workerCount() {
+    unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(static_cast<int>(cores) - 1, 1, 3);
+}
+
+void workerLoop() {
+    JobQueue& q = queue();
+    for (;;) {
+        std::shared_ptr<BackgroundJob> job;
+        {
+            std::unique_lock<std::mutex> lock(q.mutex);
+            q.ready.wait(lock, [&q] { return q.stopping || !q.jobs.empty(); });
+            if (q.jobs.empty()) return;  // stopping, with nothing left to do
+            job = std::move(q.jobs.front());
+            q.jobs.pop_front();
+        }
+        job->runIfWaiting();
+    }
+}
+
+void startWorkers(JobQueue& q) {
+    static bool exitHookSet = false;
+    if (!exitHookSet) {
+        exitHookSet = true;
+        std::atexit(finishBackgroundWork);
+    }
+    q.stopping = false;
+    for (int i = 0; i < workerCount(); ++i) q.workers.emplace_back(workerLoop);
+}
+
+}  // namespace
+
+std::shared_ptr<BackgroundJob> runInBackground(std::function<void()> work) {
+    auto job = std::make_shared<BackgroundJob>(std::move(work));
+    JobQueue& q = queue();
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        if (q.workers.empty()) startWorkers(q);
+        q.jobs.push_back(job);
+    }
+    q.ready.notify_one();
+    return job;
+}
+
+void finishBackgroundWork() {
+    JobQueue& q = queue();
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        q.stopping = true;
+        workers.swap(q.workers);
+    }
+    q.ready.notify_all();
+    for (std::thread& worker : workers) worker.join();
+}
+
+}  // namespace platform
