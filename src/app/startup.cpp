@@ -31,6 +31,7 @@
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/save_leftovers.h"
+#include "shell/world_scenery.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     if (!withPlayer) userName.clear();
     if (withPlayer && !userName.empty()) loadProfile(userName);
     setSoundSlotVolume(sfxVolume, -1);
+    // Decoded while the window opens: the first level's world picture.
+    prefetchWorldPicture(withPlayer ? currentLevel : startLevel);
     // The profile may already have opened the display in its own mode.
     if (fullScreen == -1) setupDisplay(0);
     // A new player first picks a language.

@@ -359,7 +359,8 @@ SoundHandle loadSound(const std::string& path) {
     if (sound->decoded.empty()) {
         Sound* raw = sound.get();
         std::string file = sound->path;
-        sound->decodePending = runInBackground([raw, file] { decodeSamples(file, *raw); });
+        sound->decodePending =
+            runInBackground([raw, file] { decodeSamples(file, *raw); }, JobUrgency::Later);
     } else {
         prepareChunk(*sound);
     }

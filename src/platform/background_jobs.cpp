@@ -55,7 +55,8 @@ namespace {
 struct JobQueue {
     std::mutex mutex;
     std::condition_variable ready;
-    std::deque<std::shared_ptr<BackgroundJob>> jobs;
+    std::deque<std::shared_ptr<BackgroundJob>> soon;
+    std::deque<std::shared_ptr<BackgroundJob>> later;
     std::vector<std::thread> workers;
     bool stopping = false;
 };
@@ -78,10 +79,11 @@ void workerLoop() {
         std::shared_ptr<BackgroundJob> job;
         {
             std::unique_lock<std::mutex> lock(q.mutex);
-            q.ready.wait(lock, [&q] { return q.stopping || !q.jobs.empty(); });
-            if (q.jobs.empty()) return;  // stopping, with nothing left to do
-            job = std::move(q.jobs.front());
-            q.jobs.pop_front();
+            q.ready.wait(lock, [&q] { return q.stopping || !q.soon.empty() || !q.later.empty(); });
+            auto& jobs = q.soon.empty() ? q.later : q.soon;
+            if (jobs.empty()) return;  // stopping, with nothing left to do
+            job = std::move(jobs.front());
+            jobs.pop_front();
         }
         job->runIfWaiting();
     }
@@ -99,13 +101,13 @@ void startWorkers(JobQueue& q) {
 
 }  // namespace
 
-std::shared_ptr<BackgroundJob> runInBackground(std::function<void()> work) {
+std::shared_ptr<BackgroundJob> runInBackground(std::function<void()> work, JobUrgency urgency) {
     auto job = std::make_shared<BackgroundJob>(std::move(work));
     JobQueue& q = queue();
     {
         std::lock_guard<std::mutex> lock(q.mutex);
         if (q.workers.empty()) startWorkers(q);
-        q.jobs.push_back(job);
+        (urgency == JobUrgency::Soon ? q.soon : q.later).push_back(job);
     }
     q.ready.notify_one();
     return job;

@@ -34,8 +34,13 @@ private:
     Stage stage_ = Stage::Waiting;
 };
 
+// Workers take every Soon job before any Later one: what the next picture
+// needs before what can wait, such as sounds not yet played.
+enum class JobUrgency { Soon, Later };
+
 // Queues the work for the worker threads, started on first use.
-std::shared_ptr<BackgroundJob> runInBackground(std::function<void()> work);
+std::shared_ptr<BackgroundJob> runInBackground(std::function<void()> work,
+                                               JobUrgency urgency = JobUrgency::Soon);
 
 // Runs every queued job to its end and stops the workers; later jobs start
 // them again. Called when the platform stops and at exit.

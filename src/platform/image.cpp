@@ -6,12 +6,14 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "platform/background_jobs.h"
@@ -37,9 +39,12 @@ struct Decoded {
     std::vector<std::uint32_t> pixels;  // 0xAARRGGBB
     // Owned here rather than by decodePng's frame, so a longjmp out of libpng
     // never skips a destructor.
-    std::vector<png_byte> rgba;
     std::vector<png_bytep> rows;
 };
+
+// libpng writes each pixel as the bytes B, G, R, A, which on this byte
+// order is the 0xAARRGGBB word the sheets hold: decoding needs no repacking.
+static_assert(std::endian::native == std::endian::little);
 
 struct MemoryReader {
     const png_byte* data;
@@ -57,21 +62,12 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
 void ignoreWarning(png_structp, png_const_charp) {}
 void failDecoding(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-void packRgba(Decoded& out) {
-    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    const png_byte* p = out.rgba.data();
-    for (std::uint32_t& pixel : out.pixels) {
-        pixel = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) |
-                (std::uint32_t{p[1]} << 8) | p[2];
-        p += 4;
-    }
-}
-
-// Every colour type, bit depth and transparency chunk becomes 8-bit RGBA.
-void requestRgba(png_structp png, png_infop info) {
+// Every colour type, bit depth and transparency chunk becomes 8-bit BGRA.
+void requestBgra(png_structp png, png_infop info) {
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
+    png_set_bgr(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
@@ -85,12 +81,14 @@ bool decodeInto(png_structp png, png_infop info, Decoded& out) {
     out.width = static_cast<int>(png_get_image_width(png, info));
     out.height = static_cast<int>(png_get_image_height(png, info));
     if (static_cast<std::size_t>(out.width) * out.height > kMaxPixels) return false;
-    requestRgba(png, info);
+    requestBgra(png, info);
     std::size_t stride = static_cast<std::size_t>(out.width) * 4;
     if (png_get_rowbytes(png, info) != stride) return false;
-    out.rgba.resize(stride * out.height);
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
     out.rows.resize(out.height);
-    for (int y = 0; y < out.height; ++y) out.rows[y] = out.rgba.data() + stride * y;
+    for (int y = 0; y < out.height; ++y)
+        out.rows[y] = reinterpret_cast<png_bytep>(out.pixels.data() +
+                                                  static_cast<std::size_t>(out.width) * y);
     png_read_image(png, out.rows.data());
     png_read_end(png, nullptr);
     return true;
@@ -111,18 +109,20 @@ bool decodePng(const void* data, std::size_t size, Decoded& out) {
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (!ok || out.width <= 0 || out.height <= 0) return false;
-    packRgba(out);
-    out.rgba = {};
     out.rows = {};
     return true;
 }
 
-// Game paths are relative to the data folder.
-bool readFile(const std::string& path, std::vector<char>& bytes) {
-    std::ifstream in(resolvePath(path), std::ios::binary);
+bool readResolvedFile(const std::string& file, std::vector<char>& bytes) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
+}
+
+// Game paths are relative to the data folder.
+bool readFile(const std::string& path, std::vector<char>& bytes) {
+    return readResolvedFile(resolvePath(path), bytes);
 }
 
 bool decodePngFile(const std::string& path, Decoded& out) {
@@ -228,9 +228,10 @@ ImageHandle stripLayout(int pictureWidth, int cellWidth, int cellHeight, int fir
 // nothing but the sheet's pixels, so it may run on a worker.
 void cutStrip(Decoded& picture, Image& sheet, int firstFrame, std::uint32_t mask) {
     if (sheet.flags & kImageMasked) applyMask(picture.pixels, mask);
-    if (firstFrame == 0 && sheet.sheetWidth == picture.width &&
-        sheet.sheetHeight == picture.height) {
-        // The sheet is the picture as it is (every single picture).
+    if (firstFrame == 0 && sheet.sheetWidth == picture.width) {
+        // The sheet is the picture's top rows (every single picture, most
+        // strips); rows past the picture's end come out blank.
+        picture.pixels.resize(static_cast<std::size_t>(sheet.sheetWidth) * sheet.sheetHeight);
         sheet.pixels = std::move(picture.pixels);
         return;
     }
@@ -375,9 +376,45 @@ void unlockImage(const ImageHandle& image) {
     if (image) ++image->version;
 }
 
+namespace {
+
+// Pixmaps asked for ahead of time, by path: their decoding runs on a worker
+// until loadPixmap takes them.
+struct PrefetchedPixmap {
+    std::shared_ptr<BackgroundJob> job;
+    Decoded picture;
+    bool decoded = false;
+};
+std::map<std::string, std::shared_ptr<PrefetchedPixmap>> prefetched;
+
+}  // namespace
+
+void prefetchPixmap(const std::string& path) {
+    if (prefetched.count(path)) return;
+    auto entry = std::make_shared<PrefetchedPixmap>();
+    PrefetchedPixmap* raw = entry.get();
+    // Resolved here: the folder layers belong to the game's thread.
+    std::string file = resolvePath(path);
+    entry->job = runInBackground([raw, file] {
+        std::vector<char> bytes;
+        raw->decoded =
+            readResolvedFile(file, bytes) && decodePng(bytes.data(), bytes.size(), raw->picture);
+    });
+    prefetched[path] = entry;
+}
+
 PixmapHandle loadPixmap(const std::string& path) {
     Decoded picture;
-    if (!decodePngFile(path, picture)) return nullptr;
+    auto early = prefetched.find(path);
+    if (early != prefetched.end()) {
+        std::shared_ptr<PrefetchedPixmap> entry = early->second;
+        prefetched.erase(early);
+        entry->job->finish();
+        if (!entry->decoded) return nullptr;
+        picture = std::move(entry->picture);
+    } else if (!decodePngFile(path, picture)) {
+        return nullptr;
+    }
     auto pixmap = std::make_shared<Pixmap>();
     pixmap->width = picture.width;
     pixmap->height = picture.height;

@@ -27,7 +27,7 @@ ImageHandle loadStripFromMemory(const void* pngData, std::size_t size, int cellW
                                 int cellHeight, int firstFrame, int frameCount, int flags);
 ImageHandle createImage(int width, int height, int frameCount, int flags);
 
-int imageWidth(const ImageHandle& image);   // of one frame; 0 when empty
+int imageWidth(const ImageHandle& image);  // of one frame; 0 when empty
 int imageHeight(const ImageHandle& image);
 int imageFrames(const ImageHandle& image);
 
@@ -47,6 +47,9 @@ void unlockImage(const ImageHandle& image);
 
 // Pixmaps: plain pixel buffers on the CPU side.
 PixmapHandle loadPixmap(const std::string& path);
+// Starts decoding a pixmap that loadPixmap will be asked for soon, so that
+// it is ready (or nearly) by then; the result is the same either way.
+void prefetchPixmap(const std::string& path);
 PixmapHandle createPixmap(int width, int height);
 int pixmapWidth(const PixmapHandle& pixmap);
 int pixmapHeight(const PixmapHandle& pixmap);

@@ -76,6 +76,10 @@ void loadWorldScenery() {
     logLine("Fine SetBaseGFX");
 }
 
+void prefetchWorldPicture(int level) {
+    platform::prefetchPixmap("gfx/world_" + std::to_string(level / kLevelsPerWorld) + ".png");
+}
+
 void advanceWorldScenery() {
     levelInWorld += 1;
     if (levelInWorld > kLevelsPerWorld) moveToNextWorld();

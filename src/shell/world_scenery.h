@@ -19,5 +19,8 @@ void loadWorldScenery();
 // After each completed level and when a game starts: steps levelInWorld and
 // moves to the next world after the tenth level, starting its music at once.
 void advanceWorldScenery();
+// Starts decoding the picture of the world that `level` is in, so that the
+// level's first frame need not wait for it.
+void prefetchWorldPicture(int level);
 
 void resetWorldScenery();

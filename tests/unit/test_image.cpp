@@ -252,6 +252,32 @@ TEST_F(ImageTest, PicturesDroppedWhileDecodingAreSafe) {
     EXPECT_EQ(pixel(kept, 255, 15, 15), kRed);
 }
 
+// A pixmap decoded ahead of time is the same pixmap; a missing or damaged
+// file still gives none, and taking it once uses the early copy up.
+TEST_F(ImageTest, PrefetchedPixmapsAreTheSame) {
+    std::vector<std::uint32_t> pixels = {kRed,        0x80112233u, 0xFF00FF00u,
+                                         0x00000000u, 0xFFFFFFFFu, 0x7F0000FFu};
+    std::string path = savePicture("ahead.png", 3, 2, pixels);
+    std::string damaged = writeBytes("damaged.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+    for (const std::string& file : {path, damaged, (dir / "missing.png").string()}) {
+        PixmapHandle plain = platform::loadPixmap(file);
+        platform::prefetchPixmap(file);
+        platform::prefetchPixmap(file);
+        PixmapHandle early = platform::loadPixmap(file);
+        ASSERT_EQ(bool(plain), bool(early)) << file;
+        if (!plain) continue;
+        std::vector<std::uint32_t> a(platform::pixmapPixels(plain),
+                                     platform::pixmapPixels(plain) + 6);
+        std::vector<std::uint32_t> b(platform::pixmapPixels(early),
+                                     platform::pixmapPixels(early) + 6);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(a, pixels);
+        // Taken once: the file is read afresh the next time.
+        writeBytes("ahead.png", {'x'});
+        EXPECT_FALSE(platform::loadPixmap(file));
+    }
+}
+
 TEST_F(ImageTest, AbsurdSizesAreRefused) {
     RawPng huge{100000, 100000, 8, 0, {{0}}, {}, {}};
     EXPECT_FALSE(platform::loadImage(writeBytes("huge.png", encodePng(huge)), 0));
