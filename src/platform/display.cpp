@@ -1,10 +1,17 @@
-#include "platform/display.h"
+#include <time.h>
 
+#include <cstdio>
+static void TT(const char* x) {
+    timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    fprintf(stderr, "T %8.1f %s\n", t.tv_sec * 1e3 + t.tv_nsec / 1e6, x);
+}
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/frame_counter.h"
 #include "platform/input.h"
 #include "platform/launch.h"
@@ -39,6 +46,15 @@ int frameNumber = 0;
 int flips = 0;
 // When the next paced flip is due; unset until the first paced flip.
 PaceClock::time_point nextPacedFlip{};
+int pacedFlips = 0;
+// Flips that only show the empty window, before anything was drawn since
+// the display opened (the level resets at start-up), are not paced and do
+// not show the window yet: waiting would only hold back the first picture.
+// A few at most, so that a loop that never draws is still held to the
+// frame rate and gets its window.
+constexpr int kUnpacedEmptyFlips = 3;
+int emptyFlipsLeft = 0;
+bool drawnSinceOpen = false;
 
 std::unique_ptr<RenderBackend> makeBackend() {
     if (isHeadless()) return makeCanvasBackend(drawingEnabled());
@@ -74,6 +90,8 @@ bool openDisplay(int width, int height, bool fullScreen) {
     std::unique_ptr<RenderBackend> candidate = makeBackend();
     if (!candidate || !candidate->open(width, height, fullScreen)) return false;
     backend = std::move(candidate);
+    drawnSinceOpen = false;
+    emptyFlipsLeft = kUnpacedEmptyFlips;
     if (!windowTitle.empty()) backend->setTitle(windowTitle.c_str());
     backend->setPointerVisible(!pointerHiddenByGame());
     return true;
@@ -106,19 +124,29 @@ ScaleMode scaleMode() { return chosenScaleMode; }
 // The script runs before presenting so that a screenshot taken by it shows
 // exactly the picture about to appear.
 void flip(int sync) {
+    if (flips < 4) TT("flip start");
     beginInputFrame();
     runScriptFrame(nextFrameNumber());
     ++flips;
+    const bool emptyFlip = !drawnSinceOpen && emptyFlipsLeft > 0;
+    if (emptyFlip) --emptyFlipsLeft;
     if (backend) {
         WindowSystemCall call;
+        if (!emptyFlip) backend->showWindow();
         backend->present(sync == 1);
     }
-    if (sync == -1 && !clockIsStepped()) paceToSixtyHertz();
+    if (sync == -1 && !clockIsStepped() && !emptyFlip) {
+        ++pacedFlips;
+        paceToSixtyHertz();
+    }
     advanceClockOneStep();
     pumpEvents();
+    if (flips < 5) TT("flip end");
 }
 
 int flipCount() { return flips; }
+int pacedFlipCount() { return pacedFlips; }
+void noteDrawing() { drawnSinceOpen = true; }
 
 int scriptFrameNumber() { return frameNumber; }
 

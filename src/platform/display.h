@@ -35,6 +35,10 @@ ScaleMode scaleMode();
 void flip(int sync);
 // Number of flips so far.
 int flipCount();
+// Flips that waited for their turn at 60 Hz.
+int pacedFlipCount();
+// Called by every drawing call: the frame shows something.
+void noteDrawing();
 // The frame number the script runner was last given (flips and idle waits),
 // so a test can schedule script commands a few frames ahead.
 int scriptFrameNumber();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display.h"
 #include "platform/image_data.h"
 #include "platform/render_backend.h"
 
@@ -97,6 +98,7 @@ void clearScreen() {
 }
 
 void drawImage(const ImageHandle& image, float x, float y, int frame) {
+    noteDrawing();
     RenderBackend* backend = activeBackend();
     if (!backend || !validFrame(image, frame)) return;
     SpriteQuad quad = frameQuad(*image, frame);
@@ -112,6 +114,7 @@ void drawImage(const ImageHandle& image, float x, float y, int frame) {
 
 void drawImageRect(const ImageHandle& image, float x, float y, float width, float height,
                    int frame) {
+    noteDrawing();
     RenderBackend* backend = activeBackend();
     if (!backend || !validFrame(image, frame)) return;
     SpriteQuad quad = frameQuad(*image, frame);
@@ -123,6 +126,7 @@ void drawImageRect(const ImageHandle& image, float x, float y, float width, floa
 }
 
 void tileImage(const ImageHandle& image, float x, float y, int frame) {
+    noteDrawing();
     RenderBackend* backend = activeBackend();
     if (!backend || !validFrame(image, frame)) return;
     Tint tint = currentTint();
@@ -141,6 +145,7 @@ void tileImage(const ImageHandle& image, float x, float y, int frame) {
 }
 
 void drawRect(float x, float y, float width, float height) {
+    noteDrawing();
     if (RenderBackend* backend = activeBackend())
         backend->fillRect(x + state.originX, y + state.originY, width, height, currentTint());
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/background_jobs.h"
+#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/file.h"
 #include "platform/image_data.h"
@@ -463,6 +464,7 @@ PixmapHandle grabBackBuffer() {
 // scale and rotation; only the blend mode applies. The temporary image
 // releases its backend copy when it goes.
 void drawPixmap(const PixmapHandle& pixmap, float x, float y) {
+    noteDrawing();
     RenderBackend* backend = activeBackend();
     if (!backend || !pixmap || pixmap->width <= 0 || pixmap->height <= 0) return;
     Image image;

@@ -48,6 +48,9 @@ public:
     virtual const std::uint32_t* pixelData() const { return nullptr; }
     // Shows the back buffer; vsync asks for the vertical blank.
     virtual void present(bool vsync) = 0;
+    // The window opens hidden and appears with its first picture, rather
+    // than as an empty rectangle while the game is still getting ready.
+    virtual void showWindow() {}
     virtual void setPointerVisible(bool visible) = 0;
     virtual void warpPointer(int x, int y) = 0;
     // Windowed or full screen in place; a backend without a window has

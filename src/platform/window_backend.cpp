@@ -181,6 +181,7 @@ public:
     void fillRect(float x, float y, float w, float h, const Tint& tint) override;
     void readBackBuffer(std::vector<std::uint32_t>& out) override;
     void present(bool vsync) override;
+    void showWindow() override;
     void setPointerVisible(bool visible) override;
     void warpPointer(int x, int y) override;
     void pumpEvents() override;
@@ -212,6 +213,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int vsync_ = -1;  // unknown until the first present
+    bool shown_ = false;
     bool videoStarted_ = false;
     // The window changed size or was uncovered: show the last frame again
     // at once, for screens that wait without drawing.
@@ -257,7 +259,7 @@ bool WindowBackend::createWindow(bool fullScreen) {
         if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0) dpi = 0;
         factor = openingFactor(usable.w, usable.h, width_, height_, dpi);
     }
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * factor,
                                height_ * factor, flags);
@@ -305,6 +307,7 @@ bool WindowBackend::openSoftware() {
     canvas_ = makeCanvasBackend(true);
     if (!canvas_->open(width_, height_, false)) return false;
     surface_.attach(window_, width_, height_);
+    surface_.prepare();
     return true;
 }
 
@@ -351,6 +354,7 @@ void WindowBackend::close() {
         SDL_DestroyWindow(window_);
     }
     window_ = nullptr;
+    shown_ = false;
     vsync_ = -1;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
@@ -495,6 +499,8 @@ void WindowBackend::applyVsync(bool vsync) {
 // The back buffer stays the render target between frames; only the copy to
 // the window switches to the window's own surface.
 void WindowBackend::present(bool vsync) {
+    // Frames before the window appears are empty; a hidden window keeps none.
+    if (!shown_) return;
     if (canvas_) {
         if (vsync) waitForBlank();
         surface_.present(canvas_->pixelData(), scaleMode());
@@ -598,6 +604,14 @@ bool WindowBackend::setFullScreen(bool fullScreen) {
         return false;
     reshow_ = true;
     return true;
+}
+
+void WindowBackend::showWindow() {
+    if (shown_ || !window_) return;
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    surface_.invalidate();
+    signature_.invalidate();
 }
 
 void WindowBackend::pumpEvents() {

@@ -59,7 +59,26 @@ void WindowSurfacePresenter::attach(SDL_Window* window, int width, int height) {
     onScreen_.clear();
 }
 
+void WindowSurfacePresenter::prepare() {
+    awaitClearing();
+    SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!surface || SDL_MUSTLOCK(surface)) return;
+    prepared_ = surface;
+    void* pixels = surface->pixels;
+    std::size_t bytes = static_cast<std::size_t>(surface->pitch) * surface->h;
+    clearing_ = runInBackground([pixels, bytes] { std::memset(pixels, 0, bytes); });
+}
+
+// Before anything may replace or free the surface being cleared.
+void WindowSurfacePresenter::awaitClearing() {
+    if (!clearing_) return;
+    clearing_->finish();
+    clearing_.reset();
+}
+
 void WindowSurfacePresenter::detach() {
+    awaitClearing();
+    prepared_ = nullptr;
     window_ = nullptr;
     onScreen_.clear();
     onScreen_.shrink_to_fit();
@@ -74,11 +93,14 @@ void WindowSurfacePresenter::present(const std::uint32_t* pixels, ScaleMode mode
     if (onScreen_.size() == count &&
         std::memcmp(onScreen_.data(), pixels, count * sizeof(std::uint32_t)) == 0)
         return;
+    awaitClearing();
     // Asked for on every frame: a resize gives the window a new surface.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     bool freshSurface = onScreen_.empty();
-    if (freshSurface) SDL_FillRect(surface, nullptr, 0);
+    // A prepared surface is black already.
+    if (freshSurface && surface != prepared_) SDL_FillRect(surface, nullptr, 0);
+    prepared_ = nullptr;
     if (!showScaled(pixels, surface)) return;
     if (SDL_UpdateWindowSurface(window_) != 0) return;
     onScreen_.assign(pixels, pixels + count);

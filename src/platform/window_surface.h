@@ -7,8 +7,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/background_jobs.h"
 #include "platform/window_fit.h"
 
 namespace platform {
@@ -20,6 +22,10 @@ public:
     static void preferDirectSurface();
 
     void attach(SDL_Window* window, int width, int height);
+    // Makes the window's surface now and has a worker clear it while the
+    // game gets its first picture ready: the first touch of megabytes of
+    // fresh shared memory is much of what makes a first frame slow.
+    void prepare();
     void detach();
     // Shows width x height pixels (0xAARRGGBB) unless they are on screen.
     void present(const std::uint32_t* pixels, ScaleMode mode = ScaleMode::Sharp);
@@ -30,7 +36,12 @@ private:
     bool showScaled(const std::uint32_t* pixels, SDL_Surface* surface);
     bool showSmooth(const std::uint32_t* pixels, SDL_Surface* surface, const SDL_Rect& dst);
 
+    void awaitClearing();
+
     SDL_Window* window_ = nullptr;
+    // The surface a worker is clearing (or has cleared), until first used.
+    SDL_Surface* prepared_ = nullptr;
+    std::shared_ptr<BackgroundJob> clearing_;
     int width_ = 0;
     int height_ = 0;
     ScaleMode mode_ = ScaleMode::Sharp;
