@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/canvas_rows_avx2.h"
 #include "platform/render_backend.h"
 
 namespace platform {
@@ -498,6 +499,18 @@ inline void writeFour(std::uint32_t* out, __m128i src, const FourPixelBlend& k,
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(src, opaque));
 }
 
+template <class Sampler>
+constexpr canvas_avx2::Sampling samplingOf() {
+    if constexpr (std::is_same_v<Sampler, NearestSampler>) return canvas_avx2::Sampling::Nearest;
+    if constexpr (std::is_same_v<Sampler, HalvingSampler>) return canvas_avx2::Sampling::Halving;
+    return canvas_avx2::Sampling::Bilinear;
+}
+
+canvas_avx2::RowSource rowSource(const SpriteJob& job) {
+    return {job.cell,  job.pitch, job.cellW, job.cellH,
+            job.tintR, job.tintG, job.tintB, job.alphaScale};
+}
+
 // One row of a sprite: `count` pixels from `out`, the first sampled at
 // (s, t) and each next one a step further. Where the samples reach the
 // cell's border the sampler clamps, one pixel at a time; the run between
@@ -549,6 +562,10 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
     int stepS = toFixed(m.sPerX);
     int stepT = toFixed(m.tPerX);
     FourPixelBlend k = fourPixelBlend(job);
+    // The eight-pixel loops draw whole rows where the processor has them.
+    canvas_avx2::RunFunction wide =
+        canvas_avx2::runFunction(kBlend, kTinted, samplingOf<Sampler>());
+    canvas_avx2::RowSource source = rowSource(job);
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
@@ -563,7 +580,10 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
             _mm_prefetch(next + 64, _MM_HINT_T0);
             _mm_prefetch(next + 4 * (xEnd - xBegin - 1), _MM_HINT_T0);
         }
-        drawRowRun<kBlend, kTinted, Sampler>(out, xEnd - xBegin, s, t, stepS, stepT, k, job);
+        if (wide)
+            wide(out, xEnd - xBegin, s, t, stepS, stepT, source);
+        else
+            drawRowRun<kBlend, kTinted, Sampler>(out, xEnd - xBegin, s, t, stepS, stepT, k, job);
     }
 }
 
@@ -574,6 +594,8 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
     int firstS = toFixed(job.map.s0) >> kFixedShift;
     int firstT = toFixed(job.map.t0) >> kFixedShift;
     FourPixelBlend k = fourPixelBlend(job);
+    canvas_avx2::CopyFunction wide = canvas_avx2::copyFunction(kBlend, kTinted);
+    canvas_avx2::RowSource source = rowSource(job);
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
@@ -585,6 +607,10 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
             job.cell + static_cast<std::size_t>(firstT + y) * job.pitch + (firstS + xBegin);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
         int count = xEnd - xBegin;
+        if (wide) {
+            wide(out, in, count, source);
+            continue;
+        }
         int i = 0;
         for (; i + 4 <= count; i += 4)
             writeFour<kBlend, kTinted>(
