@@ -165,8 +165,19 @@ inline __m256i fetchEight(const int* base, __m256i index) {
 // to it, so neighbouring frames of a strip never bleed in.
 struct Cell {
     const int* texels;
+    int pitchValue;
     __m256i pitch, lastX, lastY;
 };
+
+// The texel pairs from base + i, base + j (low 128 bits) and base + k,
+// base + l (high 128 bits).
+inline __m256i pairs(const int* base, int i, int j, int k, int l) {
+    auto pair = [base](int at) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + at));
+    };
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(i), pair(j))),
+                                   _mm_unpacklo_epi64(pair(k), pair(l)), 1);
+}
 
 inline __m256i clampTo(__m256i i, __m256i last) {
     return _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), last);
@@ -180,7 +191,7 @@ inline __m256i texelIndex(const Cell& cell, __m256i x, __m256i y) {
 // The nearest texel, the average of four for an exact halving, or the
 // bilinear mix of four, each as the canvas's one-pixel samplers have it.
 template <Sampling kSampling>
-inline __m256i sampleEight(const Cell& cell, __m256i s, __m256i t) {
+[[gnu::always_inline]] inline __m256i sampleEight(const Cell& cell, __m256i s, __m256i t) {
     const __m256i one = _mm256_set1_epi32(1);
     if constexpr (kSampling == Sampling::Nearest) {
         return fetchEight(cell.texels, texelIndex(cell, _mm256_srai_epi32(s, kFixedShift),
@@ -205,6 +216,44 @@ inline __m256i sampleEight(const Cell& cell, __m256i s, __m256i t) {
         Weights across = weights(_mm256_and_si256(_mm256_srai_epi32(sc, kFixedShift - 8), byte));
         Weights down = weights(_mm256_and_si256(_mm256_srai_epi32(tc, kFixedShift - 8), byte));
         const __m256i zero = _mm256_setzero_si256();
+        __m256i inside =
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-1)),
+                                              _mm256_cmpgt_epi32(cell.lastX, x0)),
+                             _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-1)),
+                                              _mm256_cmpgt_epi32(cell.lastY, y0)));
+        if (_mm256_movemask_epi8(inside) == -1) {
+            // No texel needs clamping: each pixel's left and right texels
+            // are neighbours in memory, read as one pair.
+            alignas(32) int at[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                               _mm256_add_epi32(_mm256_mullo_epi32(y0, cell.pitch), x0));
+            const int* top = cell.texels;
+            const int* bottom = cell.texels + cell.pitchValue;
+            // Pairs of the pixels unpacklo takes (0, 1, 4, 5) and unpackhi
+            // takes (2, 3, 6, 7), each pair's left texels then right ones.
+            __m256i top01 = _mm256_shuffle_epi32(pairs(top, at[0], at[1], at[4], at[5]),
+                                                 _MM_SHUFFLE(3, 1, 2, 0));
+            __m256i top23 = _mm256_shuffle_epi32(pairs(top, at[2], at[3], at[6], at[7]),
+                                                 _MM_SHUFFLE(3, 1, 2, 0));
+            __m256i bottom01 = _mm256_shuffle_epi32(pairs(bottom, at[0], at[1], at[4], at[5]),
+                                                    _MM_SHUFFLE(3, 1, 2, 0));
+            __m256i bottom23 = _mm256_shuffle_epi32(pairs(bottom, at[2], at[3], at[6], at[7]),
+                                                    _MM_SHUFFLE(3, 1, 2, 0));
+            __m256i topLo =
+                lerpChannels(_mm256_unpacklo_epi8(top01, zero), _mm256_unpackhi_epi8(top01, zero),
+                             across.lo, across.invLo);
+            __m256i topHi =
+                lerpChannels(_mm256_unpacklo_epi8(top23, zero), _mm256_unpackhi_epi8(top23, zero),
+                             across.hi, across.invHi);
+            __m256i bottomLo =
+                lerpChannels(_mm256_unpacklo_epi8(bottom01, zero),
+                             _mm256_unpackhi_epi8(bottom01, zero), across.lo, across.invLo);
+            __m256i bottomHi =
+                lerpChannels(_mm256_unpacklo_epi8(bottom23, zero),
+                             _mm256_unpackhi_epi8(bottom23, zero), across.hi, across.invHi);
+            return _mm256_packus_epi16(lerpChannels(topLo, bottomLo, down.lo, down.invLo),
+                                       lerpChannels(topHi, bottomHi, down.hi, down.invHi));
+        }
         __m256i a = fetchEight(cell.texels, texelIndex(cell, x0, y0));
         __m256i b = fetchEight(cell.texels, texelIndex(cell, x1, y0));
         __m256i c = fetchEight(cell.texels, texelIndex(cell, x0, y1));
@@ -232,8 +281,9 @@ void drawRun(std::uint32_t* out, int count, int s, int t, int stepS, int stepT,
              const RowSource& source) {
     const Blend k = blendFor(source);
     const bool fullAlpha = source.alphaScale == 256;
-    const Cell cell{reinterpret_cast<const int*>(source.cell), _mm256_set1_epi32(source.pitch),
-                    _mm256_set1_epi32(source.cellW - 1), _mm256_set1_epi32(source.cellH - 1)};
+    const Cell cell{reinterpret_cast<const int*>(source.cell), source.pitch,
+                    _mm256_set1_epi32(source.pitch), _mm256_set1_epi32(source.cellW - 1),
+                    _mm256_set1_epi32(source.cellH - 1)};
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i stepSs = _mm256_set1_epi32(stepS), stepTs = _mm256_set1_epi32(stepT);
     __m256i ss = _mm256_add_epi32(_mm256_set1_epi32(s), _mm256_mullo_epi32(lanes, stepSs));
