@@ -347,6 +347,7 @@ public:
         width_ = width;
         height_ = height;
         pixels_.assign(static_cast<std::size_t>(width) * height, kOpaque);
+        rows_.reserve(static_cast<std::size_t>(height));
         return true;
     }
     void close() override {
@@ -395,6 +396,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    // One sprite's rows for the eight-pixel loops, kept from sprite to
+    // sprite so drawing allocates nothing.
+    std::vector<canvas_avx2::Row> rows_;
 };
 
 bool CanvasBackend::prepare(const SpriteQuad& quad, const Tint& tint, SpriteJob& job) const {
@@ -566,12 +570,17 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
     canvas_avx2::RunFunction wide =
         canvas_avx2::runFunction(kBlend, kTinted, samplingOf<Sampler>());
     canvas_avx2::RowSource source = rowSource(job);
+    rows_.clear();
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
         int s = toFixed(m.s0 + m.sPerY * y + m.sPerX * xBegin);
         int t = toFixed(m.t0 + m.tPerY * y + m.tPerX * xBegin);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
+        if (wide) {
+            rows_.push_back({out, nullptr, xEnd - xBegin, s, t});
+            continue;
+        }
         // The rows of a sprite are a screen width apart: ask for the next
         // one's pixels while this one is drawn.
         if (y + 1 < job.box.y1) {
@@ -580,11 +589,9 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
             _mm_prefetch(next + 64, _MM_HINT_T0);
             _mm_prefetch(next + 4 * (xEnd - xBegin - 1), _MM_HINT_T0);
         }
-        if (wide)
-            wide(out, xEnd - xBegin, s, t, stepS, stepT, source);
-        else
-            drawRowRun<kBlend, kTinted, Sampler>(out, xEnd - xBegin, s, t, stepS, stepT, k, job);
+        drawRowRun<kBlend, kTinted, Sampler>(out, xEnd - xBegin, s, t, stepS, stepT, k, job);
     }
+    if (wide) wide(rows_.data(), static_cast<int>(rows_.size()), stepS, stepT, source);
 }
 
 template <BlendMode kBlend, bool kTinted>
@@ -596,6 +603,7 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
     FourPixelBlend k = fourPixelBlend(job);
     canvas_avx2::CopyFunction wide = canvas_avx2::copyFunction(kBlend, kTinted);
     canvas_avx2::RowSource source = rowSource(job);
+    rows_.clear();
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
@@ -608,7 +616,7 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
         int count = xEnd - xBegin;
         if (wide) {
-            wide(out, in, count, source);
+            if (count > 0) rows_.push_back({out, in, count, 0, 0});
             continue;
         }
         int i = 0;
@@ -617,6 +625,7 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
                 out + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), k, job);
         for (; i < count; ++i) plot<kBlend, kTinted>(out + i, in[i], job);
     }
+    if (wide) wide(rows_.data(), static_cast<int>(rows_.size()), source);
 }
 
 template <BlendMode kBlend>

@@ -276,43 +276,62 @@ inline __m256i firstLanes(int count) {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
+// The next row of a sprite is a screen width further on: its pixels are
+// asked for while this one is drawn.
+inline void prefetchRow(const Row& row) {
+    const char* at = reinterpret_cast<const char*>(row.out);
+    _mm_prefetch(at, _MM_HINT_T0);
+    _mm_prefetch(at + 64, _MM_HINT_T0);
+    _mm_prefetch(at + 4 * (row.count - 1), _MM_HINT_T0);
+}
+
 template <BlendMode kBlend, bool kTinted, Sampling kSampling>
-void drawRun(std::uint32_t* out, int count, int s, int t, int stepS, int stepT,
-             const RowSource& source) {
+void drawRows(const Row* rows, int rowCount, int stepS, int stepT, const RowSource& source) {
     const Blend k = blendFor(source);
     const bool fullAlpha = source.alphaScale == 256;
     const Cell cell{reinterpret_cast<const int*>(source.cell), source.pitch,
                     _mm256_set1_epi32(source.pitch), _mm256_set1_epi32(source.cellW - 1),
                     _mm256_set1_epi32(source.cellH - 1)};
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i stepSs = _mm256_set1_epi32(stepS), stepTs = _mm256_set1_epi32(stepT);
-    __m256i ss = _mm256_add_epi32(_mm256_set1_epi32(s), _mm256_mullo_epi32(lanes, stepSs));
-    __m256i ts = _mm256_add_epi32(_mm256_set1_epi32(t), _mm256_mullo_epi32(lanes, stepTs));
-    stepSs = _mm256_slli_epi32(stepSs, 3);
-    stepTs = _mm256_slli_epi32(stepTs, 3);
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        writeEight<kBlend, kTinted, false>(out + x, sampleEight<kSampling>(cell, ss, ts), k,
-                                           fullAlpha, lanes);
-        ss = _mm256_add_epi32(ss, stepSs);
-        ts = _mm256_add_epi32(ts, stepTs);
+    const __m256i stepSs = _mm256_set1_epi32(stepS), stepTs = _mm256_set1_epi32(stepT);
+    const __m256i laneS = _mm256_mullo_epi32(lanes, stepSs);
+    const __m256i laneT = _mm256_mullo_epi32(lanes, stepTs);
+    const __m256i groupS = _mm256_slli_epi32(stepSs, 3), groupT = _mm256_slli_epi32(stepTs, 3);
+    for (int r = 0; r < rowCount; ++r) {
+        const Row& row = rows[r];
+        if (r + 1 < rowCount) prefetchRow(rows[r + 1]);
+        __m256i ss = _mm256_add_epi32(_mm256_set1_epi32(row.s), laneS);
+        __m256i ts = _mm256_add_epi32(_mm256_set1_epi32(row.t), laneT);
+        int x = 0;
+        for (; x + 8 <= row.count; x += 8) {
+            writeEight<kBlend, kTinted, false>(row.out + x, sampleEight<kSampling>(cell, ss, ts), k,
+                                               fullAlpha, lanes);
+            ss = _mm256_add_epi32(ss, groupS);
+            ts = _mm256_add_epi32(ts, groupT);
+        }
+        if (x < row.count)
+            writeEight<kBlend, kTinted, true>(row.out + x, sampleEight<kSampling>(cell, ss, ts), k,
+                                              fullAlpha, firstLanes(row.count - x));
     }
-    if (x < count)
-        writeEight<kBlend, kTinted, true>(out + x, sampleEight<kSampling>(cell, ss, ts), k,
-                                          fullAlpha, firstLanes(count - x));
 }
 
 template <BlendMode kBlend, bool kTinted>
-void copyRun(std::uint32_t* out, const std::uint32_t* in, int count, const RowSource& source) {
+void copyRows(const Row* rows, int rowCount, const RowSource& source) {
     const Blend k = blendFor(source);
     const bool fullAlpha = source.alphaScale == 256;
     const __m256i all = _mm256_set1_epi32(-1);
-    int x = 0;
-    for (; x + 8 <= count; x += 8)
-        writeEight<kBlend, kTinted, false>(out + x, load<false>(in + x, all), k, fullAlpha, all);
-    if (x < count) {
-        __m256i valid = firstLanes(count - x);
-        writeEight<kBlend, kTinted, true>(out + x, load<true>(in + x, valid), k, fullAlpha, valid);
+    for (int r = 0; r < rowCount; ++r) {
+        const Row& row = rows[r];
+        if (r + 1 < rowCount) prefetchRow(rows[r + 1]);
+        int x = 0;
+        for (; x + 8 <= row.count; x += 8)
+            writeEight<kBlend, kTinted, false>(row.out + x, load<false>(row.in + x, all), k,
+                                               fullAlpha, all);
+        if (x < row.count) {
+            __m256i valid = firstLanes(row.count - x);
+            writeEight<kBlend, kTinted, true>(row.out + x, load<true>(row.in + x, valid), k,
+                                              fullAlpha, valid);
+        }
     }
 }
 
@@ -327,11 +346,11 @@ template <BlendMode kBlend, bool kTinted>
 RunFunction runFor(Sampling sampling) {
     switch (sampling) {
         case Sampling::Nearest:
-            return drawRun<kBlend, kTinted, Sampling::Nearest>;
+            return drawRows<kBlend, kTinted, Sampling::Nearest>;
         case Sampling::Halving:
-            return drawRun<kBlend, kTinted, Sampling::Halving>;
+            return drawRows<kBlend, kTinted, Sampling::Halving>;
         default:
-            return drawRun<kBlend, kTinted, Sampling::Bilinear>;
+            return drawRows<kBlend, kTinted, Sampling::Bilinear>;
     }
 }
 
@@ -342,7 +361,7 @@ RunFunction runFor(bool tinted, Sampling sampling) {
 
 template <BlendMode kBlend>
 CopyFunction copyFor(bool tinted) {
-    return tinted ? copyRun<kBlend, true> : copyRun<kBlend, false>;
+    return tinted ? copyRows<kBlend, true> : copyRows<kBlend, false>;
 }
 
 }  // namespace

@@ -19,14 +19,22 @@ struct RowSource {
 
 enum class Sampling { Nearest, Bilinear, Halving };
 
-// Draws `count` pixels of a row from `out`, the first sampled at (s, t) in
-// 16.16 fixed point, each next one (stepS, stepT) further, clamped to the
-// cell as the canvas's samplers clamp.
-using RunFunction = void (*)(std::uint32_t* out, int count, int s, int t, int stepS, int stepT,
+// One row of a sprite: `count` pixels from `out`. A sampled row's first
+// pixel samples (s, t) in 16.16 fixed point and each next one is a step
+// further, clamped to the cell as the canvas's samplers clamp; a copied
+// row takes `count` texels from `in` as they are.
+struct Row {
+    std::uint32_t* out;
+    const std::uint32_t* in;
+    int count, s, t;
+};
+
+// Draws the rows of one sprite, sampled with the steps (stepS, stepT) from
+// pixel to pixel.
+using RunFunction = void (*)(const Row* rows, int rowCount, int stepS, int stepT,
                              const RowSource& source);
-// The same for a straight run of `count` texels from `in`, unscaled.
-using CopyFunction = void (*)(std::uint32_t* out, const std::uint32_t* in, int count,
-                              const RowSource& source);
+// Draws the rows of one unscaled, unturned sprite.
+using CopyFunction = void (*)(const Row* rows, int rowCount, const RowSource& source);
 
 // Null where the processor lacks AVX2 or it is switched off, and for the
 // blend modes left to the other loops.
