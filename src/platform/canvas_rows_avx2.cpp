@@ -96,7 +96,7 @@ inline __m256i load(const std::uint32_t* out, __m256i valid) {
 // at the end of a row. Fully transparent groups are skipped and fully
 // opaque ones stored: the blend gives exactly that for them, the canvas
 // being opaque everywhere.
-template <BlendMode kBlend, bool kTinted, bool kPartial>
+template <BlendMode kBlend, bool kTinted, bool kPartial, bool kSkipping = true>
 inline void writeEight(std::uint32_t* out, __m256i src, const Blend& k, bool fullAlpha,
                        __m256i valid) {
     if constexpr (kBlend == BlendMode::Mask) {
@@ -111,6 +111,10 @@ inline void writeEight(std::uint32_t* out, __m256i src, const Blend& k, bool ful
             __m256i dst = load<false>(out, valid);
             store<false>(out, _mm256_blendv_epi8(dst, src, shown), valid);
         }
+        return;
+    }
+    if constexpr (kBlend == BlendMode::Alpha && !kSkipping) {
+        store<kPartial>(out, blendEight<kTinted>(src, load<kPartial>(out, valid), k), valid);
         return;
     }
     if constexpr (kBlend == BlendMode::Alpha) {
@@ -304,14 +308,15 @@ void drawRows(const Row* rows, int rowCount, int stepS, int stepT, const RowSour
         __m256i ts = _mm256_add_epi32(_mm256_set1_epi32(row.t), laneT);
         int x = 0;
         for (; x + 8 <= row.count; x += 8) {
-            writeEight<kBlend, kTinted, false>(row.out + x, sampleEight<kSampling>(cell, ss, ts), k,
-                                               fullAlpha, lanes);
+            writeEight<kBlend, kTinted, false, false>(
+                row.out + x, sampleEight<kSampling>(cell, ss, ts), k, fullAlpha, lanes);
             ss = _mm256_add_epi32(ss, groupS);
             ts = _mm256_add_epi32(ts, groupT);
         }
         if (x < row.count)
-            writeEight<kBlend, kTinted, true>(row.out + x, sampleEight<kSampling>(cell, ss, ts), k,
-                                              fullAlpha, firstLanes(row.count - x));
+            writeEight<kBlend, kTinted, true, false>(row.out + x,
+                                                     sampleEight<kSampling>(cell, ss, ts), k,
+                                                     fullAlpha, firstLanes(row.count - x));
     }
 }
 
