@@ -347,12 +347,14 @@ public:
         width_ = width;
         height_ = height;
         pixels_.assign(static_cast<std::size_t>(width) * height, kOpaque);
-        rows_.reserve(static_cast<std::size_t>(height));
+        rows_.resize(static_cast<std::size_t>(height));
         return true;
     }
     void close() override {
         pixels_.clear();
         pixels_.shrink_to_fit();
+        rows_.clear();
+        rows_.shrink_to_fit();
         width_ = height_ = 0;
     }
     int width() const override { return width_; }
@@ -396,8 +398,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
-    // One sprite's rows for the eight-pixel loops, kept from sprite to
-    // sprite so drawing allocates nothing.
+    // One sprite's rows for the eight-pixel loops, at most one per screen
+    // row, kept from sprite to sprite so drawing allocates nothing.
     std::vector<canvas_avx2::Row> rows_;
 };
 
@@ -570,7 +572,7 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
     canvas_avx2::RunFunction wide =
         canvas_avx2::runFunction(kBlend, kTinted, samplingOf<Sampler>());
     canvas_avx2::RowSource source = rowSource(job);
-    rows_.clear();
+    int rowCount = 0;
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
@@ -578,7 +580,7 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
         int t = toFixed(m.t0 + m.tPerY * y + m.tPerX * xBegin);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
         if (wide) {
-            rows_.push_back({out, nullptr, xEnd - xBegin, s, t});
+            rows_[rowCount++] = {out, nullptr, xEnd - xBegin, s, t};
             continue;
         }
         // The rows of a sprite are a screen width apart: ask for the next
@@ -591,7 +593,7 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
         }
         drawRowRun<kBlend, kTinted, Sampler>(out, xEnd - xBegin, s, t, stepS, stepT, k, job);
     }
-    if (wide) wide(rows_.data(), static_cast<int>(rows_.size()), stepS, stepT, source);
+    if (wide) wide(rows_.data(), rowCount, stepS, stepT, source);
 }
 
 template <BlendMode kBlend, bool kTinted>
@@ -603,7 +605,7 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
     FourPixelBlend k = fourPixelBlend(job);
     canvas_avx2::CopyFunction wide = canvas_avx2::copyFunction(kBlend, kTinted);
     canvas_avx2::RowSource source = rowSource(job);
-    rows_.clear();
+    int rowCount = 0;
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
@@ -616,7 +618,7 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
         int count = xEnd - xBegin;
         if (wide) {
-            if (count > 0) rows_.push_back({out, in, count, 0, 0});
+            if (count > 0) rows_[rowCount++] = {out, in, count, 0, 0};
             continue;
         }
         int i = 0;
@@ -625,7 +627,7 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
                 out + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), k, job);
         for (; i < count; ++i) plot<kBlend, kTinted>(out + i, in[i], job);
     }
-    if (wide) wide(rows_.data(), static_cast<int>(rows_.size()), source);
+    if (wide) wide(rows_.data(), rowCount, source);
 }
 
 template <BlendMode kBlend>
