@@ -304,15 +304,23 @@ inline __m128i tintFour(__m128i src, const FourPixelBlend& k) {
     return _mm_packus_epi16(lo, hi);
 }
 
+// std::ceil for a column on the screen (0 up to the width), without the
+// branches of the general one: it runs twice for every row of a sprite.
+inline int ceilColumn(double v) {
+    int whole = static_cast<int>(v);
+    return whole + (whole < v);
+}
+
 // The screen columns of row y whose pixel centres fall inside the cell,
 // as a half-open range; empty when the row misses the sprite.
-inline bool rowSpan(const SpriteJob& job, int y, int& xBegin, int& xEnd) {
+[[gnu::always_inline]] inline bool rowSpan(const SpriteJob& job, int y, int& xBegin, int& xEnd) {
     double lo = job.box.x0, hi = job.box.x1;
     narrow(job.sEdges, y, lo, hi);
     narrow(job.tEdges, y, lo, hi);
     if (!(lo < hi)) return false;
-    xBegin = static_cast<int>(std::ceil(lo));
-    xEnd = std::min(job.box.x1, static_cast<int>(std::ceil(hi)));
+    // Here box.x0 <= lo < hi <= box.x1.
+    xBegin = ceilColumn(lo);
+    xEnd = std::min(job.box.x1, ceilColumn(hi));
     return xBegin < xEnd;
 }
 
@@ -334,8 +342,9 @@ bool isExactHalving(const InverseMap& m) {
 }
 
 inline int toFixed(double v) {
+    // Half away from zero, without a branch on the sign.
     double scaled = v * kFixedOne;
-    return static_cast<int>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
+    return static_cast<int>(scaled + std::copysign(0.5, scaled));
 }
 
 class CanvasBackend final : public RenderBackend {
