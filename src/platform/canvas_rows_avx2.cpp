@@ -51,13 +51,14 @@ inline __m256i scaledAlpha(__m256i src, const Blend& k) {
 }
 
 // Source over destination for the channels of two pixels per 128-bit
-// half, divided by 255 with rounding.
+// half, divided by 255 with rounding. With u = t + 128, (u * 257) >> 16 is
+// the (u + (u >> 8)) >> 8 of the other loops, bit for bit, in one multiply.
 inline __m256i blendChannels(__m256i src, __m256i dst, __m256i alpha) {
     const __m256i full = _mm256_set1_epi16(255);
     __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(src, alpha),
                                  _mm256_mullo_epi16(dst, _mm256_sub_epi16(full, alpha)));
-    t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)),
+                              _mm256_set1_epi16(257));
 }
 
 template <bool kTinted>
