@@ -143,11 +143,18 @@ struct Weights {
     __m256i lo, hi, invLo, invHi;
 };
 
-inline Weights weights(__m256i f) {
-    __m256i pair = _mm256_or_si256(f, _mm256_slli_epi32(f, 16));
-    __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(256), pair);
-    return {_mm256_unpacklo_epi32(pair, pair), _mm256_unpackhi_epi32(pair, pair),
-            _mm256_unpacklo_epi32(inv, inv), _mm256_unpackhi_epi32(inv, inv)};
+// The weight of a 16.16 coordinate is its second byte, (c >> 8) & 0xFF,
+// whatever its sign: one byte shuffle spreads it over the channels.
+inline Weights weights(__m256i coordinate) {
+    const char z = -128;  // a zero byte
+    const __m256i toLo = _mm256_setr_epi8(1, z, 1, z, 1, z, 1, z, 5, z, 5, z, 5, z, 5, z,  //
+                                          1, z, 1, z, 1, z, 1, z, 5, z, 5, z, 5, z, 5, z);
+    const __m256i toHi = _mm256_setr_epi8(9, z, 9, z, 9, z, 9, z, 13, z, 13, z, 13, z, 13, z,  //
+                                          9, z, 9, z, 9, z, 9, z, 13, z, 13, z, 13, z, 13, z);
+    const __m256i whole = _mm256_set1_epi16(256);
+    __m256i lo = _mm256_shuffle_epi8(coordinate, toLo);
+    __m256i hi = _mm256_shuffle_epi8(coordinate, toHi);
+    return {lo, hi, _mm256_sub_epi16(whole, lo), _mm256_sub_epi16(whole, hi)};
 }
 
 // (a * (256 - f) + b * f) >> 8 per 16-bit channel: never above 255 * 256,
@@ -214,12 +221,11 @@ template <Sampling kSampling>
         return averageDown(averageDown(a, b), averageDown(c, d));
     } else {
         const __m256i half = _mm256_set1_epi32(1 << (kFixedShift - 1));
-        const __m256i byte = _mm256_set1_epi32(0xFF);
         __m256i sc = _mm256_sub_epi32(s, half), tc = _mm256_sub_epi32(t, half);
         __m256i x0 = _mm256_srai_epi32(sc, kFixedShift), y0 = _mm256_srai_epi32(tc, kFixedShift);
         __m256i x1 = _mm256_add_epi32(x0, one), y1 = _mm256_add_epi32(y0, one);
-        Weights across = weights(_mm256_and_si256(_mm256_srai_epi32(sc, kFixedShift - 8), byte));
-        Weights down = weights(_mm256_and_si256(_mm256_srai_epi32(tc, kFixedShift - 8), byte));
+        Weights across = weights(sc);
+        Weights down = weights(tc);
         const __m256i zero = _mm256_setzero_si256();
         __m256i inside =
             _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-1)),
