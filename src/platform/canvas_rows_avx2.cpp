@@ -57,8 +57,7 @@ inline __m256i blendChannels(__m256i src, __m256i dst, __m256i alpha) {
     const __m256i full = _mm256_set1_epi16(255);
     __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(src, alpha),
                                  _mm256_mullo_epi16(dst, _mm256_sub_epi16(full, alpha)));
-    return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)),
-                              _mm256_set1_epi16(257));
+    return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 template <bool kTinted>
@@ -88,15 +87,17 @@ inline void store(std::uint32_t* out, __m256i value, __m256i valid) {
 }
 
 template <bool kPartial>
-inline __m256i load(const std::uint32_t* out, __m256i valid) {
-    if constexpr (kPartial) return _mm256_maskload_epi32(reinterpret_cast<const int*>(out), valid);
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+inline __m256i load(const std::uint32_t* from, __m256i valid) {
+    if constexpr (kPartial) return _mm256_maskload_epi32(reinterpret_cast<const int*>(from), valid);
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
 }
 
 // Eight sampled texels onto eight pixels, or onto the lanes `valid` marks
-// at the end of a row. Fully transparent groups are skipped and fully
-// opaque ones stored: the blend gives exactly that for them, the canvas
-// being opaque everywhere.
+// at the end of a row. When skipping, fully transparent groups are left
+// alone and fully opaque ones stored: the blend gives exactly that for
+// them, the canvas being opaque everywhere. That pays on copied rows, whose
+// runs are long; on scaled and turned ones the mix of transparent, soft and
+// opaque groups defeats branch prediction and blending all is faster.
 template <BlendMode kBlend, bool kTinted, bool kPartial, bool kSkipping = true>
 inline void writeEight(std::uint32_t* out, __m256i src, const Blend& k, bool fullAlpha,
                        __m256i valid) {
@@ -200,17 +201,85 @@ inline __m256i texelIndex(const Cell& cell, __m256i x, __m256i y) {
                             clampTo(x, cell.lastX));
 }
 
+// One row of the texels under eight pixels as 16-bit channels: the left
+// and right texel of pixels 0, 1, 4, 5 (lo) and of 2, 3, 6, 7 (hi), the
+// order unpacklo and unpackhi give.
+struct TexelRow {
+    __m256i leftLo, rightLo, leftHi, rightHi;
+};
+
+// From the left texels and the right ones of the eight pixels.
+inline TexelRow texelRow(__m256i left, __m256i right) {
+    const __m256i zero = _mm256_setzero_si256();
+    return {_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero),
+            _mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero)};
+}
+
+// From the texel pairs of pixels 0, 1, 4, 5 and of 2, 3, 6, 7, each pair
+// its left texel then its right one.
+inline TexelRow texelRowOfPairs(__m256i pairs01, __m256i pairs23) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Left texels to the low half of each 128 bits, right ones to the high.
+    pairs01 = _mm256_shuffle_epi32(pairs01, _MM_SHUFFLE(3, 1, 2, 0));
+    pairs23 = _mm256_shuffle_epi32(pairs23, _MM_SHUFFLE(3, 1, 2, 0));
+    return {_mm256_unpacklo_epi8(pairs01, zero), _mm256_unpackhi_epi8(pairs01, zero),
+            _mm256_unpacklo_epi8(pairs23, zero), _mm256_unpackhi_epi8(pairs23, zero)};
+}
+
+// Across each row, then down between the two, packed back to pixels.
+inline __m256i mixRows(const TexelRow& top, const TexelRow& bottom, const Weights& across,
+                       const Weights& down) {
+    __m256i topLo = lerpChannels(top.leftLo, top.rightLo, across.lo, across.invLo);
+    __m256i topHi = lerpChannels(top.leftHi, top.rightHi, across.hi, across.invHi);
+    __m256i bottomLo = lerpChannels(bottom.leftLo, bottom.rightLo, across.lo, across.invLo);
+    __m256i bottomHi = lerpChannels(bottom.leftHi, bottom.rightHi, across.hi, across.invHi);
+    return _mm256_packus_epi16(lerpChannels(topLo, bottomLo, down.lo, down.invLo),
+                               lerpChannels(topHi, bottomHi, down.hi, down.invHi));
+}
+
+// Bilinear between the four texel centres nearest each pixel's sample.
+inline __m256i bilinearEight(const Cell& cell, __m256i s, __m256i t) {
+    const __m256i half = _mm256_set1_epi32(1 << (kFixedShift - 1));
+    const __m256i one = _mm256_set1_epi32(1), none = _mm256_set1_epi32(-1);
+    __m256i sc = _mm256_sub_epi32(s, half), tc = _mm256_sub_epi32(t, half);
+    __m256i x0 = _mm256_srai_epi32(sc, kFixedShift), y0 = _mm256_srai_epi32(tc, kFixedShift);
+    Weights across = weights(sc), down = weights(tc);
+    __m256i inside = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpgt_epi32(x0, none), _mm256_cmpgt_epi32(cell.lastX, x0)),
+        _mm256_and_si256(_mm256_cmpgt_epi32(y0, none), _mm256_cmpgt_epi32(cell.lastY, y0)));
+    if (_mm256_movemask_epi8(inside) == -1) {
+        // No texel needs clamping: each pixel's left and right texels are
+        // neighbours in memory, read as one pair.
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                           _mm256_add_epi32(_mm256_mullo_epi32(y0, cell.pitch), x0));
+        const int* top = cell.texels;
+        const int* bottom = cell.texels + cell.pitchValue;
+        return mixRows(texelRowOfPairs(pairs(top, at[0], at[1], at[4], at[5]),
+                                       pairs(top, at[2], at[3], at[6], at[7])),
+                       texelRowOfPairs(pairs(bottom, at[0], at[1], at[4], at[5]),
+                                       pairs(bottom, at[2], at[3], at[6], at[7])),
+                       across, down);
+    }
+    __m256i x1 = _mm256_add_epi32(x0, one), y1 = _mm256_add_epi32(y0, one);
+    return mixRows(texelRow(fetchEight(cell.texels, texelIndex(cell, x0, y0)),
+                            fetchEight(cell.texels, texelIndex(cell, x1, y0))),
+                   texelRow(fetchEight(cell.texels, texelIndex(cell, x0, y1)),
+                            fetchEight(cell.texels, texelIndex(cell, x1, y1))),
+                   across, down);
+}
+
 // The nearest texel, the average of four for an exact halving, or the
 // bilinear mix of four, each as the canvas's one-pixel samplers have it.
 template <Sampling kSampling>
 [[gnu::always_inline]] inline __m256i sampleEight(const Cell& cell, __m256i s, __m256i t) {
-    const __m256i one = _mm256_set1_epi32(1);
     if constexpr (kSampling == Sampling::Nearest) {
         return fetchEight(cell.texels, texelIndex(cell, _mm256_srai_epi32(s, kFixedShift),
                                                   _mm256_srai_epi32(t, kFixedShift)));
     } else if constexpr (kSampling == Sampling::Halving) {
         // The texel up and to the left of the pixel centre and its three
         // neighbours towards it.
+        const __m256i one = _mm256_set1_epi32(1);
         __m256i x0 = _mm256_sub_epi32(_mm256_srai_epi32(s, kFixedShift), one);
         __m256i y0 = _mm256_sub_epi32(_mm256_srai_epi32(t, kFixedShift), one);
         __m256i x1 = _mm256_add_epi32(x0, one), y1 = _mm256_add_epi32(y0, one);
@@ -220,65 +289,7 @@ template <Sampling kSampling>
         __m256i d = fetchEight(cell.texels, texelIndex(cell, x1, y1));
         return averageDown(averageDown(a, b), averageDown(c, d));
     } else {
-        const __m256i half = _mm256_set1_epi32(1 << (kFixedShift - 1));
-        __m256i sc = _mm256_sub_epi32(s, half), tc = _mm256_sub_epi32(t, half);
-        __m256i x0 = _mm256_srai_epi32(sc, kFixedShift), y0 = _mm256_srai_epi32(tc, kFixedShift);
-        __m256i x1 = _mm256_add_epi32(x0, one), y1 = _mm256_add_epi32(y0, one);
-        Weights across = weights(sc);
-        Weights down = weights(tc);
-        const __m256i zero = _mm256_setzero_si256();
-        __m256i inside =
-            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-1)),
-                                              _mm256_cmpgt_epi32(cell.lastX, x0)),
-                             _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-1)),
-                                              _mm256_cmpgt_epi32(cell.lastY, y0)));
-        if (_mm256_movemask_epi8(inside) == -1) {
-            // No texel needs clamping: each pixel's left and right texels
-            // are neighbours in memory, read as one pair.
-            alignas(32) int at[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(at),
-                               _mm256_add_epi32(_mm256_mullo_epi32(y0, cell.pitch), x0));
-            const int* top = cell.texels;
-            const int* bottom = cell.texels + cell.pitchValue;
-            // Pairs of the pixels unpacklo takes (0, 1, 4, 5) and unpackhi
-            // takes (2, 3, 6, 7), each pair's left texels then right ones.
-            __m256i top01 = _mm256_shuffle_epi32(pairs(top, at[0], at[1], at[4], at[5]),
-                                                 _MM_SHUFFLE(3, 1, 2, 0));
-            __m256i top23 = _mm256_shuffle_epi32(pairs(top, at[2], at[3], at[6], at[7]),
-                                                 _MM_SHUFFLE(3, 1, 2, 0));
-            __m256i bottom01 = _mm256_shuffle_epi32(pairs(bottom, at[0], at[1], at[4], at[5]),
-                                                    _MM_SHUFFLE(3, 1, 2, 0));
-            __m256i bottom23 = _mm256_shuffle_epi32(pairs(bottom, at[2], at[3], at[6], at[7]),
-                                                    _MM_SHUFFLE(3, 1, 2, 0));
-            __m256i topLo =
-                lerpChannels(_mm256_unpacklo_epi8(top01, zero), _mm256_unpackhi_epi8(top01, zero),
-                             across.lo, across.invLo);
-            __m256i topHi =
-                lerpChannels(_mm256_unpacklo_epi8(top23, zero), _mm256_unpackhi_epi8(top23, zero),
-                             across.hi, across.invHi);
-            __m256i bottomLo =
-                lerpChannels(_mm256_unpacklo_epi8(bottom01, zero),
-                             _mm256_unpackhi_epi8(bottom01, zero), across.lo, across.invLo);
-            __m256i bottomHi =
-                lerpChannels(_mm256_unpacklo_epi8(bottom23, zero),
-                             _mm256_unpackhi_epi8(bottom23, zero), across.hi, across.invHi);
-            return _mm256_packus_epi16(lerpChannels(topLo, bottomLo, down.lo, down.invLo),
-                                       lerpChannels(topHi, bottomHi, down.hi, down.invHi));
-        }
-        __m256i a = fetchEight(cell.texels, texelIndex(cell, x0, y0));
-        __m256i b = fetchEight(cell.texels, texelIndex(cell, x1, y0));
-        __m256i c = fetchEight(cell.texels, texelIndex(cell, x0, y1));
-        __m256i d = fetchEight(cell.texels, texelIndex(cell, x1, y1));
-        __m256i topLo = lerpChannels(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
-                                     across.lo, across.invLo);
-        __m256i topHi = lerpChannels(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
-                                     across.hi, across.invHi);
-        __m256i bottomLo = lerpChannels(_mm256_unpacklo_epi8(c, zero),
-                                        _mm256_unpacklo_epi8(d, zero), across.lo, across.invLo);
-        __m256i bottomHi = lerpChannels(_mm256_unpackhi_epi8(c, zero),
-                                        _mm256_unpackhi_epi8(d, zero), across.hi, across.invHi);
-        return _mm256_packus_epi16(lerpChannels(topLo, bottomLo, down.lo, down.invLo),
-                                   lerpChannels(topHi, bottomHi, down.hi, down.invHi));
+        return bilinearEight(cell, s, t);
     }
 }
 
