@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/canvas_rows_avx2.h"
 #include "platform/render_backend.h"
 
 namespace platform {
@@ -303,15 +304,23 @@ inline __m128i tintFour(__m128i src, const FourPixelBlend& k) {
     return _mm_packus_epi16(lo, hi);
 }
 
+// std::ceil for a column on the screen (0 up to the width), without the
+// branches of the general one: it runs twice for every row of a sprite.
+inline int ceilColumn(double v) {
+    int whole = static_cast<int>(v);
+    return whole + (whole < v);
+}
+
 // The screen columns of row y whose pixel centres fall inside the cell,
 // as a half-open range; empty when the row misses the sprite.
-inline bool rowSpan(const SpriteJob& job, int y, int& xBegin, int& xEnd) {
+[[gnu::always_inline]] inline bool rowSpan(const SpriteJob& job, int y, int& xBegin, int& xEnd) {
     double lo = job.box.x0, hi = job.box.x1;
     narrow(job.sEdges, y, lo, hi);
     narrow(job.tEdges, y, lo, hi);
     if (!(lo < hi)) return false;
-    xBegin = static_cast<int>(std::ceil(lo));
-    xEnd = std::min(job.box.x1, static_cast<int>(std::ceil(hi)));
+    // Here box.x0 <= lo < hi <= box.x1.
+    xBegin = ceilColumn(lo);
+    xEnd = std::min(job.box.x1, ceilColumn(hi));
     return xBegin < xEnd;
 }
 
@@ -333,8 +342,9 @@ bool isExactHalving(const InverseMap& m) {
 }
 
 inline int toFixed(double v) {
+    // Half away from zero, without a branch on the sign.
     double scaled = v * kFixedOne;
-    return static_cast<int>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
+    return static_cast<int>(scaled + std::copysign(0.5, scaled));
 }
 
 class CanvasBackend final : public RenderBackend {
@@ -346,11 +356,14 @@ public:
         width_ = width;
         height_ = height;
         pixels_.assign(static_cast<std::size_t>(width) * height, kOpaque);
+        rows_.resize(static_cast<std::size_t>(height));
         return true;
     }
     void close() override {
         pixels_.clear();
         pixels_.shrink_to_fit();
+        rows_.clear();
+        rows_.shrink_to_fit();
         width_ = height_ = 0;
     }
     int width() const override { return width_; }
@@ -394,6 +407,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    // One sprite's rows for the eight-pixel loops, at most one per screen
+    // row, kept from sprite to sprite so drawing allocates nothing.
+    std::vector<canvas_avx2::Row> rows_;
 };
 
 bool CanvasBackend::prepare(const SpriteQuad& quad, const Tint& tint, SpriteJob& job) const {
@@ -498,6 +514,18 @@ inline void writeFour(std::uint32_t* out, __m128i src, const FourPixelBlend& k,
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(src, opaque));
 }
 
+template <class Sampler>
+constexpr canvas_avx2::Sampling samplingOf() {
+    if constexpr (std::is_same_v<Sampler, NearestSampler>) return canvas_avx2::Sampling::Nearest;
+    if constexpr (std::is_same_v<Sampler, HalvingSampler>) return canvas_avx2::Sampling::Halving;
+    return canvas_avx2::Sampling::Bilinear;
+}
+
+canvas_avx2::RowSource rowSource(const SpriteJob& job) {
+    return {job.cell,  job.pitch, job.cellW, job.cellH,
+            job.tintR, job.tintG, job.tintB, job.alphaScale};
+}
+
 // One row of a sprite: `count` pixels from `out`, the first sampled at
 // (s, t) and each next one a step further. Where the samples reach the
 // cell's border the sampler clamps, one pixel at a time; the run between
@@ -549,12 +577,21 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
     int stepS = toFixed(m.sPerX);
     int stepT = toFixed(m.tPerX);
     FourPixelBlend k = fourPixelBlend(job);
+    // The eight-pixel loops draw whole rows where the processor has them.
+    canvas_avx2::RunFunction wide =
+        canvas_avx2::runFunction(kBlend, kTinted, samplingOf<Sampler>());
+    canvas_avx2::RowSource source = rowSource(job);
+    int rowCount = 0;
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
         int s = toFixed(m.s0 + m.sPerY * y + m.sPerX * xBegin);
         int t = toFixed(m.t0 + m.tPerY * y + m.tPerX * xBegin);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
+        if (wide) {
+            rows_[rowCount++] = {out, nullptr, xEnd - xBegin, s, t};
+            continue;
+        }
         // The rows of a sprite are a screen width apart: ask for the next
         // one's pixels while this one is drawn.
         if (y + 1 < job.box.y1) {
@@ -565,6 +602,7 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
         }
         drawRowRun<kBlend, kTinted, Sampler>(out, xEnd - xBegin, s, t, stepS, stepT, k, job);
     }
+    if (wide) wide(rows_.data(), rowCount, stepS, stepT, source);
 }
 
 template <BlendMode kBlend, bool kTinted>
@@ -574,6 +612,9 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
     int firstS = toFixed(job.map.s0) >> kFixedShift;
     int firstT = toFixed(job.map.t0) >> kFixedShift;
     FourPixelBlend k = fourPixelBlend(job);
+    canvas_avx2::CopyFunction wide = canvas_avx2::copyFunction(kBlend, kTinted);
+    canvas_avx2::RowSource source = rowSource(job);
+    int rowCount = 0;
     for (int y = job.box.y0; y < job.box.y1; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
@@ -585,12 +626,17 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
             job.cell + static_cast<std::size_t>(firstT + y) * job.pitch + (firstS + xBegin);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
         int count = xEnd - xBegin;
+        if (wide) {
+            if (count > 0) rows_[rowCount++] = {out, in, count, 0, 0};
+            continue;
+        }
         int i = 0;
         for (; i + 4 <= count; i += 4)
             writeFour<kBlend, kTinted>(
                 out + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), k, job);
         for (; i < count; ++i) plot<kBlend, kTinted>(out + i, in[i], job);
     }
+    if (wide) wide(rows_.data(), rowCount, source);
 }
 
 template <BlendMode kBlend>

@@ -2,12 +2,15 @@
 // blend, and that nothing is written outside the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "canvas_reference.h"
 #include "headless_test_support.h"
+#include "platform/canvas_rows_avx2.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/render_backend.h"
@@ -36,6 +39,7 @@ protected:
         clearToBlack();
     }
     void TearDown() override {
+        platform::canvas_avx2::allow(true);
         platform::resetDrawState();
         stopHeadlessPlatform();
     }
@@ -64,6 +68,14 @@ protected:
     static ImageHandle solidImage(int w, int h, std::uint32_t colour, int flags = 0) {
         return makeImage(w, h, 1, flags, [=](int, int, int) { return colour; });
     }
+
+    // The canvas's row loops to hold to the same pictures: the SSE2 ones
+    // always, the AVX2 ones where this processor has them.
+    static std::vector<bool> rowLoops() {
+        if (platform::canvas_avx2::supported()) return {false, true};
+        return {false};
+    }
+    static void useRowLoops(bool wide) { platform::canvas_avx2::allow(wide); }
 
     std::vector<std::uint32_t> screen;
 };
@@ -177,34 +189,38 @@ TEST_F(CanvasTest, EveryTexelAlphaBlendsToTheRoundedMix) {
         float alpha;
         int r, g, b;
     };
-    for (Case c :
-         {Case{1.0f, 255, 255, 255}, Case{0.6f, 255, 255, 255}, Case{0.8f, 40, 255, 128}}) {
-        platform::setClearColor(90, 160, 230);
-        platform::clearScreen();
-        platform::setAlpha(c.alpha);
-        platform::setColor(c.r, c.g, c.b);
-        platform::drawImage(image, 10, 20);
-        platform::setScale(-1, 1);
-        platform::drawImage(image, 10 + 2 * kW, 40);
-        platform::resetDrawState();
-        grab();
-        auto alphaScale = static_cast<std::uint32_t>(std::lround(c.alpha * 256.0f));
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < kW; ++x) {
-                std::uint32_t texel = paint(0, x, y);
-                std::uint32_t a = ((texel >> 24) * alphaScale + 128) >> 8;
-                auto mix = [&](int shift, int tint, int below) {
-                    int source = static_cast<int>(((texel >> shift) & 0xFF) * (tint + 1u) >> 8);
-                    return static_cast<int>(
-                        std::lround((source * a + below * (255.0 - a)) / 255.0));
-                };
-                std::uint32_t want =
-                    kBlack | (mix(16, c.r, 90) << 16) | (mix(8, c.g, 160) << 8) | mix(0, c.b, 230);
-                ASSERT_EQ(at(10 + x, 20 + y), want) << "plain, x " << x << ", alpha " << c.alpha;
-                ASSERT_EQ(at(10 + 2 * kW - 1 - x, 40 + y), want)
-                    << "mirrored, x " << x << ", alpha " << c.alpha;
-            }
-    }
+    for (bool wide : rowLoops())
+        for (Case c :
+             {Case{1.0f, 255, 255, 255}, Case{0.6f, 255, 255, 255}, Case{0.8f, 40, 255, 128}}) {
+            SCOPED_TRACE(wide ? "AVX2 rows" : "SSE2 rows");
+            useRowLoops(wide);
+            platform::setClearColor(90, 160, 230);
+            platform::clearScreen();
+            platform::setAlpha(c.alpha);
+            platform::setColor(c.r, c.g, c.b);
+            platform::drawImage(image, 10, 20);
+            platform::setScale(-1, 1);
+            platform::drawImage(image, 10 + 2 * kW, 40);
+            platform::resetDrawState();
+            grab();
+            auto alphaScale = static_cast<std::uint32_t>(std::lround(c.alpha * 256.0f));
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    std::uint32_t texel = paint(0, x, y);
+                    std::uint32_t a = ((texel >> 24) * alphaScale + 128) >> 8;
+                    auto mix = [&](int shift, int tint, int below) {
+                        int source = static_cast<int>(((texel >> shift) & 0xFF) * (tint + 1u) >> 8);
+                        return static_cast<int>(
+                            std::lround((source * a + below * (255.0 - a)) / 255.0));
+                    };
+                    std::uint32_t want = kBlack | (mix(16, c.r, 90) << 16) |
+                                         (mix(8, c.g, 160) << 8) | mix(0, c.b, 230);
+                    ASSERT_EQ(at(10 + x, 20 + y), want)
+                        << "plain, x " << x << ", alpha " << c.alpha;
+                    ASSERT_EQ(at(10 + 2 * kW - 1 - x, 40 + y), want)
+                        << "mirrored, x " << x << ", alpha " << c.alpha;
+                }
+        }
 }
 
 // The row loops against a plain pixel-by-pixel reference, sprite by sprite
@@ -262,55 +278,152 @@ TEST_F(CanvasTest, FastRowsMatchThePlainReference) {
          BlendMode::Solid, 3},
         {"quarter turn", filtered, 560, 300, 1, 1, 90, 1, 255, 255, 255, BlendMode::Alpha, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ImageHandle strip = makeImage(kW, kH, 2, c.flags, paint);
-        platform::setImageHandle(strip, 5, 7);
-        // A background of stripes and blocks, so every blend has something below.
-        platform::resetDrawState();
-        platform::clearScreen();
-        for (int i = 0; i < 40; ++i) {
-            platform::setColor(i * 53 % 256, i * 97 % 256, i * 31 % 256);
-            platform::drawRect(static_cast<float>(i * 16), 0, 9, 480);
-            platform::drawRect(0, static_cast<float>(i * 12), 640, 5);
-        }
-        grab();
-        const std::vector<std::uint32_t> below = screen;
-        platform::setColor(c.r, c.g, c.b);
-        platform::setAlpha(c.alpha);
-        platform::setBlend(c.blend);
-        platform::setScale(c.scaleX, c.scaleY);
-        platform::setRotation(c.rotation);
-        platform::drawImage(strip, c.x, c.y, 1);
-        platform::resetDrawState();
-        grab();
-        platform::PixelLock frame = platform::lockImage(strip, 1);
-        platform::unlockImage(strip);
-        canvas_reference::Sprite sprite{
-            frame.pixels, frame.pitch, kW,      kH,  c.flags == filtered,
-            c.x,          c.y,         5,       7,   c.scaleX,
-            c.scaleY,     c.rotation,  c.alpha, c.r, c.g,
-            c.b,          c.blend};
-        const bool wholeTexels = c.scaleX == 1 && c.scaleY == 1 && c.rotation == 0;
-        int compared = 0, wrong = 0;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) {
-                canvas_reference::Pixel want =
-                    canvas_reference::shade(sprite, below[y * 640 + x], x, y);
-                if (want.uncertain && !wholeTexels) continue;
-                std::uint32_t expected = want.drawn ? want.colour : below[y * 640 + x];
-                int worst = 0;
-                for (int shift : {16, 8, 0})
-                    worst = std::max(worst, std::abs(static_cast<int>((at(x, y) >> shift) & 0xFF) -
-                                                     static_cast<int>((expected >> shift) & 0xFF)));
-                compared += want.drawn;
-                if (worst > c.tolerance && ++wrong <= 3)
-                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << at(x, y)
-                                  << ", reference " << expected;
+    for (bool wide : rowLoops())
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(wide ? "AVX2 rows" : "SSE2 rows");
+            useRowLoops(wide);
+            ImageHandle strip = makeImage(kW, kH, 2, c.flags, paint);
+            platform::setImageHandle(strip, 5, 7);
+            // A background of stripes and blocks, so every blend has something below.
+            platform::resetDrawState();
+            platform::clearScreen();
+            for (int i = 0; i < 40; ++i) {
+                platform::setColor(i * 53 % 256, i * 97 % 256, i * 31 % 256);
+                platform::drawRect(static_cast<float>(i * 16), 0, 9, 480);
+                platform::drawRect(0, static_cast<float>(i * 12), 640, 5);
             }
-        EXPECT_EQ(wrong, 0);
-        EXPECT_GT(compared, 60);
+            grab();
+            const std::vector<std::uint32_t> below = screen;
+            platform::setColor(c.r, c.g, c.b);
+            platform::setAlpha(c.alpha);
+            platform::setBlend(c.blend);
+            platform::setScale(c.scaleX, c.scaleY);
+            platform::setRotation(c.rotation);
+            platform::drawImage(strip, c.x, c.y, 1);
+            platform::resetDrawState();
+            grab();
+            platform::PixelLock frame = platform::lockImage(strip, 1);
+            platform::unlockImage(strip);
+            canvas_reference::Sprite sprite{
+                frame.pixels, frame.pitch, kW,      kH,  c.flags == filtered,
+                c.x,          c.y,         5,       7,   c.scaleX,
+                c.scaleY,     c.rotation,  c.alpha, c.r, c.g,
+                c.b,          c.blend};
+            const bool wholeTexels = c.scaleX == 1 && c.scaleY == 1 && c.rotation == 0;
+            int compared = 0, wrong = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x) {
+                    canvas_reference::Pixel want =
+                        canvas_reference::shade(sprite, below[y * 640 + x], x, y);
+                    if (want.uncertain && !wholeTexels) continue;
+                    std::uint32_t expected = want.drawn ? want.colour : below[y * 640 + x];
+                    int worst = 0;
+                    for (int shift : {16, 8, 0})
+                        worst =
+                            std::max(worst, std::abs(static_cast<int>((at(x, y) >> shift) & 0xFF) -
+                                                     static_cast<int>((expected >> shift) & 0xFF)));
+                    compared += want.drawn;
+                    if (worst > c.tolerance && ++wrong <= 3)
+                        ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << at(x, y)
+                                      << ", reference " << expected;
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GT(compared, 60);
+        }
+}
+
+// The AVX2 rows against the SSE2 ones, bit for bit, over a crowd of
+// sprites of every kind the canvas tells apart: plain copies, half size,
+// quarter turns, stretched, mirrored, turned, huge, cut by the screen's
+// edges, in each blend mode, faded and tinted, nearest and filtered, from
+// strips of several frames and odd sizes.
+TEST_F(CanvasTest, WideRowsDrawTheSamePictureAsNarrowOnes) {
+    if (!platform::canvas_avx2::supported()) GTEST_SKIP() << "no AVX2 on this processor";
+    std::uint32_t state = 99;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    auto between = [&next](float low, float high) {
+        return low + (high - low) * static_cast<float>(next() & 0xFFFF) / 65536.0f;
+    };
+    std::vector<ImageHandle> strips;
+    for (int flags : {0, int(platform::kImageFiltered)})
+        for (auto [w, h] : {std::pair{24, 20}, {7, 5}, {1, 1}, {33, 17}})
+            strips.push_back(makeImage(w, h, 3, flags, [&next](int f, int x, int y) {
+                int kind = (x / 3 + y / 4 + f) % 4;
+                std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : next() & 0xFF;
+                return (alpha << 24) | (next() & 0xFFFFFF);
+            }));
+    struct Placement {
+        int strip, frame;
+        float x, y, scaleX, scaleY, rotation, alpha;
+        int r, g, b;
+        BlendMode blend;
+    };
+    std::vector<Placement> crowd(600);
+    for (Placement& p : crowd) {
+        p.strip = static_cast<int>(next() % strips.size());
+        p.frame = static_cast<int>(next() % 3);
+        p.x = between(-60, 700), p.y = between(-60, 540);
+        p.scaleX = p.scaleY = 1, p.rotation = 0;
+        switch (next() % 6) {
+            case 0:  // plain, on whole pixels
+                p.x = std::floor(p.x), p.y = std::floor(p.y);
+                break;
+            case 1:  // half size on whole pixels
+                p.x = std::floor(p.x), p.y = std::floor(p.y), p.scaleX = p.scaleY = 0.5f;
+                break;
+            case 2:
+                p.rotation = 90.0f * (next() % 4);
+                break;
+            case 3:  // stretched or mirrored
+                p.scaleX = between(-3, 3), p.scaleY = between(-3, 3);
+                break;
+            case 4:
+                p.scaleX = p.scaleY = between(0.3f, 3), p.rotation = between(0, 360);
+                break;
+            default:
+                p.scaleX = p.scaleY = between(4, 12), p.rotation = between(0, 360);
+        }
+        p.alpha = next() % 2 ? 1.0f : between(0.1f, 1);
+        bool tinted = next() % 3 == 0;
+        p.r = tinted ? static_cast<int>(next() & 0xFF) : 255;
+        p.g = tinted ? static_cast<int>(next() & 0xFF) : 255;
+        p.b = tinted ? static_cast<int>(next() & 0xFF) : 255;
+        int blend = static_cast<int>(next() % 4);
+        p.blend = blend == 0 ? BlendMode::Solid : blend == 1 ? BlendMode::Mask : BlendMode::Alpha;
     }
+    auto drawCrowd = [&](bool wide) {
+        useRowLoops(wide);
+        platform::resetDrawState();
+        platform::setClearColor(30, 60, 90);
+        platform::clearScreen();
+        for (const Placement& p : crowd) {
+            platform::centreImageHandle(strips[p.strip]);
+            platform::setScale(p.scaleX, p.scaleY);
+            platform::setRotation(p.rotation);
+            platform::setAlpha(p.alpha);
+            platform::setColor(p.r, p.g, p.b);
+            platform::setBlend(p.blend);
+            platform::drawImage(strips[p.strip], p.x, p.y, p.frame);
+        }
+        platform::resetDrawState();
+        grab();
+        return screen;
+    };
+    const std::vector<std::uint32_t> narrow = drawCrowd(false);
+    const std::vector<std::uint32_t> wide = drawCrowd(true);
+    int differing = 0;
+    for (int i = 0; i < 640 * 480; ++i)
+        if (wide[i] != narrow[i] && ++differing <= 3)
+            ADD_FAILURE() << "pixel " << i % 640 << "," << i / 640 << ": " << std::hex << wide[i]
+                          << ", SSE2 rows " << narrow[i];
+    EXPECT_EQ(differing, 0);
+    // The crowd covers the screen many times over, with something of every kind.
+    EXPECT_GT(std::count(narrow.begin(), narrow.end(), 0xFF1E3C5Au), 0);
+    EXPECT_LT(std::count(narrow.begin(), narrow.end(), 0xFF1E3C5Au), 640 * 480 / 2);
 }
 
 TEST_F(CanvasTest, ColourMultipliesThePicture) {
