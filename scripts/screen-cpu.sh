@@ -23,10 +23,12 @@ measure() {  # LABEL DATA ARGS...
     local label=$1 data=$2; shift 2; local cpu=""
     for ((i = 1; i <= RUNS; i++)); do
         rm -rf "$WORK/data" && cp -r "$WORK/$data" "$WORK/data"
-        Xvfb :94 -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
+        rm -f "$WORK/display"
+        Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp 5> "$WORK/display" 2> /dev/null &
         local xp=$!
         sleep 1
-        (cd "$WORK" && DISPLAY=:94 SDL_AUDIODRIVER=dummy exec "$GAME" --data data "$@" > /dev/null 2>&1) &
+        [ -s "$WORK/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
+        (cd "$WORK" && DISPLAY=":$(cat display)" SDL_AUDIODRIVER=dummy exec "$GAME" --data data "$@" > /dev/null 2>&1) &
         local pid=$!
         sleep 6
         local t1 t2
@@ -35,7 +37,8 @@ measure() {  # LABEL DATA ARGS...
         t2=$(awk '{print $14+$15}' /proc/$pid/stat 2> /dev/null)
         [ -n "$t1" ] && [ -n "$t2" ] && cpu="$cpu $(((t2 - t1) * 100 / $(getconf CLK_TCK) / 10))"
         kill -9 $pid 2> /dev/null
-        kill $xp
+        wait $pid 2> /dev/null
+        kill $xp 2> /dev/null
         wait $xp 2> /dev/null
     done
     printf '| %-28s | %4s %% |\n' "$label" "$(tr ' ' '\n' <<< "$cpu" | grep . | median)"

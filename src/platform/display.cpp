@@ -1,17 +1,10 @@
-#include <time.h>
+#include "platform/display.h"
 
-#include <cstdio>
-static void TT(const char* x) {
-    timespec t;
-    clock_gettime(CLOCK_REALTIME, &t);
-    fprintf(stderr, "T %8.1f %s\n", t.tv_sec * 1e3 + t.tv_nsec / 1e6, x);
-}
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "platform/clock.h"
-#include "platform/display.h"
 #include "platform/frame_counter.h"
 #include "platform/input.h"
 #include "platform/launch.h"
@@ -124,7 +117,6 @@ ScaleMode scaleMode() { return chosenScaleMode; }
 // The script runs before presenting so that a screenshot taken by it shows
 // exactly the picture about to appear.
 void flip(int sync) {
-    if (flips < 4) TT("flip start");
     beginInputFrame();
     runScriptFrame(nextFrameNumber());
     ++flips;
@@ -141,7 +133,6 @@ void flip(int sync) {
     }
     advanceClockOneStep();
     pumpEvents();
-    if (flips < 5) TT("flip end");
 }
 
 int flipCount() { return flips; }

@@ -84,15 +84,32 @@ void WindowSurfacePresenter::detach() {
     onScreen_.shrink_to_fit();
 }
 
+RowSpan changedRows(const std::uint32_t* shown, const std::uint32_t* next, int width, int height) {
+    const std::size_t rowBytes = sizeof(std::uint32_t) * width;
+    auto rowDiffers = [&](int y) {
+        std::size_t at = static_cast<std::size_t>(y) * width;
+        return std::memcmp(shown + at, next + at, rowBytes) != 0;
+    };
+    RowSpan span{0, height};
+    while (span.first < height && !rowDiffers(span.first)) ++span.first;
+    if (span.first == height) return {height, height};
+    while (!rowDiffers(span.end - 1)) --span.end;
+    return span;
+}
+
 void WindowSurfacePresenter::present(const std::uint32_t* pixels, ScaleMode mode) {
     if (!window_ || !pixels) return;
     // Another mode places the picture elsewhere: the bars are drawn afresh.
     if (mode != mode_) invalidate();
     mode_ = mode;
     std::size_t count = static_cast<std::size_t>(width_) * height_;
-    if (onScreen_.size() == count &&
-        std::memcmp(onScreen_.data(), pixels, count * sizeof(std::uint32_t)) == 0)
-        return;
+    // Only the band of rows that changed is sent: a pulsing symbol or a
+    // walker costs its rows, not the whole window.
+    RowSpan rows{0, height_};
+    if (onScreen_.size() == count) {
+        rows = changedRows(onScreen_.data(), pixels, width_, height_);
+        if (rows.first == rows.end) return;
+    }
     awaitClearing();
     // Asked for on every frame: a resize gives the window a new surface.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -101,14 +118,21 @@ void WindowSurfacePresenter::present(const std::uint32_t* pixels, ScaleMode mode
     // A prepared surface is black already.
     if (freshSurface && surface != prepared_) SDL_FillRect(surface, nullptr, 0);
     prepared_ = nullptr;
-    if (!showScaled(pixels, surface)) return;
-    if (SDL_UpdateWindowSurface(window_) != 0) return;
-    onScreen_.assign(pixels, pixels + count);
+    SDL_Rect sent{0, 0, surface->w, surface->h};
+    if (!showScaled(pixels, surface, rows, sent)) return;
+    if (freshSurface) sent = SDL_Rect{0, 0, surface->w, surface->h};
+    if (SDL_UpdateWindowSurfaceRects(window_, &sent, 1) != 0) return;
+    if (onScreen_.size() != count) onScreen_.assign(count, 0);
+    std::size_t from = static_cast<std::size_t>(rows.first) * width_;
+    std::size_t to = static_cast<std::size_t>(rows.end) * width_;
+    std::copy(pixels + from, pixels + to, onScreen_.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 // The same placement as the OpenGL path (fitLetterbox): whole factors are
-// copied here, anything else goes through SDL's scalers.
-bool WindowSurfacePresenter::showScaled(const std::uint32_t* pixels, SDL_Surface* surface) {
+// copied here, rows `rows` only, and `sent` is set to the part of the
+// window they cover; anything else goes through SDL's scalers, whole.
+bool WindowSurfacePresenter::showScaled(const std::uint32_t* pixels, SDL_Surface* surface,
+                                        RowSpan rows, SDL_Rect& sent) {
     Letterbox box = fitLetterbox(surface->w, surface->h, width_, height_, mode_);
     int factor = static_cast<int>(box.scale);
     bool whole = static_cast<float>(factor) == box.scale && factor >= 1;
@@ -116,9 +140,12 @@ bool WindowSurfacePresenter::showScaled(const std::uint32_t* pixels, SDL_Surface
         int pitch = surface->pitch / 4;
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
         auto* base = static_cast<std::uint32_t*>(surface->pixels) +
-                     static_cast<std::size_t>(box.y) * pitch + box.x;
-        upscaleInteger(pixels, width_, height_, width_, base, pitch, factor);
+                     static_cast<std::size_t>(box.y + rows.first * factor) * pitch + box.x;
+        upscaleInteger(pixels + static_cast<std::size_t>(rows.first) * width_, width_,
+                       rows.end - rows.first, width_, base, pitch, factor);
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        sent =
+            SDL_Rect{box.x, box.y + rows.first * factor, box.w, (rows.end - rows.first) * factor};
         return true;
     }
     SDL_Rect dst{box.x, box.y, box.w, box.h};

@@ -15,6 +15,16 @@
 
 namespace platform {
 
+// Rows first .. end - 1 of a frame.
+struct RowSpan {
+    int first = 0;
+    int end = 0;
+};
+
+// The rows in which two frames of width x height pixels differ, from the
+// first such row to the last; first == end == height when none does.
+RowSpan changedRows(const std::uint32_t* shown, const std::uint32_t* next, int width, int height);
+
 class WindowSurfacePresenter {
 public:
     // Must be called before the window's surface is first asked for: the
@@ -33,7 +43,8 @@ public:
     void invalidate() { onScreen_.clear(); }
 
 private:
-    bool showScaled(const std::uint32_t* pixels, SDL_Surface* surface);
+    bool showScaled(const std::uint32_t* pixels, SDL_Surface* surface, RowSpan rows,
+                    SDL_Rect& sent);
     bool showSmooth(const std::uint32_t* pixels, SDL_Surface* surface, const SDL_Rect& dst);
 
     void awaitClearing();
