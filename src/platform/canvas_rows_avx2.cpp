@@ -15,8 +15,12 @@ bool allowed = true;
 // Only the functions below are built for AVX2; nothing from a shared
 // header is, so no AVX2 copy of an inline function can stand in for the
 // plain one elsewhere in the program.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 constexpr int kFixedShift = 16;
 
@@ -358,7 +362,11 @@ void copyRows(const Row* rows, int rowCount, const RowSource& source) {
     }
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 bool detect() {
     __builtin_cpu_init();
