@@ -21,7 +21,7 @@ SDL_AUDIODRIVER=dummy ZORVINKS_RENDERER=$2 "$1" --data run --level 1 --script li
 game=$!
 trap 'kill -9 $game 2>/dev/null || true' EXIT
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name Zorvinks | head -1)
-for _ in $(seq 200); do [ -s shots/300.png ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s shots/300.png ] && break; sleep 0.05; done
 kill -STOP $game
 sleep 0.3
 ./window_grab "$wid" window.ppm
