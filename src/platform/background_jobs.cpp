@@ -59,6 +59,7 @@ struct JobQueue {
     std::deque<std::shared_ptr<BackgroundJob>> later;
     std::vector<std::thread> workers;
     bool stopping = false;
+    bool laterHeld = false;
 };
 
 JobQueue& queue() {
@@ -79,7 +80,9 @@ void workerLoop() {
         std::shared_ptr<BackgroundJob> job;
         {
             std::unique_lock<std::mutex> lock(q.mutex);
-            q.ready.wait(lock, [&q] { return q.stopping || !q.soon.empty() || !q.later.empty(); });
+            // Stopping runs held jobs too: every queued job ends.
+            auto laterOpen = [&q] { return !q.later.empty() && (!q.laterHeld || q.stopping); };
+            q.ready.wait(lock, [&] { return q.stopping || !q.soon.empty() || laterOpen(); });
             auto& jobs = q.soon.empty() ? q.later : q.soon;
             if (jobs.empty()) return;  // stopping, with nothing left to do
             job = std::move(jobs.front());
@@ -111,6 +114,21 @@ std::shared_ptr<BackgroundJob> runInBackground(std::function<void()> work, JobUr
     }
     q.ready.notify_one();
     return job;
+}
+
+void holdLaterJobs() {
+    std::lock_guard<std::mutex> lock(queue().mutex);
+    queue().laterHeld = true;
+}
+
+void releaseLaterJobs() {
+    JobQueue& q = queue();
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        if (!q.laterHeld) return;
+        q.laterHeld = false;
+    }
+    q.ready.notify_all();
 }
 
 void finishBackgroundWork() {

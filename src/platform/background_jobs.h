@@ -42,6 +42,12 @@ enum class JobUrgency { Soon, Later };
 std::shared_ptr<BackgroundJob> runInBackground(std::function<void()> work,
                                                JobUrgency urgency = JobUrgency::Soon);
 
+// Later jobs wait while held, unless someone finishes them: the game holds
+// them from its start until its first picture is on screen, so that sounds
+// decode after the window appears, not beside it on a busy machine.
+void holdLaterJobs();
+void releaseLaterJobs();
+
 // Runs every queued job to its end and stops the workers; later jobs start
 // them again. Called when the platform stops and at exit.
 void finishBackgroundWork();

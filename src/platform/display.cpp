@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/background_jobs.h"
 #include "platform/clock.h"
 #include "platform/frame_counter.h"
 #include "platform/input.h"
@@ -127,6 +128,8 @@ void flip(int sync) {
         if (!emptyFlip) backend->showWindow();
         backend->present(sync == 1);
     }
+    // The first picture is out: work that could wait may start now.
+    if (!emptyFlip) releaseLaterJobs();
     if (sync == -1 && !clockIsStepped() && !emptyFlip) {
         ++pacedFlips;
         paceToSixtyHertz();

@@ -148,6 +148,7 @@ bool startPlatform(const LaunchOptions& options) {
     // The script is read relative to where the game was started; game data
     // through the data and user folders.
     chooseFolders(options);
+    holdLaterJobs();
     startAudio(options.headless);
     return true;
 }

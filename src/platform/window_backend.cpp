@@ -189,6 +189,7 @@ public:
 
 private:
     bool createWindow(bool fullScreen);
+    void takeWindowEventsOfShowing();
     bool createDrawing();
     bool createRenderer();
     void destroyRenderer();
@@ -610,8 +611,22 @@ void WindowBackend::showWindow() {
     if (shown_ || !window_) return;
     SDL_ShowWindow(window_);
     shown_ = true;
+    takeWindowEventsOfShowing();
     surface_.invalidate();
     signature_.invalidate();
+}
+
+// Showing the window queues its first exposure (and focus, and any size the
+// desktop gave it). The whole frame sent right after covers them, so they
+// are taken now: left queued, they would send that same frame a second time
+// while the desktop is still busy with the first.
+void WindowBackend::takeWindowEventsOfShowing() {
+    SDL_PumpEvents();
+    SDL_Event events[16];
+    int count = 0;
+    while ((count = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT)) > 0)
+        for (int i = 0; i < count; ++i) handleEvent(events[i]);
+    reshow_ = false;
 }
 
 void WindowBackend::pumpEvents() {
