@@ -10,7 +10,7 @@ libogg-dev libvorbis-dev
 librsvg2-bin fluidsynth fluid-soundfont-gm fonts-comfortaa
 googletest libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-dev
-xvfb xauth x11-utils libx11-dev xdotool libgl1-mesa-dri locales-all
+xvfb xauth x11-utils libx11-dev libxext-dev xdotool libgl1-mesa-dri locales-all
 desktop-file-utils appstream dpkg-dev
 "
 

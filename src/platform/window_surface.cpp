@@ -61,7 +61,9 @@ void WindowSurfacePresenter::attach(SDL_Window* window, int width, int height) {
 
 void WindowSurfacePresenter::prepare() {
     awaitClearing();
-    SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (window_ && !x11_.attached()) x11_.attach(window_);
+    bool fresh = false;
+    SDL_Surface* surface = window_ ? windowSurface(fresh) : nullptr;
     if (!surface || SDL_MUSTLOCK(surface)) return;
     prepared_ = surface;
     void* pixels = surface->pixels;
@@ -78,6 +80,7 @@ void WindowSurfacePresenter::awaitClearing() {
 
 void WindowSurfacePresenter::detach() {
     awaitClearing();
+    x11_.detach();
     prepared_ = nullptr;
     window_ = nullptr;
     onScreen_.clear();
@@ -112,8 +115,13 @@ void WindowSurfacePresenter::present(const std::uint32_t* pixels, ScaleMode mode
     }
     awaitClearing();
     // Asked for on every frame: a resize gives the window a new surface.
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    bool remade = false;
+    SDL_Surface* surface = windowSurface(remade);
     if (!surface) return;
+    if (remade) {
+        invalidate();
+        rows = RowSpan{0, height_};
+    }
     bool freshSurface = onScreen_.empty();
     // A prepared surface is black already.
     if (freshSurface && surface != prepared_) SDL_FillRect(surface, nullptr, 0);
@@ -121,11 +129,27 @@ void WindowSurfacePresenter::present(const std::uint32_t* pixels, ScaleMode mode
     SDL_Rect sent{0, 0, surface->w, surface->h};
     if (!showScaled(pixels, surface, rows, sent)) return;
     if (freshSurface) sent = SDL_Rect{0, 0, surface->w, surface->h};
-    if (SDL_UpdateWindowSurfaceRects(window_, &sent, 1) != 0) return;
+    if (!sendToWindow(sent)) return;
     if (onScreen_.size() != count) onScreen_.assign(count, 0);
     std::size_t from = static_cast<std::size_t>(rows.first) * width_;
     std::size_t to = static_cast<std::size_t>(rows.end) * width_;
     std::copy(pixels + from, pixels + to, onScreen_.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
+SDL_Surface* WindowSurfacePresenter::windowSurface(bool& fresh) {
+    fresh = false;
+    if (x11_.attached()) {
+        SDL_Surface* ours = x11_.surface(fresh);
+        if (ours) return ours;
+        // Could not be made again at the new size: SDL's from now on.
+        fresh = true;
+    }
+    return SDL_GetWindowSurface(window_);
+}
+
+bool WindowSurfacePresenter::sendToWindow(const SDL_Rect& rect) {
+    if (x11_.attached()) return x11_.send(rect);
+    return SDL_UpdateWindowSurfaceRects(window_, &rect, 1) == 0;
 }
 
 // The same placement as the OpenGL path (fitLetterbox): whole factors are

@@ -12,6 +12,7 @@
 
 #include "platform/background_jobs.h"
 #include "platform/window_fit.h"
+#include "platform/x11_shm_target.h"
 
 namespace platform {
 
@@ -43,6 +44,10 @@ public:
     void invalidate() { onScreen_.clear(); }
 
 private:
+    // The window's pixels, ours on X11, else SDL's; `fresh` when they were
+    // made anew and hold nothing shown yet.
+    SDL_Surface* windowSurface(bool& fresh);
+    bool sendToWindow(const SDL_Rect& rect);
     bool showScaled(const std::uint32_t* pixels, SDL_Surface* surface, RowSpan rows,
                     SDL_Rect& sent);
     bool showSmooth(const std::uint32_t* pixels, SDL_Surface* surface, const SDL_Rect& dst);
@@ -50,6 +55,7 @@ private:
     void awaitClearing();
 
     SDL_Window* window_ = nullptr;
+    X11ShmTarget x11_;
     // The surface a worker is clearing (or has cleared), until first used.
     SDL_Surface* prepared_ = nullptr;
     std::shared_ptr<BackgroundJob> clearing_;

@@ -1,0 +1,184 @@
+#include "platform/x11_shm_target.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+
+namespace platform {
+
+struct X11ShmTarget::Shared {
+    Display* display = nullptr;
+    Window window = 0;
+    Visual* visual = nullptr;
+    GC gc = nullptr;
+    XShmSegmentInfo segment{};
+    XImage* image = nullptr;
+    bool knownToServer = false;
+};
+
+namespace {
+
+// Xlib reports a refused attach (a display on another machine, say) later,
+// through the error handler; this one only notes it.
+bool attachRefused = false;
+int noteAttachRefused(Display*, XErrorEvent*) {
+    attachRefused = true;
+    return 0;
+}
+
+// The frame's own pixel word, so rows are copied as they are.
+bool holdsXrgb(const XWindowAttributes& window) {
+    const Visual* visual = window.visual;
+    return window.depth == 24 && visual != nullptr && visual->red_mask == 0xFF0000ul &&
+           visual->green_mask == 0x00FF00ul && visual->blue_mask == 0x0000FFul;
+}
+
+// One pixel in every page of the image is read by the server, into a pixmap
+// one pixel wide: columns 1024 pixels (one page) apart meet every page, and
+// each row's first pixel meets the pages that straddle two rows. Sent
+// without waiting, so the server does it while the game goes on loading.
+void touchEveryPageOnServer(X11ShmTarget::Shared& shared, int width, int height) {
+    Pixmap column = XCreatePixmap(shared.display, shared.window, 1,
+                                  static_cast<unsigned>(height), 24);
+    for (int x = 0; x < width; x += 1024)
+        XShmPutImage(shared.display, column, shared.gc, shared.image, x, 0, 0, 0, 1,
+                     static_cast<unsigned>(height), False);
+    XFreePixmap(shared.display, column);
+    XFlush(shared.display);
+}
+
+}  // namespace
+
+bool X11ShmTarget::attach(SDL_Window* window) {
+    detach();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    if (!display || !XShmQueryExtension(display) ||
+        !XGetWindowAttributes(display, info.info.x11.window, &attributes) ||
+        !holdsXrgb(attributes))
+        return false;
+    shared_ = new Shared;
+    shared_->display = display;
+    shared_->window = info.info.x11.window;
+    shared_->visual = attributes.visual;
+    shared_->gc = XCreateGC(display, shared_->window, 0, nullptr);
+    window_ = window;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (!makeImage(width, height)) {
+        detach();
+        return false;
+    }
+    return true;
+}
+
+void X11ShmTarget::detach() {
+    if (!shared_) return;
+    freeImage();
+    if (shared_->gc) XFreeGC(shared_->display, shared_->gc);
+    delete shared_;
+    shared_ = nullptr;
+    window_ = nullptr;
+}
+
+bool X11ShmTarget::makeImage(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    Shared& s = *shared_;
+    s.image = XShmCreateImage(s.display, s.visual, 24, ZPixmap, nullptr, &s.segment,
+                              static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (!s.image) return false;
+    std::size_t bytes = static_cast<std::size_t>(s.image->bytes_per_line) * height;
+    s.segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (s.segment.shmid < 0) {
+        freeImage();
+        return false;
+    }
+    void* address = shmat(s.segment.shmid, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+        shmctl(s.segment.shmid, IPC_RMID, nullptr);
+        freeImage();
+        return false;
+    }
+    s.segment.shmaddr = s.image->data = static_cast<char*>(address);
+    s.segment.readOnly = False;
+
+    XSync(s.display, False);
+    attachRefused = false;
+    XErrorHandler previous = XSetErrorHandler(noteAttachRefused);
+    Status attached = XShmAttach(s.display, &s.segment);
+    XSync(s.display, False);
+    XSetErrorHandler(previous);
+    // Gone from the system once both sides let go, even after a crash.
+    shmctl(s.segment.shmid, IPC_RMID, nullptr);
+    s.knownToServer = attached && !attachRefused;
+    if (!s.knownToServer) {
+        freeImage();
+        return false;
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(address, width, height, 32,
+                                                  s.image->bytes_per_line, SDL_PIXELFORMAT_RGB888);
+    if (!surface_) {
+        freeImage();
+        return false;
+    }
+    touchEveryPageOnServer(s, width, height);
+    return true;
+}
+
+void X11ShmTarget::freeImage() {
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    Shared& s = *shared_;
+    if (s.knownToServer) {
+        XShmDetach(s.display, &s.segment);
+        XSync(s.display, False);
+        s.knownToServer = false;
+    }
+    if (s.segment.shmaddr) shmdt(s.segment.shmaddr);
+    s.segment = XShmSegmentInfo{};
+    if (s.image) {
+        s.image->data = nullptr;  // the shared memory, gone above
+        XDestroyImage(s.image);
+        s.image = nullptr;
+    }
+}
+
+SDL_Surface* X11ShmTarget::surface(bool& remade) {
+    remade = false;
+    if (!attached()) return nullptr;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width == surface_->w && height == surface_->h) return surface_;
+    remade = true;
+    freeImage();
+    if (!makeImage(width, height)) {
+        detach();
+        return nullptr;
+    }
+    return surface_;
+}
+
+bool X11ShmTarget::send(const SDL_Rect& rect) {
+    if (!attached()) return false;
+    SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&rect, &whole, &part)) return true;
+    Shared& s = *shared_;
+    XShmPutImage(s.display, s.window, s.gc, s.image, part.x, part.y, part.x, part.y,
+                 static_cast<unsigned>(part.w), static_cast<unsigned>(part.h), False);
+    XSync(s.display, False);
+    return true;
+}
+
+}  // namespace platform
