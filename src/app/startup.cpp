@@ -59,6 +59,8 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
 
     // Every screen draws its own pointer.
     platform::hidePointer();
+    // First in the workers' queue: the window's set-up needs a font early.
+    prefetchFonts();
     startLogFromCommandLine(options);
     // The logo is built in, so the title has it even without the gfx folder.
     loadLogo();

@@ -10,7 +10,11 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
 
+#include "platform/background_jobs.h"
 #include "platform/draw.h"
 #include "platform/file.h"
 #include "platform/image.h"
@@ -294,14 +298,52 @@ const Font& activeFont() {
 
 }  // namespace
 
-FontHandle loadFont(const std::string& path, int pixelSize, bool smooth) {
-    FT_Library library = freetype();
+namespace {
+
+// A worker has a FreeType library of its own: one library must never be
+// used by two threads at once.
+FontHandle rasteriseFile(FT_Library library, const std::string& resolvedPath, int pixelSize,
+                         bool smooth) {
     if (!library || pixelSize <= 0) return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Face(library, resolvePath(path).c_str(), 0, &face) != 0) return nullptr;
+    if (FT_New_Face(library, resolvedPath.c_str(), 0, &face) != 0) return nullptr;
     FontHandle font = rasteriseFace(face, pixelSize, smooth);
     FT_Done_Face(face);
     return font;
+}
+
+struct PrefetchedFont {
+    std::shared_ptr<BackgroundJob> job;
+    FontHandle font;
+};
+using FontKey = std::tuple<std::string, int, bool>;
+std::map<FontKey, std::shared_ptr<PrefetchedFont>> prefetchedFonts;
+
+}  // namespace
+
+void prefetchFont(const std::string& path, int pixelSize, bool smooth) {
+    FontKey key{path, pixelSize, smooth};
+    if (pixelSize <= 0 || prefetchedFonts.count(key)) return;
+    auto entry = std::make_shared<PrefetchedFont>();
+    // Paths are resolved here: the folder layers belong to the game's thread.
+    entry->job = runInBackground([entry, resolved = resolvePath(path), pixelSize, smooth] {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) return;
+        entry->font = rasteriseFile(library, resolved, pixelSize, smooth);
+        FT_Done_FreeType(library);
+    });
+    prefetchedFonts[key] = entry;
+}
+
+FontHandle loadFont(const std::string& path, int pixelSize, bool smooth) {
+    auto found = prefetchedFonts.find(FontKey{path, pixelSize, smooth});
+    if (found != prefetchedFonts.end()) {
+        std::shared_ptr<PrefetchedFont> entry = found->second;
+        prefetchedFonts.erase(found);
+        entry->job->finish();
+        return entry->font;
+    }
+    return rasteriseFile(freetype(), resolvePath(path), pixelSize, smooth);
 }
 
 void setFont(const FontHandle& font) { selected = font; }

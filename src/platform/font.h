@@ -9,6 +9,9 @@ namespace platform {
 
 // Empty handle when the file cannot be read; the current font stays.
 FontHandle loadFont(const std::string& path, int pixelSize, bool smooth = true);
+// Starts rasterising a font on a worker; the loadFont with the same path,
+// size and smoothing takes the result instead of doing the work itself.
+void prefetchFont(const std::string& path, int pixelSize, bool smooth = true);
 // An empty handle selects the built-in fallback font.
 void setFont(const FontHandle& font);
 FontHandle currentFont();

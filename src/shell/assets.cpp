@@ -168,9 +168,14 @@ void loadGraphics() {
     logLine("Loading gfx - finish");
 }
 
+void prefetchFonts() {
+    platform::prefetchFont(kFontFile, kSmallFontSize, true);
+    platform::prefetchFont(kFontFile, kLargeFontSize, true);
+}
+
 void loadFonts() {
-    if (!fontSmall) fontSmall = platform::loadFont("gfx/zeroes.TTF", 18, true);
-    fontLarge = platform::loadFont("gfx/zeroes.TTF", 24, true);
+    if (!fontSmall) fontSmall = platform::loadFont(kFontFile, kSmallFontSize, true);
+    fontLarge = platform::loadFont(kFontFile, kLargeFontSize, true);
     platform::setFont(fontSmall);
 }
 

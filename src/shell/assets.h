@@ -81,6 +81,11 @@ void loadSounds();
 // The play pictures and the command bar, with their log lines.
 void loadGraphics();
 // fontSmall (if not loaded yet) and fontLarge; fontSmall becomes current.
+inline constexpr const char* kFontFile = "gfx/zeroes.TTF";
+inline constexpr int kSmallFontSize = 18;
+inline constexpr int kLargeFontSize = 24;
+// Has the game's two fonts rasterised on a worker while start-up goes on.
+void prefetchFonts();
 void loadFonts();
 
 void resetAssets();

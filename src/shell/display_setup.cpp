@@ -59,7 +59,7 @@ void logDisplayFigures(bool opened) {
 }
 
 void selectSmallFont() {
-    if (!fontSmall) fontSmall = platform::loadFont("gfx/zeroes.TTF", 18, true);
+    if (!fontSmall) fontSmall = platform::loadFont(kFontFile, kSmallFontSize, true);
     if (fontSmall) {
         platform::setFont(fontSmall);
         logLine("Font attivato!");

@@ -59,4 +59,31 @@ TEST(BackgroundJobsTest, CancelledWorkNeverRunsAfterwards) {
     EXPECT_EQ(runs.load(), 0);
 }
 
+// Held Later work waits for its release, yet whoever needs it gets it at
+// once, and stopping the workers still runs it: nothing is lost.
+TEST(BackgroundJobsTest, HeldLaterWorkWaitsButIsNeverLost) {
+    platform::holdLaterJobs();
+    std::atomic<int> waitedFor{0}, needed{0}, atStop{0};
+    auto waiting = platform::runInBackground([&] { waitedFor.fetch_add(1); },
+                                             platform::JobUrgency::Later);
+    auto neededNow = platform::runInBackground([&] { needed.fetch_add(1); },
+                                               platform::JobUrgency::Later);
+    auto soon = platform::runInBackground([] {});
+    soon->finish();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(waitedFor.load(), 0) << "held work ran before its release";
+    neededNow->finish();
+    EXPECT_EQ(needed.load(), 1);
+
+    platform::releaseLaterJobs();
+    waiting->finish();
+    EXPECT_EQ(waitedFor.load(), 1);
+
+    platform::holdLaterJobs();
+    platform::runInBackground([&] { atStop.fetch_add(1); }, platform::JobUrgency::Later);
+    platform::finishBackgroundWork();
+    EXPECT_EQ(atStop.load(), 1) << "stopping dropped held work";
+    platform::releaseLaterJobs();
+}
+
 }  // namespace

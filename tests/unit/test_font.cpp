@@ -109,6 +109,35 @@ TEST_F(FontTest, LargerSizeMeasuresLarger) {
     EXPECT_GT(platform::textHeight(), smallHeight);
 }
 
+// A font rasterised ahead on a worker is the same font, and only the load
+// asking for that very file, size and smoothing takes it.
+TEST_F(FontTest, PrefetchedFontIsTheSameAsALoadedOne) {
+    std::string path = findTrueTypeFont();
+    ASSERT_FALSE(path.empty()) << "fonts-comfortaa, installed by scripts/install-deps.sh, is missing";
+    auto drawn = [](const platform::FontHandle& font) {
+        clearToBlack();
+        platform::setFont(font);
+        platform::drawString("Zorvinks \xE9\xC4 12", 20, 30);
+        platform::PixmapHandle shot = platform::grabBackBuffer();
+        const std::uint32_t* p = platform::pixmapPixels(shot);
+        return std::vector<std::uint32_t>(p, p + 640 * 480);
+    };
+    platform::prefetchFont(path, 24, true);
+    platform::FontHandle smaller = platform::loadFont(path, 18, true);
+    platform::FontHandle prefetched = platform::loadFont(path, 24, true);
+    platform::FontHandle plain = platform::loadFont(path, 24, true);
+    ASSERT_TRUE(smaller && prefetched && plain);
+    EXPECT_NE(prefetched, plain);
+    platform::setFont(smaller);
+    int smallerHeight = platform::textHeight();
+    platform::setFont(prefetched);
+    EXPECT_GT(platform::textHeight(), smallerHeight) << "the 18 took the prefetched 24";
+    EXPECT_EQ(drawn(prefetched), drawn(plain));
+
+    platform::prefetchFont("/nonexistent/font.ttf", 18, true);
+    EXPECT_FALSE(platform::loadFont("/nonexistent/font.ttf", 18, true));
+}
+
 TEST_F(FontTest, BuiltInFontMeasuresAndDrawsWithoutAFile) {
     EXPECT_EQ(platform::currentFont(), nullptr);
     int one = platform::textWidth("A");
