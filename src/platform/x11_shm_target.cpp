@@ -19,6 +19,9 @@ struct X11ShmTarget::Shared {
     XShmSegmentInfo segment{};
     XImage* image = nullptr;
     bool knownToServer = false;
+    // Until the server has read the shared pages once, reading them costs
+    // it a slow first touch of each page.
+    bool serverHasRead = false;
 };
 
 namespace {
@@ -38,17 +41,25 @@ bool holdsXrgb(const XWindowAttributes& window) {
            visual->green_mask == 0x00FF00ul && visual->blue_mask == 0x0000FFul;
 }
 
-// One pixel in every page of the image is read by the server, into a pixmap
-// one pixel wide: columns 1024 pixels (one page) apart meet every page, and
-// each row's first pixel meets the pages that straddle two rows. Sent
-// without waiting, so the server does it while the game goes on loading.
-void touchEveryPageOnServer(X11ShmTarget::Shared& shared, int width, int height) {
-    Pixmap column = XCreatePixmap(shared.display, shared.window, 1,
-                                  static_cast<unsigned>(height), 24);
-    for (int x = 0; x < width; x += 1024)
-        XShmPutImage(shared.display, column, shared.gc, shared.image, x, 0, 0, 0, 1,
-                     static_cast<unsigned>(height), False);
-    XFreePixmap(shared.display, column);
+// A virtual screen (Xvfb, a VNC server) leaves its screen memory untouched
+// until something is drawn there, so the window's first picture would pay
+// for every page it covers. The area the window will cover is copied onto
+// itself, unchanged, so that the server pays for it while the game loads;
+// on any other screen this is a cheap copy that changes nothing.
+void touchWindowAreaOnScreen(X11ShmTarget::Shared& shared, SDL_Window* window) {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    Window root = DefaultRootWindow(shared.display);
+    XGCValues values{};
+    values.graphics_exposures = False;
+    GC gc = XCreateGC(shared.display, root, GCGraphicsExposures, &values);
+    XCopyArea(shared.display, root, root, gc, x, y, static_cast<unsigned>(width),
+              static_cast<unsigned>(height), x, y);
+    XFreeGC(shared.display, gc);
     XFlush(shared.display);
 }
 
@@ -79,6 +90,7 @@ bool X11ShmTarget::attach(SDL_Window* window) {
         detach();
         return false;
     }
+    touchWindowAreaOnScreen(*shared_, window);
     return true;
 }
 
@@ -131,7 +143,7 @@ bool X11ShmTarget::makeImage(int width, int height) {
         freeImage();
         return false;
     }
-    touchEveryPageOnServer(s, width, height);
+    s.serverHasRead = false;
     return true;
 }
 
@@ -175,8 +187,21 @@ bool X11ShmTarget::send(const SDL_Rect& rect) {
     SDL_Rect part;
     if (!SDL_IntersectRect(&rect, &whole, &part)) return true;
     Shared& s = *shared_;
-    XShmPutImage(s.display, s.window, s.gc, s.image, part.x, part.y, part.x, part.y,
-                 static_cast<unsigned>(part.w), static_cast<unsigned>(part.h), False);
+    if (s.serverHasRead) {
+        XShmPutImage(s.display, s.window, s.gc, s.image, part.x, part.y, part.x, part.y,
+                     static_cast<unsigned>(part.w), static_cast<unsigned>(part.h), False);
+    } else {
+        // The first picture goes through the connection instead, in bands
+        // the server's request buffer holds without growing: copying it is
+        // cheaper than the first touch of every shared page.
+        constexpr int kBandRows = 64;
+        for (int y = part.y; y < part.y + part.h; y += kBandRows) {
+            int rows = std::min(kBandRows, part.y + part.h - y);
+            XPutImage(s.display, s.window, s.gc, s.image, part.x, y, part.x, y,
+                      static_cast<unsigned>(part.w), static_cast<unsigned>(rows));
+        }
+        s.serverHasRead = true;
+    }
     XSync(s.display, False);
     return true;
 }

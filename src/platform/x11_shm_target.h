@@ -1,9 +1,11 @@
 #pragma once
 // Inside the platform layer only: a window's pixels in memory shared with
-// the X server, which the server has read once before the window appears.
-// On a machine where each first touch of a memory page is slow, the server
-// touching SDL's own shared image for the first time was most of the first
-// frame's cost; this one pays that while the game is still loading.
+// the X server. On a machine where each first touch of a memory page is
+// slow, the server touching SDL's shared image (and, on a virtual screen,
+// its own screen memory) for the first time was most of the first frame's
+// cost: here the first picture is sent through the connection, the shared
+// pages are touched by later frames a few rows at a time, and the screen
+// memory under the window is touched while the game is still loading.
 // Anything but a plain 24-bit X11 window with MIT-SHM is left to SDL.
 #include <SDL.h>
 
