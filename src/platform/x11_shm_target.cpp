@@ -165,6 +165,20 @@ void X11ShmTarget::freeImage() {
     }
 }
 
+// A window manager is the client that redirects the root's children.
+bool X11ShmTarget::mapsAtOnce() const {
+    XWindowAttributes root;
+    return shared_ &&
+           XGetWindowAttributes(shared_->display, DefaultRootWindow(shared_->display), &root) &&
+           (root.all_event_masks & SubstructureRedirectMask) == 0;
+}
+
+bool X11ShmTarget::windowViewable() const {
+    XWindowAttributes attributes;
+    return shared_ && XGetWindowAttributes(shared_->display, shared_->window, &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
 SDL_Surface* X11ShmTarget::surface(bool& remade) {
     remade = false;
     if (!attached()) return nullptr;
@@ -187,6 +201,10 @@ bool X11ShmTarget::send(const SDL_Rect& rect) {
     SDL_Rect part;
     if (!SDL_IntersectRect(&rect, &whole, &part)) return true;
     Shared& s = *shared_;
+    if (mapFirst_) {
+        XMapRaised(s.display, s.window);
+        mapFirst_ = false;
+    }
     if (s.serverHasRead) {
         XShmPutImage(s.display, s.window, s.gc, s.image, part.x, part.y, part.x, part.y,
                      static_cast<unsigned>(part.w), static_cast<unsigned>(part.h), False);

@@ -31,6 +31,14 @@ public:
     // Sends a rectangle of the surface to the window and waits until the
     // server has read it, so the next frame may be written at once.
     bool send(const SDL_Rect& rect);
+    // The next send maps the window first, in the same breath as its
+    // picture, so that nobody looking at the screen finds it empty.
+    void mapOnNextSend() { mapFirst_ = true; }
+    // Whether a map takes effect at once: no window manager is there to
+    // hold it back until it has placed (and perhaps framed) the window.
+    bool mapsAtOnce() const;
+    // Whether the window is on screen now.
+    bool windowViewable() const;
 
     // The X side, kept out of this header: Xlib's names clash with the game's.
     struct Shared;
@@ -42,6 +50,7 @@ private:
     SDL_Window* window_ = nullptr;
     Shared* shared_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    bool mapFirst_ = false;
 };
 
 }  // namespace platform
