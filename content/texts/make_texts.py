@@ -236,6 +236,14 @@ LANG_USES = {
     72: [("{} ABCDEFGHIJKL", SMALL, 620, "the title greeting")],
     73: [("{}", SMALL, 118, MENU)],
     74: [("{}", SMALL, 118, MENU)],
+    75: [("{}", LARGE, BOX_ROOM, BOX)],
+    76: [("{}", LARGE, BOX_ROOM, BOX)],
+    77: [("{}", LARGE, BOX_ROOM, BOX)],
+    78: [("{}", LARGE, BOX_ROOM, BOX)],
+    79: [("{}", LARGE, BOX_ROOM, BOX)],
+    80: [("{}", LARGE, BOX_ROOM, BOX)],
+    81: [("{}", LARGE, BOX_ROOM, BOX)],
+    82: [("{}", SMALL, 620, "the window of a second copy of the game")],
 }
 MENU_LINES = {8, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 31, 50, 51, 52, 70, 71, 73, 74}
 

@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/input.h"
+#include "screens/file_notice_boxes.h"
 #include "screens/game_complete.h"
 #include "screens/pause_screen.h"
 #include "screens/profiles.h"
@@ -18,6 +19,8 @@ void runMainLoop() {
 
 void runMainLoopPass() {
     runStateHandler();
+    // A save that failed in the handler is told on the screen that follows.
+    tellFileNotices();
     pauseIfSuspendedOrClosing();
     platform::flip(flipMode);
 }

@@ -18,6 +18,7 @@
 #include "play/field_view.h"
 #include "play/goals.h"
 #include "play/play_update.h"
+#include "screens/broken_level.h"
 #include "screens/profiles.h"
 #include "screens/score_report.h"
 #include "shell/game_state.h"
@@ -175,10 +176,15 @@ void replayFailedLevel() {
     showLevelReport();
     goalStartCredit = 0;
     resetLevelState();
-    loadLevel(currentLevel);  // the level was playable a moment ago
+    lives -= 1;
+    // The level was playable a moment ago, but its file may have changed
+    // since; an empty level must not be played.
+    if (loadLevel(currentLevel) != levelLoaded) {
+        leaveBrokenLevel(currentLevel);
+        return;
+    }
     setLevelTargets();
     buildMinimap();
-    lives -= 1;
     collectGarbage();
 }
 
@@ -220,7 +226,7 @@ void advanceToNextLevel() {
     showLevelReport();
     saveProfile(userName);
     resetLevelState();
-    enterNextLevel(loadLevel(currentLevel));
+    enterNextLevel();
     refillInterval += 50;
 }
 
@@ -233,13 +239,31 @@ BonusGame takeBonusGameTurn() {
     return bonusGameToggle == 0 ? BonusGame::Catch : BonusGame::Memory;
 }
 
-void enterNextLevel(int loadResult) {
-    if (loadResult == -1) {
-        gameState = stateEndOfGame;
+void enterNextLevel() {
+    // Past the last level the world file declares, the game is won, whatever
+    // files lie beyond it.
+    const int loadResult = worldFileRead() && levelEndsTheGame(currentLevel, levelMissing)
+                               ? levelMissing
+                               : loadLevel(currentLevel);
+    if (levelEndsTheGame(currentLevel, loadResult)) {
+        finishGame();
+        return;
+    }
+    if (loadResult != levelLoaded) {
+        leaveBrokenLevel(currentLevel);
         return;
     }
     setLevelTargets();
     buildMinimap();
+}
+
+// The score goes into the table once, when the last level is finished, as a
+// game over puts it there, and is kept at once.
+void finishGame() {
+    gameState = stateEndOfGame;
+    gameCompleted = 1;
+    insertHighScore(score, userName, currentLevel);
+    saveHighScores();
 }
 
 void refillCommandQueue() {

@@ -31,6 +31,10 @@ enum class BonusGame { None, Memory, Catch };
 // if any, is due now: every fifth level, the memory game first, then the two
 // in turn.
 BonusGame takeBonusGameTurn();
-// The level after a completed one: loadResult -1 means there is none and the
-// game has been won.
-void enterNextLevel(int loadResult);
+// The level after a completed one (currentLevel): past the last level the
+// game has been won; a level that cannot be loaded sends the player back to
+// the title.
+void enterNextLevel();
+// The last level is finished: the end screen is next, and the score enters
+// the high-score table.
+void finishGame();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/already_running.h"
 #include "app/layer_hooks.h"
 #include "app/main_loop.h"
 #include "app/state_dump.h"
@@ -16,19 +17,25 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/folder_lock.h"
 #include "platform/input.h"
 #include "platform/script.h"
+#include "platform/stop_requests.h"
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
 #include "play/play_update.h"
+#include "screens/file_notice_boxes.h"
 #include "screens/game_complete.h"
 #include "screens/language.h"
 #include "screens/language_screen.h"
+#include "screens/profile_store.h"
 #include "screens/profiles.h"
 #include "screens/score_report.h"
+#include "screens/shown_screen.h"
 #include "screens/title_choices.h"
 #include "screens/title_screen.h"
+#include "shell/file_notices.h"
 #include "shell/game_state.h"
 #include "shell/save_leftovers.h"
 #include "shell/world_scenery.h"
@@ -46,6 +53,26 @@ void loadFontsAndScreenGrab() {
     loadFonts();
     screenGrab = platform::createPixmap(platform::displayWidth(), platform::displayHeight());
 }
+
+// Said once at start-up: a user folder that takes no file at all means no
+// save will work; the saves that fail later for that reason say nothing more.
+void checkUserFolderWritable() {
+    const platform::WriteProblem problem = platform::checkFolderWritable(gameConfigPath);
+    if (problem == platform::WriteProblem::None) return;
+    std::vector<std::string> saved = {gameConfigPath, highScoreFilePath};
+    if (!userName.empty()) saved.push_back(profilePathOf(userName));
+    noteUserFolderUnwritable(problem, saved);
+}
+
+// A profile named by game.cfg that cannot be read is left as it is: the
+// player chooses or makes another.
+void loadLastProfile() {
+    if (!loadProfileChecked(userName)) userName.clear();
+}
+
+// During play the first close request opens the pause menu; on any other
+// screen (the pause menu included) it ends the game.
+bool closeOnlyPauses() { return shownScreen() == "play"; }
 
 }  // namespace
 
@@ -83,7 +110,8 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     // A game started straight at a level plays without a profile, so
     // it can never overwrite a player's progress.
     if (!withPlayer) userName.clear();
-    if (withPlayer && !userName.empty()) loadProfile(userName);
+    if (withPlayer) checkUserFolderWritable();
+    if (withPlayer && !userName.empty()) loadLastProfile();
     setSoundSlotVolume(sfxVolume, -1);
     // Decoded while the window opens: the first level's world picture.
     prefetchWorldPicture(withPlayer ? currentLevel : startLevel);
@@ -99,6 +127,8 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     loadWorldFile();
     loadHighScores();
     tmessage::Clear();
+    // Files that could not be read, a folder that takes no save.
+    tellFileNotices();
     // A new player makes a profile, in the language just loaded.
     if (withPlayer && userName.empty()) runProfileScreen();
     tmessage::Clear();
@@ -130,8 +160,13 @@ void startGameAtLevel(int level) {
 }
 
 void runGame(const platform::LaunchOptions& options) {
+    // Before anything is written: a second copy on the same folder would
+    // roll the first one's progress back.
+    if (platform::lockUserFolder() == platform::FolderLock::HeldByAnother) sayAlreadyRunning();
     platform::setStateWriter(writeStateJson);
     platform::setQuitHandler([] { quitGame(); });
+    platform::setStopHandler([] { quitOnRequest(); });
+    platform::setCloseOnlyPauses(closeOnlyPauses);
     platform::setFullScreenToggleHandler(toggleFullScreenFromKeys);
     registerPlaceVerb();
     // A normal start arrives at the title screen; "--level N" is the

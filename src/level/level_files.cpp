@@ -22,6 +22,7 @@ namespace {
 
 LevelRecordWatcher recordWatcher;
 LevelEntityCreator entityCreator;
+bool worldRead = false;
 
 constexpr int tileFlags = 7;  // masked, filtered, mipmapped
 // A damaged file could name thousands of bad records; the log shows the
@@ -117,8 +118,8 @@ void createEntities(std::vector<tentity>& records) {
     problems.summarise();
 }
 
-// A refused file leaves a level with no map and no entities: it has no goals,
-// so the main loop finds it complete and goes on to the next one.
+// A level that was not loaded leaves no map behind; the callers never let it
+// be played.
 void leaveEmptyLevel() {
     levelMap.clear();
     mapLayers = mapWidth = mapHeight = 0;
@@ -129,12 +130,9 @@ void leaveEmptyLevel() {
 // are only read, so a read-only installation works; the size is checked
 // before anything is read.
 std::string readDataFile(const std::string& path, std::string& bytes) {
-    std::unique_ptr<platform::File> file = platform::File::open(path, platform::FileMode::Read);
-    if (!file) return "missing";
-    if (file->size() > maxLevelFileBytes) return "too large";
-    file->close();
-    if (!platform::readWholeFile(path, bytes)) return "unreadable";
-    return {};
+    const platform::ReadCheck check = platform::readWholeFileChecked(path, maxLevelFileBytes, bytes);
+    if (check.missing()) return "missing";
+    return check.reason;
 }
 
 }  // namespace
@@ -147,7 +145,7 @@ void loadWorldFile() {
         return;
     }
     if (!problem.empty()) {
-        logLine("World file error: maps/world.wld " + problem);
+        logProblem("World file error: maps/world.wld " + problem);
         return;
     }
     LineCursor lines(bytes);
@@ -155,32 +153,42 @@ void loadWorldFile() {
     completedRangeLow = lines.nextNumber();
     worldFileSpare = lines.nextNumber();
     if (worldFileSpare == 0) worldFileSpare = 1;
+    worldRead = true;
     logLine("File WLD loaded and processed");
+}
+
+bool worldFileRead() { return worldRead; }
+
+std::string levelPath(int n) { return "maps/" + std::to_string(n) + ".map"; }
+
+bool levelEndsTheGame(int n, int loadResult) {
+    if (worldRead) return n > completedRangeHigh;
+    return loadResult == levelMissing;
 }
 
 int loadLevel(int n) {
     scrollX = 0;
-    const std::string path = "maps/" + std::to_string(n) + ".map";
+    const std::string path = levelPath(n);
     logLine("Load Level: " + std::to_string(n));
 
     std::string bytes;
     std::string problem = readDataFile(path, bytes);
     if (problem == "missing") {
         logLine("Map file error: " + path + " Doesn't exist!");
-        return -1;
+        return levelMissing;
     }
     ParsedLevel level;
     if (problem.empty()) problem = parseLevel(bytes, level);
     if (!problem.empty()) {
-        logLine("Map file error: " + path + " " + problem + ", level left empty");
+        logProblem("Map file error: " + path + " " + problem + ", level not loaded");
         leaveEmptyLevel();
-        return 0;
+        return levelBroken;
     }
 
     if (level.tileset != currentTileset) switchTileset(level.tileset);
     takeMap(level);
     createEntities(level.records);
-    return 0;
+    return levelLoaded;
 }
 
 void watchLevelRecords(LevelRecordWatcher watcher) { recordWatcher = std::move(watcher); }
@@ -192,6 +200,7 @@ void resetLevelFiles() {
     completedRangeHigh = 1;
     completedRangeLow = 0;
     worldFileSpare = 1;
+    worldRead = false;
     currentTileset = "back_1";
 }
 

@@ -15,10 +15,23 @@ extern std::string currentTileset;
 
 // Reads "maps/world.wld".
 void loadWorldFile();
-// Loads "maps/" + n + ".map": 0 when loaded, -1 when the file cannot be opened.
-// A file that can be opened but must be refused (see level_limits.h) leaves an
-// empty level and also gives 0: the level has no goals, so the game moves on.
+// Whether the world file was read: only then is the last level known.
+bool worldFileRead();
+
+constexpr int levelLoaded = 0;
+constexpr int levelMissing = -1;
+// The file is there but cannot be read or is refused (see level_limits.h).
+constexpr int levelBroken = -2;
+// Loads "maps/" + n + ".map". A level that is not loaded leaves an empty
+// level behind, which must never be played: it has no goals and would count
+// as won at once.
 int loadLevel(int n);
+// "maps/" + n + ".map", as the player is told when it cannot be loaded.
+std::string levelPath(int n);
+// Whether finishing level n - 1 finished the game: n is past the last level
+// the world file declares. Without a world file the last level is the one
+// before the first missing file, as it always was.
+bool levelEndsTheGame(int n, int loadResult);
 
 // Tests watch each record as it is handed to its creator (after the loader's
 // own changes: a spawner's direction 0 made 5, a bonus's valore made par1).

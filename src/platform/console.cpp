@@ -12,4 +12,10 @@ void printLine(const std::string& text) {
     std::fflush(stdout);
 }
 
+void printErrorLine(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -19,27 +21,104 @@ namespace {
 static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559,
               "the data files store IEEE 754 single-precision reals");
 
+// Files and folders the game makes hold the player's progress: theirs alone.
+constexpr mode_t kPrivateFile = 0600;
+constexpr mode_t kPrivateFolder = 0700;
+// The longest name one folder entry may have on the file systems we meet.
+constexpr std::size_t kNameMax = NAME_MAX;
+
+WriteProblem lastSaveProblem = WriteProblem::None;
+
+WriteProblem writeProblemFrom(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return WriteProblem::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return WriteProblem::ReadOnly;
+        default:
+            return WriteProblem::Other;
+    }
+}
+
 // A fresh user folder has none of the game's subfolders yet; the first
-// write makes them rather than being lost.
+// write makes them rather than being lost. One level at a time, so that
+// only the folders made here are private.
 void makeParentFolder(const std::string& resolved) {
     const fs::path folder = fs::path(resolved).parent_path();
     std::error_code error;
-    if (!folder.empty()) fs::create_directories(folder, error);
+    if (folder.empty() || fs::is_directory(folder, error)) return;
+    makeParentFolder(folder.string());
+    ::mkdir(folder.c_str(), kPrivateFolder);
 }
 
-// The whole of a file already resolved to a folder.
-bool readResolvedFile(const std::string& resolved, std::string& bytes) {
+ReadCheck problemFromErrno(int error) {
+    if (error == ENOENT || error == ENOTDIR) return {ReadProblem::Missing, "does not exist"};
+    if (error == EISDIR) return {ReadProblem::NotAFile, "not a regular file"};
+    return {ReadProblem::Unreadable, std::strerror(error)};
+}
+
+// Opens without blocking (a named pipe would otherwise wait for a writer
+// for ever) and takes only a regular file within maxBytes; a device such
+// as /dev/zero behind a link would read until memory runs out. -1 when
+// refused, with the reason in `check`.
+int openRegularFile(const std::string& resolved, int flags, std::int64_t maxBytes,
+                    ReadCheck& check) {
+    check = {};
+    if (resolved.empty()) {
+        check = {ReadProblem::Missing, "not a game path"};
+        return -1;
+    }
+    const int fd = ::open(resolved.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        check = problemFromErrno(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        check = problemFromErrno(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        check = {ReadProblem::NotAFile, "not a regular file"};
+    } else if (maxBytes >= 0 && info.st_size > maxBytes) {
+        check = {ReadProblem::TooLarge, "too large (" + std::to_string(info.st_size) + " bytes)"};
+    }
+    if (check.ok()) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// The whole of a file already resolved to a folder; a file that grew past
+// maxBytes since it was measured is refused all the same.
+ReadCheck readResolvedChecked(const std::string& resolved, std::int64_t maxBytes,
+                              std::string& bytes) {
     bytes.clear();
-    if (resolved.empty()) return false;
-    std::FILE* handle = std::fopen(resolved.c_str(), "rb");
-    if (handle == nullptr) return false;
+    ReadCheck check;
+    const int fd = openRegularFile(resolved, O_RDONLY, maxBytes, check);
+    if (fd < 0) return check;
     char chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, handle)) > 0) bytes.append(chunk, got);
-    bool ok = std::ferror(handle) == 0;
-    std::fclose(handle);
-    if (!ok) bytes.clear();
-    return ok;
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            check = problemFromErrno(errno);
+            break;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+        if (maxBytes >= 0 && static_cast<std::int64_t>(bytes.size()) > maxBytes) {
+            check = {ReadProblem::TooLarge, "too large"};
+            break;
+        }
+    }
+    ::close(fd);
+    if (!check.ok()) bytes.clear();
+    return check;
+}
+
+bool readResolvedFile(const std::string& resolved, std::string& bytes) {
+    return readResolvedChecked(resolved, kAnySize, bytes).ok();
 }
 
 std::uint32_t decodeLittleEndian(const std::uint8_t bytes[4]) {
@@ -52,10 +131,20 @@ void encodeLittleEndian(std::uint32_t value, std::uint8_t bytes[4]) {
 }
 
 // A fresh name beside the target, unique within this process and between
-// processes, so two saves never share a temporary file.
+// processes, so two saves never share a temporary file. A target whose name
+// leaves no room for the mark within one folder entry's length is cut
+// before its extension, so the leftover sweep still knows whose it was.
 std::string temporaryPathFor(const std::string& target) {
     static std::atomic<unsigned> counter{0};
-    return target + ".tmp" + std::to_string(getpid()) + "." + std::to_string(counter++);
+    const std::string mark = ".tmp" + std::to_string(getpid()) + "." + std::to_string(counter++);
+    const fs::path path(target);
+    std::string name = path.filename().string();
+    if (name.size() + mark.size() > kNameMax) {
+        const std::string extension = path.extension().string();
+        const std::size_t room = kNameMax - mark.size() - std::min(extension.size(), kNameMax / 2);
+        name = name.substr(0, std::min(room, name.size() - extension.size())) + extension;
+    }
+    return (path.parent_path() / (name + mark)).string();
 }
 
 // The rename itself is only durable once the folder is synced too; some
@@ -120,8 +209,32 @@ std::unique_ptr<File> File::open(const std::string& path, FileMode mode) {
             break;
     }
     if (resolved.empty()) return nullptr;
-    std::FILE* handle = std::fopen(resolved.c_str(), fopenMode(mode));
-    if (handle == nullptr) return nullptr;
+    const int flags = mode == FileMode::Read        ? O_RDONLY
+                      : mode == FileMode::ReadWrite ? O_RDWR
+                                                    : O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
+    const int fd = ::open(resolved.c_str(), flags | O_NONBLOCK | O_CLOEXEC, kPrivateFile);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    std::FILE* handle = nullptr;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) handle = ::fdopen(fd, fopenMode(mode));
+    if (handle == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<File>(new File(handle, resolved, ""));
+}
+
+std::unique_ptr<File> File::openChecked(const std::string& path, std::int64_t maxBytes,
+                                        ReadCheck& check) {
+    const std::string resolved = resolvePath(path);
+    const int fd = openRegularFile(resolved, O_RDONLY, maxBytes, check);
+    if (fd < 0) return nullptr;
+    std::FILE* handle = ::fdopen(fd, "rb");
+    if (handle == nullptr) {
+        check = problemFromErrno(errno);
+        ::close(fd);
+        return nullptr;
+    }
     return std::unique_ptr<File>(new File(handle, resolved, ""));
 }
 
@@ -133,11 +246,14 @@ std::unique_ptr<File> File::openAtomicAt(const std::string& resolved) {
     if (resolved.empty()) return nullptr;
     const std::string temp = temporaryPathFor(resolved);
     makeParentFolder(resolved);
-    // 0666 so that the umask, not this code, decides who may read the save.
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFile);
+    if (fd < 0) {
+        lastSaveProblem = writeProblemFrom(errno);
+        return nullptr;
+    }
     std::FILE* handle = ::fdopen(fd, "wb");
     if (handle == nullptr) {
+        lastSaveProblem = writeProblemFrom(errno);
         ::close(fd);
         std::remove(temp.c_str());
         return nullptr;
@@ -158,20 +274,32 @@ void File::close() {
     }
 }
 
+// The first failure's reason is the one the player is told.
+void File::noteWriteFailure() {
+    failed_ = true;
+    if (writeProblem_ == WriteProblem::None) writeProblem_ = writeProblemFrom(errno);
+}
+
 bool File::commit() {
     if (tempPath_.empty() || handle_ == nullptr) return false;
     bool ok = !failed_ && std::ferror(handle_) == 0;
-    ok = std::fflush(handle_) == 0 && ok;
-    ok = ::fsync(fileno(handle_)) == 0 && ok;
-    ok = std::fclose(handle_) == 0 && ok;
+    if (std::fflush(handle_) != 0) noteWriteFailure();
+    if (::fsync(fileno(handle_)) != 0) noteWriteFailure();
+    if (std::fclose(handle_) != 0) noteWriteFailure();
+    ok = ok && !failed_;
     handle_ = nullptr;
-    if (ok) ok = std::rename(tempPath_.c_str(), path_.c_str()) == 0;
+    if (ok && std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        noteWriteFailure();
+        ok = false;
+    }
     if (ok) {
         syncFolderOf(path_);
     } else {
         std::remove(tempPath_.c_str());
         failed_ = true;
+        if (writeProblem_ == WriteProblem::None) writeProblem_ = WriteProblem::Other;
     }
+    lastSaveProblem = writeProblem_;
     tempPath_.clear();
     return ok;
 }
@@ -270,7 +398,7 @@ void File::writeBytes(const void* data, std::size_t size) {
         failed_ = true;
         return;
     }
-    if (size > 0 && std::fwrite(data, 1, size, handle_) != size) failed_ = true;
+    if (size > 0 && std::fwrite(data, 1, size, handle_) != size) noteWriteFailure();
 }
 
 void File::writeLine(const std::string& text) {
@@ -331,8 +459,10 @@ bool createEmptyFile(const std::string& path) {
     const std::string resolved = resolveWritePath(path);
     if (resolved.empty()) return false;
     makeParentFolder(resolved);
-    std::FILE* handle = std::fopen(resolved.c_str(), "wb");
-    return handle != nullptr && std::fclose(handle) == 0;
+    const int fd = ::open(resolved.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          kPrivateFile);
+    return fd >= 0 && ::close(fd) == 0;
 }
 
 // Only the user folder's file: what the data folder holds is not ours to
@@ -362,11 +492,42 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
     return readResolvedFile(resolvePath(path), bytes);
 }
 
+ReadCheck readWholeFileChecked(const std::string& path, std::int64_t maxBytes, std::string& bytes) {
+    return readResolvedChecked(resolvePath(path), maxBytes, bytes);
+}
+
+ReadCheck checkReadable(const std::string& path, std::int64_t maxBytes) {
+    ReadCheck check;
+    const int fd = openRegularFile(resolvePath(path), O_RDONLY, maxBytes, check);
+    if (fd >= 0) ::close(fd);
+    return check;
+}
+
 bool writeWholeFileAtomically(const std::string& path, const std::string& bytes) {
     std::unique_ptr<File> file = File::openAtomic(path);
     if (!file) return false;
     file->writeBytes(bytes.data(), bytes.size());
     return file->commit();
+}
+
+WriteProblem lastWriteProblem() { return lastSaveProblem; }
+
+// A real file made and removed again: a read-only mount, an immutable
+// folder and a full disk all refuse it, where asking for permission would
+// not tell.
+WriteProblem checkFolderWritable(const std::string& path) {
+    const std::string resolved = resolveWritePath(path);
+    if (resolved.empty()) return WriteProblem::Other;
+    makeParentFolder(resolved);
+    const std::string probe = temporaryPathFor(resolved);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFile);
+    if (fd < 0) return writeProblemFrom(errno);
+    const char byte = 0;
+    WriteProblem problem = WriteProblem::None;
+    if (::write(fd, &byte, 1) != 1 || ::fsync(fd) != 0) problem = writeProblemFrom(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return problem;
 }
 
 }  // namespace platform

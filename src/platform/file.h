@@ -14,6 +14,21 @@ namespace platform {
 
 enum class FileMode { Read, Write, ReadWrite };
 
+// Why a file could not be read. Only Missing means the file is not there;
+// any other answer is a file the player has, which is left as it is.
+enum class ReadProblem { None, Missing, Unreadable, NotAFile, TooLarge };
+struct ReadCheck {
+    ReadProblem problem = ReadProblem::None;
+    std::string reason;  // for the log: "Permission denied", "not a regular file", ...
+    bool ok() const { return problem == ReadProblem::None; }
+    bool missing() const { return problem == ReadProblem::Missing; }
+};
+// No size limit: the file only has to be a regular one.
+constexpr std::int64_t kAnySize = -1;
+
+// Why the last save failed, in the words the player is told.
+enum class WriteProblem { None, DiskFull, ReadOnly, Other };
+
 class File {
 public:
     // Read: must exist in either folder. Write: created or truncated in the
@@ -21,7 +36,13 @@ public:
     // never truncated; a file only the data folder has is copied into the
     // user folder first, so the change lands there. Returns nullptr when the
     // file cannot be opened.
+    // Only regular files are opened: a pipe, device, folder or socket in a
+    // file's place is refused (opening never blocks on it).
     static std::unique_ptr<File> open(const std::string& path, FileMode mode);
+    // Reading, with the reason when it fails; a file over maxBytes is refused
+    // before anything is read.
+    static std::unique_ptr<File> openChecked(const std::string& path, std::int64_t maxBytes,
+                                             ReadCheck& check);
 
     // Writes go to a temporary file beside `path`; commit() puts it in place
     // with one rename, so a crash or a full disk never leaves a half-written
@@ -59,6 +80,9 @@ public:
     bool commit();
     void close();
 
+    // What the first failed write or commit ran into.
+    WriteProblem writeProblem() const { return writeProblem_; }
+
 private:
     File(std::FILE* handle, std::string path, std::string tempPath);
     // The same for a path already resolved to a folder.
@@ -68,6 +92,8 @@ private:
     std::string path_;
     std::string tempPath_;  // non-empty for atomic files
     bool failed_ = false;
+    WriteProblem writeProblem_ = WriteProblem::None;
+    void noteWriteFailure();
     // C streams need a seek between a write and a read on the same file.
     enum class LastAccess { None, Read, Write };
     LastAccess lastAccess_ = LastAccess::None;
@@ -92,7 +118,18 @@ bool deleteFile(const std::string& path);
 std::vector<std::string> listDirectory(const std::string& path);
 // Whole file as bytes; false if it cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes);
+// The same, refusing anything but a regular file of at most maxBytes, and
+// telling why.
+ReadCheck readWholeFileChecked(const std::string& path, std::int64_t maxBytes, std::string& bytes);
+// Whether the file could be read now (opened, regular, within maxBytes),
+// without reading it.
+ReadCheck checkReadable(const std::string& path, std::int64_t maxBytes);
 // Replaces a file atomically with the given bytes.
 bool writeWholeFileAtomically(const std::string& path, const std::string& bytes);
+// Why the last failed save (an atomic file or a whole-file write) failed.
+WriteProblem lastWriteProblem();
+// Whether a file can be made in the folder of a game path now; the reason
+// when it cannot.
+WriteProblem checkFolderWritable(const std::string& path);
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/pointer_visibility.h"
 #include "platform/render_backend.h"
 #include "platform/script.h"
+#include "platform/stop_requests.h"
 
 namespace platform {
 
@@ -231,6 +232,7 @@ void pumpEvents() {
         WindowSystemCall call;
         backend->pumpEvents();
     }
+    actOnStopSignals();
     stepPadPointer();
     // After the backend's own event loop: the switch may replace the backend.
     if (state.fullScreenToggle) {
@@ -342,7 +344,15 @@ void injectPadRemoved() {
 
 void injectSuspended(bool suspended) { state.suspended = suspended; }
 
-void injectCloseRequest() { state.closePending = true; }
+// During play the first request waits for the main loop, which pauses; a
+// second one before it was read, or one on any other screen, ends the game.
+void injectCloseRequest() {
+    if (!state.closePending && closeOnlyPauses()) {
+        state.closePending = true;
+        return;
+    }
+    if (!stopForCloseRequest()) state.closePending = true;
+}
 
 void resetInput() { state = InputState{}; }
 

@@ -13,6 +13,7 @@
 #include "platform/game_folders.h"
 #include "platform/random.h"
 #include "platform/script.h"
+#include "platform/stop_requests.h"
 
 namespace platform {
 
@@ -148,6 +149,8 @@ bool startPlatform(const LaunchOptions& options) {
     // The script is read relative to where the game was started; game data
     // through the data and user folders.
     chooseFolders(options);
+    // Before any part of SDL starts, so that SDL leaves the signals to us.
+    catchStopSignals();
     holdLaterJobs();
     startAudio(options.headless);
     return true;

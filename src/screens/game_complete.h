@@ -5,5 +5,8 @@
 void runGameCompleteScreen();
 // Fades out, saves, releases everything, closes the log and exits with 0.
 [[noreturn]] void quitGame();
+// A close request off the play screen, or a stop signal: the game ends at
+// once, without the fade, keeping what the pause menu would keep.
+[[noreturn]] void quitOnRequest();
 // Drops every asset, list and menu; only quitGame calls it.
 void releaseResources();

@@ -7,12 +7,15 @@
 #include "platform/font.h"
 #include "screens/language.h"
 #include "screens/score_report.h"
+#include "shell/file_notices.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
 
 namespace {
 
-const char* const highScorePath = "user/hiscore.dat";
+const char* const highScorePath = highScoreFilePath;
+// Ten records are well under a kilobyte; a file far larger is not a table.
+constexpr std::int64_t highScoreFileLimit = 1 << 20;
 constexpr int maxStoredName = 64;  // a name line longer than this marks a damaged file
 constexpr int shownNameLength = 8;
 
@@ -87,8 +90,18 @@ void fillDefaultHighScores() {
 
 // A file that ends early keeps the records it holds whole; the missing ones
 // are the default table's entries at those places.
+// A file that is there but cannot be read is kept: the game plays with the
+// default table and never writes over it.
 void loadHighScores() {
-    auto file = platform::File::open(highScorePath, platform::FileMode::Read);
+    highScoreFileKept = false;
+    platform::ReadCheck check;
+    auto file = platform::File::openChecked(highScorePath, highScoreFileLimit, check);
+    if (!file && !check.missing()) {
+        noteUnreadableFile(highScorePath, check);
+        highScoreFileKept = true;
+        fillDefaultHighScores();
+        return;
+    }
     if (!file) {
         logLine("Hiscore - No file found!");
         fillDefaultHighScores();
@@ -107,9 +120,14 @@ void loadHighScores() {
 }
 
 void saveHighScores() {
+    if (highScoreFileKept) {
+        logLine("Hiscore - not saved over a file that cannot be read");
+        return;
+    }
+    if (!saveMayReplace(highScorePath)) return;
     auto file = platform::File::openAtomic(highScorePath);
     if (!file) {
-        logLine("Hiscore - cannot write");
+        noteSaveFailed(highScorePath, platform::lastWriteProblem());
         return;
     }
     for (int i = 0; i < highScoreCount; ++i) {
@@ -119,7 +137,11 @@ void saveHighScores() {
         file->writeInt(hiscoreCompleted[i]);
         file->writeInt(hiscoreLevelTime[i]);
     }
-    if (!file->commit()) logLine("Hiscore - cannot write");
+    if (file->commit()) {
+        noteSaveWorked(highScorePath);
+    } else {
+        noteSaveFailed(highScorePath, file->writeProblem());
+    }
 }
 
 void insertHighScore(int newScore, const std::string& name, int level) {

@@ -15,6 +15,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "screens/file_notice_boxes.h"
 #include "screens/language.h"
 #include "screens/message_box.h"
 #include "screens/profile_file.h"
@@ -41,6 +42,7 @@ constexpr float backgroundPixelsPerFrame = 0.5f;
 constexpr int pointerFrame = 1;
 constexpr int enterChar = 13;
 constexpr int backspaceChar = 8;
+constexpr int unavailableTint = 110;
 
 struct ProfileScreen {
     MenuPtr menu;
@@ -50,21 +52,59 @@ struct ProfileScreen {
     platform::ImageHandle background;
 };
 
-// Profiles in listing order; a name that could not be a plain file name, or
-// whose file is refused, is left out (and logged by the loader).
+// The stem of a profile's file name: "ANN" for "ANN.user"; "" for anything
+// else ("ZED.user.bak", ".user", a name that could not be a plain file name).
+std::string profileNameOf(const std::string& entry) {
+    const std::string suffix = profileSuffix;
+    if (entry.size() <= suffix.size() || !entry.ends_with(suffix)) return "";
+    const std::string name = entry.substr(0, entry.size() - suffix.size());
+    return isSafeProfileName(name) ? name : "";
+}
+
+// Profiles in listing order, each row read from its file without making it
+// current: the player who was current stays so until a row is chosen. A
+// file that cannot be read gives a grey row, which only says why.
 void listProfiles(ProfileScreen& screen) {
     int count = 0;
     for (const std::string& entry : platform::listDirectory("user")) {
-        const std::size_t at = entry.find(profileSuffix);
-        if (at == std::string::npos) continue;
+        const std::string name = profileNameOf(entry);
+        if (name.empty()) continue;
         ++count;
         logLine("USER: " + std::to_string(count) + " " + printableName(entry));
-        const std::string name = entry.substr(0, at);
-        if (!loadProfileChecked(name)) continue;
+        const ProfileRow profile = readProfileRow(name);
         MenuPtr row = screen.menu->AddItemText(name, playPrefix + name, nullptr);
-        if (gameCompleted == 1 && currentLevel >= completedRangeLow)
+        if (!profile.available) {
+            row->Color(unavailableTint, unavailableTint, unavailableTint, unavailableTint,
+                       unavailableTint, unavailableTint);
+        } else if (profile.completed && profile.level >= completedRangeLow) {
             row->Image(finishedFrame, finishedFrame);
+        }
     }
+}
+
+// What "CREATE" changes, so that "BACK" can give it back.
+struct HeldGame {
+    int score;
+    int speedBonusPoints;
+    int gameCompleted;
+    int currentLevel;
+    int currentWorld;
+    int speedBonuses;
+};
+
+HeldGame holdGame() {
+    return {score, speedBonusPoints, gameCompleted, currentLevel, currentWorld, speedBonuses};
+}
+
+void giveBackGame(const HeldGame& held) {
+    const bool worldChanged = held.currentWorld != currentWorld;
+    score = held.score;
+    speedBonusPoints = held.speedBonusPoints;
+    gameCompleted = held.gameCompleted;
+    currentLevel = held.currentLevel;
+    currentWorld = held.currentWorld;
+    speedBonuses = held.speedBonuses;
+    if (worldChanged) loadWorldScenery();
 }
 
 void prepareFreshGame() {
@@ -97,7 +137,10 @@ void finishTyping(ProfileScreen& screen) {
 // Whether the profile is now current and the screen is done; a finished
 // game's profile only shows a message and the screen goes on.
 bool choosePlayer(ProfileScreen& screen, const std::string& name) {
-    loadProfile(name);
+    if (!loadProfileChecked(name)) {
+        tellFileNotices();
+        return false;
+    }
     if (currentLevel < completedRangeLow || currentLevel > completedRangeHigh) gameCompleted = 0;
     if (gameCompleted == 1) {
         showMessageBox(120, 120, {langText[44], langText[45], langText[46]});
@@ -164,6 +207,7 @@ int runProfileScreen() {
     screen.background = platform::loadStrip("gfx/sfondo.png", 64, 64, 0, 4, -1);
     platform::setClearColor(255, 255, 255);
     screen.menu = tmenu::Create(screenCenterX - listLeftOfCentre, listTop, imgMenu, 0, 1);
+    const HeldGame held = holdGame();
     listProfiles(screen);
     screen.menu->Color(128, 255, 128, 60, 128, 60);
     screen.menu->AddItemText(langText[31], "CREATE", nullptr);
@@ -184,6 +228,7 @@ int runProfileScreen() {
             prepareFreshGame();
         }
         if (choice == "BACK") {
+            giveBackGame(held);
             tmenu::ClearAll();
             return -1;
         }
@@ -192,6 +237,7 @@ int runProfileScreen() {
                             static_cast<float>(platform::pointerY()), pointerFrame);
         platform::flip(-1);
         if (!platform::channelPlaying(musicChannel)) playMusic(musicTitle);
+        tellFileNotices();
         if (choice.rfind("PLAY", 0) == 0) {
             const std::string name = choice.size() > 5 ? choice.substr(5) : std::string();
             if (choosePlayer(screen, name)) {

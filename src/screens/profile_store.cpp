@@ -12,6 +12,7 @@
 #include "screens/profiles.h"
 #include "screens/score_report.h"
 #include "screens/title_screen.h"
+#include "shell/file_notices.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr int speedBonusPointsPerBonus = 5000;
 // Field numbers, counted from 1 in file order.
 constexpr int languageField = 9;
 constexpr int displayModeField = 10;
-
-std::string profilePath(const std::string& name) { return "user/" + name + ".user"; }
 
 // The file's fields where the game keeps them now: what a file lacks stays so.
 ProfileData profileFromGlobals(const std::string& name) {
@@ -52,18 +51,8 @@ void takeProfile(const ProfileData& profile) {
     speedBonuses = profile.marker == 0 ? 3 : profile.speedBonuses;
 }
 
-// The bytes of the file, or false when it is not there, cannot be read or is
-// far larger than any profile.
-enum class ProfileRead { Missing, TooLarge, Read };
-
-ProfileRead readProfileBytes(const std::string& path, std::string& bytes) {
-    std::unique_ptr<platform::File> file = platform::File::open(path, platform::FileMode::Read);
-    if (!file) return ProfileRead::Missing;
-    const std::int64_t size = file->size();
-    file->close();
-    if (size > profileSizeLimit) return ProfileRead::TooLarge;
-    if (!platform::readWholeFile(path, bytes)) return ProfileRead::Missing;
-    return ProfileRead::Read;
+platform::ReadCheck readProfileBytes(const std::string& name, std::string& bytes) {
+    return platform::readWholeFileChecked(profilePathOf(name), profileSizeLimit, bytes);
 }
 
 void applyVolumes() {
@@ -72,6 +61,8 @@ void applyVolumes() {
 }
 
 }  // namespace
+
+std::string profilePathOf(const std::string& name) { return "user/" + name + ".user"; }
 
 bool loadProfileChecked(const std::string& name) {
     gameCompleted = 0;
@@ -82,23 +73,24 @@ bool loadProfileChecked(const std::string& name) {
         return false;
     }
     std::string bytes;
-    switch (readProfileBytes(profilePath(name), bytes)) {
-        case ProfileRead::Missing:
-            // An unknown name becomes a new profile with the values of now.
-            saveProfile(name);
-            userName = name;
-            return true;
-        case ProfileRead::TooLarge:
-            logLine("Profile refused, far too large: " + profilePath(name));
-            userName.clear();
-            return false;
-        case ProfileRead::Read:
-            break;
+    const platform::ReadCheck check = readProfileBytes(name, bytes);
+    if (check.missing()) {
+        // An unknown name becomes a new profile with the values of now.
+        saveProfile(name);
+        userName = name;
+        return true;
     }
+    // Any other failure is the player's file all the same: it is left as it
+    // is, and the player who was current stays so.
+    if (!check.ok()) {
+        noteUnreadableFile(profilePathOf(name), check);
+        return false;
+    }
+    noteFileReadable(profilePathOf(name));
     const ProfileData profile = decodeProfile(bytes, profileFromGlobals(name));
     if (profile.fieldsRead < profileFieldCount) {
         logLine("Profile ends early after " + std::to_string(profile.fieldsRead) +
-                " fields: " + profilePath(name));
+                " fields: " + profilePathOf(name));
     }
     takeProfile(profile);
     if (profile.fieldsRead >= displayModeField && profile.displayMode != fullScreen)
@@ -113,16 +105,35 @@ bool loadProfileChecked(const std::string& name) {
 
 void loadProfile(const std::string& name) { loadProfileChecked(name); }
 
+ProfileRow readProfileRow(const std::string& name) {
+    ProfileRow row;
+    std::string bytes;
+    const platform::ReadCheck check = readProfileBytes(name, bytes);
+    if (!check.ok()) {
+        logProblem("Profile " + printableName(name) + " unavailable: " + check.reason);
+        return row;
+    }
+    const ProfileData profile = decodeProfile(bytes, ProfileData{});
+    row.available = true;
+    row.completed = profile.completed == 1;
+    row.level = profile.level;
+    return row;
+}
+
+// A failed save keeps the globals as they are; the next save point writes
+// them again.
 void saveProfile(const std::string& name) {
     if (name.empty()) return;
     if (!isSafeProfileName(name)) {
         logLine("Profile not saved, not a plain file name: " + printableName(name));
         return;
     }
-    if (!platform::writeWholeFileAtomically(profilePath(name),
-                                            encodeProfile(profileFromGlobals(name)))) {
-        logLine("Profile not saved: " + profilePath(name));
+    const std::string path = profilePathOf(name);
+    if (!saveMayReplace(path)) return;
+    if (!platform::writeWholeFileAtomically(path, encodeProfile(profileFromGlobals(name)))) {
+        noteSaveFailed(path, platform::lastWriteProblem());
         return;
     }
-    if (!writeGameConfig(name)) logLine("user/game.cfg not saved");
+    noteSaveWorked(path);
+    writeGameConfig(name);
 }

@@ -4,3 +4,13 @@
 #include <string>
 
 bool loadProfileChecked(const std::string& name);
+// "user/" + name + ".user".
+std::string profilePathOf(const std::string& name);
+
+// What the profile screen shows of a profile, read without making it current.
+struct ProfileRow {
+    bool available = false;  // false: the file cannot be read, the row cannot be chosen
+    bool completed = false;
+    int level = 1;
+};
+ProfileRow readProfileRow(const std::string& name);

@@ -10,7 +10,9 @@
 #include "screens/game_complete.h"
 #include "screens/language.h"
 #include "screens/menu.h"
+#include "screens/profiles.h"
 #include "screens/score_report.h"
+#include "screens/shown_screen.h"
 #include "shell/assets.h"
 #include "shell/game_log.h"
 #include "shell/memory_figures.h"
@@ -31,11 +33,33 @@ void releaseResources() {
     logLine("Freeresource " + std::to_string(collectGarbage()));
 }
 
-void quitGame() {
-    tparticle::ClearAll();
-    fadeOutScreen();
+namespace {
+
+[[noreturn]] void saveAndExit() {
     saveHighScores();
     releaseResources();
     endLog();
     std::exit(0);
+}
+
+// The profile and language screens hold no progress of their own, and after
+// "CREATE" the fresh game there is not yet the current player's.
+bool profileSavedOnQuit() { return !screenIsOpen("profile") && !screenIsOpen("language"); }
+
+}  // namespace
+
+void quitGame() {
+    tparticle::ClearAll();
+    fadeOutScreen();
+    saveAndExit();
+}
+
+void quitOnRequest() {
+    logLine("Quit requested");
+    // Leaving the game-complete screen marks the game completed; closing it
+    // does the same.
+    if (screenIsOpen("complete")) gameCompleted = 1;
+    if (profileSavedOnQuit()) saveProfile(userName);
+    tparticle::ClearAll();
+    saveAndExit();
 }

@@ -12,8 +12,12 @@ int awardLevelPoints();
 // 300 - whole seconds taken, or 1500 for a level that took longer than 300 s.
 int timeBonusFor(int levelTimeMs);
 
+inline constexpr const char* highScoreFilePath = "user/hiscore.dat";
 // Fills the table from "user/hiscore.dat", or builds and writes the default one.
 void loadHighScores();
+// True while "user/hiscore.dat" could not be read: the table in memory is
+// the default one, and it is never saved over the player's file.
+extern bool highScoreFileKept;
 // Writes the table to "user/hiscore.dat" in one piece.
 void saveHighScores();
 // Enters a finished game into the table.

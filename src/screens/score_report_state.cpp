@@ -5,3 +5,4 @@ std::array<int, highScoreCount> hiscoreLevel{};
 std::array<std::string, highScoreCount> hiscoreName{};
 std::array<int, highScoreCount> hiscoreCompleted{};
 std::array<int, highScoreCount> hiscoreLevelTime{};
+bool highScoreFileKept = false;

@@ -10,6 +10,7 @@ void resetScreensLayer() {
     hiscoreName.fill("");
     hiscoreCompleted.fill(0);
     hiscoreLevelTime.fill(0);
+    highScoreFileKept = false;
     resetMenus();
     fpsIndex = 0;
     titleShowsHighScores = false;

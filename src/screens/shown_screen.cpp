@@ -28,6 +28,13 @@ std::string screenOfGameState() {
 
 std::string shownScreen() { return openScreens.empty() ? screenOfGameState() : openScreens.back(); }
 
+bool screenIsOpen(const std::string& name) {
+    for (const char* open : openScreens) {
+        if (name == open) return true;
+    }
+    return false;
+}
+
 ShownScreen::ShownScreen(const char* name) { openScreens.push_back(name); }
 
 ShownScreen::~ShownScreen() { openScreens.pop_back(); }

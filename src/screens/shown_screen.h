@@ -6,6 +6,9 @@
 // The innermost modal screen running, or the one gameState stands for.
 std::string shownScreen();
 
+// Whether a modal screen of that name is running, innermost or under others.
+bool screenIsOpen(const std::string& name);
+
 // Marks a modal screen for as long as the object lives.
 class ShownScreen {
 public:

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "platform/file.h"
+#include "shell/game_log.h"
 
 std::optional<std::vector<std::string>> readTextLines(const std::string& path,
                                                       const TextLineLimits& limits,
                                                       bool* cutShort) {
-    auto file = platform::File::open(path, platform::FileMode::Read);
-    if (!file) return std::nullopt;
+    platform::ReadCheck check;
+    auto file = platform::File::openChecked(path, limits.maxBytes, check);
+    if (!file) {
+        if (!check.missing()) logProblem("Cannot read " + path + ": " + check.reason);
+        return std::nullopt;
+    }
     std::vector<std::string> lines;
     const long long size = file->size();
     const long long available = std::min<long long>(size, limits.maxBytes);

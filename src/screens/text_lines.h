@@ -9,12 +9,13 @@
 struct TextLineLimits {
     int maxLines = 100;
     int maxLineBytes = 1024;       // the rest of a longer line is skipped
-    long long maxBytes = 1 << 20;  // reading stops here, mid-line or not
+    long long maxBytes = 1 << 20;  // a larger file is refused
 };
 
 // The lines (LF ends a line, CR and NUL bytes are dropped), or nothing when
-// the file cannot be opened. `cutShort`, when given, tells whether a limit
-// left part of the file unread.
+// the file is missing, cannot be read, is not a regular file or is larger
+// than maxBytes (logged, but for a missing file). `cutShort`, when given,
+// tells whether a limit left part of the file unread.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path,
                                                       const TextLineLimits& limits = {},
                                                       bool* cutShort = nullptr);

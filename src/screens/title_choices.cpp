@@ -10,6 +10,7 @@
 #include "play/field_view.h"
 #include "play/goals.h"
 #include "play/play_update.h"
+#include "screens/broken_level.h"
 #include "screens/game_complete.h"
 #include "screens/language_screen.h"
 #include "screens/message_box.h"
@@ -36,7 +37,7 @@ void chooseScaling(int index) {
     smoothScaling = index == 1 ? 1 : 0;
     applyScalingChoice();
     logLine(smoothScaling == 1 ? "Scaling smooth" : "Scaling sharp");
-    if (!writeGameConfig(userName)) logLine("user/game.cfg not saved");
+    writeGameConfig(userName);
 }
 
 void chooseFrameRate(int index) {
@@ -80,10 +81,15 @@ void toggleFullScreenFromKeys() {
 }
 
 void loadLevelForPlay() {
-    if (loadLevel(currentLevel) == -1) {
+    const int loaded = loadLevel(currentLevel);
+    if (levelEndsTheGame(currentLevel, loaded)) {
         logLine("START - Livello = -1");
         runGameCompleteScreen();
         gameState = stateTitle;
+        return;
+    }
+    if (loaded != levelLoaded) {
+        leaveBrokenLevel(currentLevel);
         return;
     }
     logLine("START - Inizio livello");
@@ -146,9 +152,10 @@ void changePlayerFromTitle(int& profileResult) {
     startNewGame();
     score = keptScore;
     currentLevel = keptLevel;
-    if (loadLevel(currentLevel) == -1) {
+    // A level that cannot be loaded is told when START tries to play it.
+    if (const int loaded = loadLevel(currentLevel); levelEndsTheGame(currentLevel, loaded)) {
         runGameCompleteScreen();
-    } else {
+    } else if (loaded == levelLoaded) {
         buildMinimap();
     }
     gameState = stateTitle;

@@ -11,9 +11,9 @@ void actOnTitleChoice(const std::string& key, int& profileResult);
 void startFromTitle(int& profileResult);
 // "LOAD": the profile screen, then back to the title with that player ready.
 void changePlayerFromTitle(int& profileResult);
-// Loads currentLevel for play with its minimap, scenery and targets; when
-// the level does not exist, shows the game-complete screen and leaves
-// gameState at the title.
+// Loads currentLevel for play with its minimap, scenery and targets; past
+// the last level, shows the game-complete screen, and for a level that
+// cannot be loaded says so; either way gameState is left at the title.
 void loadLevelForPlay();
 
 // Alt+Enter and F11: the other display mode, kept in the profile like the

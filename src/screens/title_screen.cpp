@@ -11,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "screens/file_notice_boxes.h"
 #include "screens/game_complete.h"
 #include "screens/language.h"
 #include "screens/score_report.h"
@@ -146,6 +147,8 @@ void runTitleFrame(TitleVisit& visit) {
     platform::flip(-1);
     if (platform::closeRequested()) quitGame();
     if (!platform::channelPlaying(musicChannel)) platform::playOnChannel(musicChannel, titleSong);
+    // An option's save that failed is told here, on the title.
+    tellFileNotices();
 }
 
 }  // namespace

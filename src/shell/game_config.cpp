@@ -5,6 +5,7 @@
 
 #include "platform/display.h"
 #include "platform/file.h"
+#include "shell/file_notices.h"
 #include "shell/game_log.h"
 
 std::string userName;
@@ -13,7 +14,7 @@ int smoothScaling;
 
 namespace {
 
-const char* const kGameConfigPath = "user/game.cfg";
+const char* const kGameConfigPath = gameConfigPath;
 // Two names are a few dozen bytes; a damaged file is read no further than
 // this, and a line longer than any file name names nothing.
 constexpr std::int64_t kConfigBytesRead = 4096;
@@ -43,11 +44,16 @@ std::string checkedName(const std::string& name, const char* what) {
 }  // namespace
 
 void readGameConfig() {
-    // Read-write on purpose: a file the game could not rewrite later counts as
-    // no file at all, and the player is asked for a language and a profile.
+    // Only the first few lines are read, so any size will do; a file that is
+    // there but cannot be read is left as it is, and not written over.
+    platform::ReadCheck check;
     std::unique_ptr<platform::File> file =
-        platform::File::open(kGameConfigPath, platform::FileMode::ReadWrite);
-    if (!file) return;
+        platform::File::openChecked(kGameConfigPath, platform::kAnySize, check);
+    if (!file) {
+        if (!check.missing()) noteUnreadableFile(kGameConfigPath, check);
+        return;
+    }
+    noteFileReadable(kGameConfigPath);
     std::int64_t left = std::min(file->size(), kConfigBytesRead);
     const std::string profile = readBoundedLine(*file, left);
     const std::string language = readBoundedLine(*file, left);
@@ -65,12 +71,21 @@ void applyScalingChoice() {
 }
 
 bool writeGameConfig(const std::string& name) {
+    if (!saveMayReplace(kGameConfigPath)) return false;
     std::unique_ptr<platform::File> file = platform::File::openAtomic(kGameConfigPath);
-    if (!file) return false;
+    if (!file) {
+        noteSaveFailed(kGameConfigPath, platform::lastWriteProblem());
+        return false;
+    }
     file->writeLine(name);
     file->writeLine(langName);
     if (smoothScaling == 1) file->writeLine(kSmoothLine);
-    return file->commit();
+    if (!file->commit()) {
+        noteSaveFailed(kGameConfigPath, file->writeProblem());
+        return false;
+    }
+    noteSaveWorked(kGameConfigPath);
+    return true;
 }
 
 void resetGameConfig() {

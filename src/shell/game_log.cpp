@@ -1,10 +1,8 @@
 #include "shell/game_log.h"
 
-#include <memory>
-
 #include "platform/console.h"
 #include "platform/datetime.h"
-#include "platform/file.h"
+#include "platform/log_file.h"
 #include "shell/memory_figures.h"
 
 int logEnabled = 0;
@@ -18,18 +16,15 @@ void logMemoryFigures() {
 }
 
 // A log that cannot be opened is not worth stopping the game for: the line
-// simply does not reach the file.
+// simply does not reach the file. A link in the log's place is refused
+// (said once), so the log never writes anywhere but the game's folder.
 void appendToLogFile(const std::string& line) {
-    std::unique_ptr<platform::File> file =
-        platform::File::open(logPath, platform::FileMode::ReadWrite);
-    if (!file) {
-        platform::createEmptyFile(logPath);
-        file = platform::File::open(logPath, platform::FileMode::ReadWrite);
+    static bool refusalSaid = false;
+    if (platform::appendLogLine(logPath, line + "\r\n") == platform::LogWrite::LinkRefused &&
+        !refusalSaid) {
+        refusalSaid = true;
+        platform::printErrorLine("Log not written, a link stands in its place: " + logPath);
     }
-    if (!file) return;
-    file->seek(file->size());
-    file->writeLine(line);
-    file->close();
 }
 
 }  // namespace
@@ -40,11 +35,9 @@ std::string defaultLogPath() {
 
 void startLog(const std::string& name) {
     logPath = name.empty() ? defaultLogPath() : name;
-    // Opening for writing empties a log left by an earlier run of the same day.
-    if (std::unique_ptr<platform::File> file =
-            platform::File::open(logPath, platform::FileMode::Write)) {
-        file->close();
-    }
+    // A log left by an earlier run of the same day starts again empty.
+    if (platform::startLogFile(logPath) == platform::LogWrite::LinkRefused)
+        platform::printErrorLine("Log not written, a link stands in its place: " + logPath);
     logEnabled = 1;
     logLine("LOG FILE: " + platform::formatLocalTime("%d %b %Y") + " - " +
             platform::formatLocalTime("%H:%M:%S"));
@@ -56,6 +49,14 @@ void logLine(const std::string& text) {
     if (logEnabled == 0) return;
     appendToLogFile(platform::formatLocalTime("%H:%M:%S") + " : " + text);
     platform::printLine(text);
+}
+
+void logProblem(const std::string& text) {
+    if (logEnabled != 0) {
+        logLine(text);
+    } else {
+        platform::printErrorLine(text);
+    }
 }
 
 void endLog() {

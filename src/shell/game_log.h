@@ -14,6 +14,9 @@ std::string defaultLogPath();
 // An empty name means the default name. Empties the file and writes the header.
 void startLog(const std::string& name);
 void logLine(const std::string& text);
+// A problem with the player's or the game's files: logged whether or not
+// DEBUG was given, to standard error when there is no log file.
+void logProblem(const std::string& text);
 // The closing lines, written by quitGame just before the program exits.
 void endLog();
 

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/launch.h"
 #include "platform/random.h"
+#include "shell/file_notices.h"
 
 int gameState;
 int currentLevel;
@@ -106,6 +107,7 @@ void resetShellState() {
     resetGameStateGlobals();
     resetDisplayGlobals();
     resetGameConfig();
+    resetFileNotices();
     resetLogState();
     resetAssets();
     resetWorldScenery();
