@@ -242,9 +242,8 @@ BonusGame takeBonusGameTurn() {
 void enterNextLevel() {
     // Past the last level the world file declares, the game is won, whatever
     // files lie beyond it.
-    const int loadResult = worldFileRead() && levelEndsTheGame(currentLevel, levelMissing)
-                               ? levelMissing
-                               : loadLevel(currentLevel);
+    const int loadResult =
+        levelEndsTheGame(currentLevel, levelLoaded) ? levelMissing : loadLevel(currentLevel);
     if (levelEndsTheGame(currentLevel, loadResult)) {
         finishGame();
         return;

@@ -161,8 +161,11 @@ bool worldFileRead() { return worldRead; }
 
 std::string levelPath(int n) { return "maps/" + std::to_string(n) + ".map"; }
 
+// The world file's first number is the level a finished profile stands at,
+// one past the last level. One below 2 declares no level at all, and is not
+// taken as the end (it would end every game at once).
 bool levelEndsTheGame(int n, int loadResult) {
-    if (worldRead) return n > completedRangeHigh;
+    if (worldRead && completedRangeHigh >= 2) return n >= completedRangeHigh;
     return loadResult == levelMissing;
 }
 

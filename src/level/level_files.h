@@ -29,8 +29,9 @@ int loadLevel(int n);
 // "maps/" + n + ".map", as the player is told when it cannot be loaded.
 std::string levelPath(int n);
 // Whether finishing level n - 1 finished the game: n is past the last level
-// the world file declares. Without a world file the last level is the one
-// before the first missing file, as it always was.
+// the world file declares (its first number is the level after the last).
+// Without a world file the last level is the one before the first missing
+// file, as it always was.
 bool levelEndsTheGame(int n, int loadResult);
 
 // Tests watch each record as it is handed to its creator (after the loader's

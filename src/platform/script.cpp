@@ -38,6 +38,7 @@ const VerbRule kVerbRules[] = {
     {"quit", 0, ArgKind::None},         {"pad", 1, ArgKind::PadButton, true},
     {"padhold", 1, ArgKind::PadButton}, {"padrelease", 1, ArgKind::PadButton},
     {"stick", 2, ArgKind::Integers},    {"unplug", 0, ArgKind::None},
+    {"close", 0, ArgKind::None},
 };
 
 // A stick position is written as a percentage of a full push.
@@ -318,6 +319,9 @@ void runCommand(const ScriptCommand& command) {
         }
     } else if (verb == "quit") {
         quit();
+    } else if (verb == "close") {
+        // As the window's close button sends it.
+        injectCloseRequest();
     }
 }
 

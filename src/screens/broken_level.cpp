@@ -14,7 +14,7 @@ constexpr int boxAboveCentre = 100;
 }  // namespace
 
 void leaveBrokenLevel(int level) {
-    logProblem("Level " + std::to_string(level) + " not played, it could not be loaded");
+    logProblem("Level not played, it could not be loaded: " + levelPath(level));
     showMessageBox(screenCenterX - boxLeftOfCentre, screenCenterY - boxAboveCentre,
                    {langText[textCannotLoadLevel], levelPath(level)});
     gameState = stateTitle;

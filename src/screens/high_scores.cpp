@@ -124,7 +124,7 @@ void saveHighScores() {
         logLine("Hiscore - not saved over a file that cannot be read");
         return;
     }
-    if (!saveMayReplace(highScorePath)) return;
+    if (!saveMayReplace(highScorePath, highScoreFileLimit)) return;
     auto file = platform::File::openAtomic(highScorePath);
     if (!file) {
         noteSaveFailed(highScorePath, platform::lastWriteProblem());

@@ -8,6 +8,7 @@
 #include "screens/language.h"
 #include "screens/message_box.h"
 #include "screens/pause_timing.h"
+#include "screens/shown_screen.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
 
@@ -42,6 +43,7 @@ std::vector<std::string> splitHintLines(const std::string& text) {
 }
 
 void showHintScroll(const std::string& text, int x, int y) {
+    const ShownScreen shown("hint");
     drawGoals();
     drawMapLayer(1);
     drawHud();

@@ -129,7 +129,7 @@ void saveProfile(const std::string& name) {
         return;
     }
     const std::string path = profilePathOf(name);
-    if (!saveMayReplace(path)) return;
+    if (!saveMayReplace(path, profileSizeLimit)) return;
     if (!platform::writeWholeFileAtomically(path, encodeProfile(profileFromGlobals(name)))) {
         noteSaveFailed(path, platform::lastWriteProblem());
         return;

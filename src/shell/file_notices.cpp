@@ -51,8 +51,8 @@ void noteUnreadableFile(const std::string& path, const platform::ReadCheck& chec
     pending.push_back({textCannotRead, path});
 }
 
-bool saveMayReplace(const std::string& path) {
-    const platform::ReadCheck check = platform::checkReadable(path, platform::kAnySize);
+bool saveMayReplace(const std::string& path, std::int64_t maxBytes) {
+    const platform::ReadCheck check = platform::checkReadable(path, maxBytes);
     if (check.ok() || check.missing()) return true;
     logProblem("Not saved over " + path + ", it cannot be read: " + check.reason);
     if (unreadableTold.insert(path).second) pending.push_back({textCannotRead, path});

@@ -30,7 +30,7 @@ void noteFileReadable(const std::string& path);
 // Whether a save may put a new file in place of `path`: only when there is
 // none, or it can be read. A file that cannot be read is never written
 // over (said once).
-bool saveMayReplace(const std::string& path);
+bool saveMayReplace(const std::string& path, std::int64_t maxBytes);
 // A save of `path` failed: logged, and told unless the same problem of the
 // same file was told already and no save of it has worked since.
 void noteSaveFailed(const std::string& path, platform::WriteProblem problem);

@@ -18,6 +18,9 @@ const char* const kGameConfigPath = gameConfigPath;
 // Two names are a few dozen bytes; a damaged file is read no further than
 // this, and a line longer than any file name names nothing.
 constexpr std::int64_t kConfigBytesRead = 4096;
+// Far more than two names; a larger file is not a settings file, and is
+// neither read nor written over.
+constexpr std::int64_t kConfigFileLimit = 1 << 20;
 constexpr std::size_t kNameBytes = 255;
 const char* const kSmoothLine = "smooth";
 
@@ -44,11 +47,11 @@ std::string checkedName(const std::string& name, const char* what) {
 }  // namespace
 
 void readGameConfig() {
-    // Only the first few lines are read, so any size will do; a file that is
-    // there but cannot be read is left as it is, and not written over.
+    // A file that is there but cannot be read is left as it is, and never
+    // written over.
     platform::ReadCheck check;
     std::unique_ptr<platform::File> file =
-        platform::File::openChecked(kGameConfigPath, platform::kAnySize, check);
+        platform::File::openChecked(kGameConfigPath, kConfigFileLimit, check);
     if (!file) {
         if (!check.missing()) noteUnreadableFile(kGameConfigPath, check);
         return;
@@ -71,7 +74,7 @@ void applyScalingChoice() {
 }
 
 bool writeGameConfig(const std::string& name) {
-    if (!saveMayReplace(kGameConfigPath)) return false;
+    if (!saveMayReplace(kGameConfigPath, kConfigFileLimit)) return false;
     std::unique_ptr<platform::File> file = platform::File::openAtomic(kGameConfigPath);
     if (!file) {
         noteSaveFailed(kGameConfigPath, platform::lastWriteProblem());

@@ -15,6 +15,8 @@ for level in 1 2; do
 done
 cp -R run run-end
 rm run-end/maps/2.map
+# Its only level is the last one.
+printf '2\r\n2\r\n1\r\n' > run-end/maps/world.wld
 
 run_game() {  # FOLDER SCRIPT
     "$GAME" --headless --no-draw --step-ms 16 --seed 1 --data "$1" --script "$2" > "$2.log" 2>&1 \

@@ -3,8 +3,21 @@
 usage: write_map.py OUT.map WIDTH HEIGHT FLOOR_CELLS ENTITY...
 FLOOR_CELLS: "x0-x1,y;..." runs of floor (tile 1) on layer 0, the rest holes.
 ENTITY: "tipo,x,y,par1,par2,par3" (valore 0, no actions).
+
+The folder's world.wld is written anew to declare the levels now in it, as
+the level compiler does for the real ones: its first two lines are the level
+after the highest one, so the game ends after that level.
 """
+import os
+import re
 import sys
+
+
+def declare_levels(folder):
+    numbers = [int(m.group(1)) for m in (re.fullmatch(r"(\d+)\.map", n) for n in os.listdir(folder)) if m]
+    after = max(numbers) + 1
+    with open(os.path.join(folder, "world.wld"), "wb") as fh:
+        fh.write(f"{after}\r\n{after}\r\n1\r\n".encode())
 
 
 def main(out, width, height, floor, *entities):
@@ -25,6 +38,7 @@ def main(out, width, height, floor, *entities):
         lines += [x, y, "0", "0", tipo, "0", "0", "0", "0", par1, par2, par3, "0", "0", "0", "0"]
     with open(out, "wb") as fh:
         fh.write("".join(line + "\r\n" for line in lines).encode("latin-1"))
+    declare_levels(os.path.dirname(out) or ".")
 
 
 if __name__ == "__main__":

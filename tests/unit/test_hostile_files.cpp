@@ -160,8 +160,8 @@ TEST_F(HostileFileTest, AProfile) {
     const std::map<std::string, std::string> expectedLog = {
         {"empty", "Profile ends early after 0 fields"},
         {"cut short", "Profile ends early after"},
-        {"100 MB", "Profile refused, far too large"},
-        {"line past 64 KiB", "Profile refused, far too large"},
+        {"100 MB", "Cannot read user/ANN.user: too large"},
+        {"line past 64 KiB", "Cannot read user/ANN.user: too large"},
     };
     runCases(
         "user/ANN.user", cases, expectedLog, [] { loadProfileChecked("ANN"); },
@@ -195,7 +195,7 @@ TEST_F(HostileFileTest, TheHighScores) {
     const std::map<std::string, std::string> expectedLog = {
         {"empty", "Hiscore - file incomplete, defaults from 0"},
         {"cut short", "Hiscore - file incomplete, defaults from 5"},
-        {"100 MB", "Hiscore - bytes after the ten records ignored"},
+        {"100 MB", "Cannot read user/hiscore.dat: too large"},
         {"line past 64 KiB", "Hiscore - file incomplete, defaults from 0"},
     };
     runCases(
@@ -246,7 +246,7 @@ TEST_F(HostileFileTest, ALanguageAndItsHelpFile) {
         {"a thousand lines", good + good + good + good + good + good + good + good + good + good});
     const std::map<std::string, std::string> expectedLog = {
         {"empty", "Text file without lines"},
-        {"100 MB", "Text file too long, partly read"},
+        {"100 MB", ": too large"},
         {"line past 64 KiB", "Text file too long, partly read"},
         {"a thousand lines", "Text file too long, partly read"},
     };
@@ -295,15 +295,16 @@ TEST_F(HostileFileTest, ATutorial) {
     cases.push_back({"pages never closed, a thousand lines", unclosed});
     cases.push_back({"tags without a star's text", "*\n*:\n*END_PAG\n::::\n*START_PAGE:x:y\n"});
     const std::map<std::string, std::string> expectedLog = {
-        {"100 MB", "Tutorial too long, partly read"},
+        {"100 MB", "Cannot read game/tutorial.hostile.txt: too large"},
         {"line past 64 KiB", "Tutorial too long, partly read"},
         {"pages never closed, a thousand lines", "Tutorial too long, partly read"},
     };
     runCases(
         "game/tutorial.hostile.txt", cases, expectedLog,
         [] {
+            // A file over the size limit is refused whole (and logged).
             const auto lines = readTutorialLines("hostile");
-            ASSERT_TRUE(lines.has_value());
+            if (!lines.has_value()) return;
             ASSERT_LE(lines->size(), static_cast<std::size_t>(tutorialMaxLines));
             for (const std::string& line : *lines) {
                 EXPECT_LE(line.size(), static_cast<std::size_t>(tutorialMaxLineBytes));

@@ -265,7 +265,7 @@ TEST_F(LevelFilesTest, RecordsTheRulesCannotHoldAreSkipped) {
     for (const Case& c : cases) {
         created.clear();
         writeLevel(1, levelText("back_1", 1, 3, 3, allFloor, {c.record}));
-        ASSERT_EQ(load(1), 0) << c.what;
+        ASSERT_EQ(load(1), c.refused ? levelBroken : levelLoaded) << c.what;
         EXPECT_EQ(created.size(), c.created ? 1u : 0u) << c.what;
     }
 }
@@ -347,17 +347,18 @@ TEST_F(LevelFilesTest, ALevelFileTooLargeToBeRealIsNotRead) {
     writeLevel(1, "back_1\n0\n1\n1\n1\n");
     std::filesystem::resize_file(path("maps/1.map"), (32LL << 20) + 1);
     captureLog();
-    EXPECT_EQ(load(1), 0);
+    EXPECT_EQ(load(1), levelBroken);
     EXPECT_TRUE(levelMap.empty());
-    std::vector<std::string> lines = loggedLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "Map file error: maps/1.map too large, level left empty"),
-              lines.end());
+    bool refusedLine = false;
+    for (const std::string& line : loggedLines()) {
+        if (line.rfind("Map file error: maps/1.map too large", 0) == 0) refusedLine = true;
+    }
+    EXPECT_TRUE(refusedLine);
 }
 
 TEST_F(LevelFilesTest, ARefusedLevelLeavesTheTilesetAlone) {
     writeLevel(1, "other\n0\n-1\n1\n1\n");
-    EXPECT_EQ(load(1), 0);
+    EXPECT_EQ(load(1), levelBroken);
     EXPECT_EQ(currentTileset, "back_1");
     EXPECT_EQ(mapPixelWidth, 64);
     EXPECT_EQ(mapNeedsScroll, 0);

@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/image.h"
 #include "platform/script.h"
+#include "level_test_support.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -156,11 +157,15 @@ TEST_F(MainLoopTest, NoCompletionNoChange) {
     EXPECT_EQ(refillInterval, 3000);
 }
 
+// Without a world file the first missing level is past the last one.
 TEST_F(MainLoopTest, NoFurtherLevelEndsTheGame) {
-    enterNextLevel(-1);
+    writeFile("maps/1.map", levelText("back_1", 1, 2, 2, allFloor, {}));
+    currentLevel = 2;
+    enterNextLevel();
     EXPECT_EQ(gameState, stateEndOfGame);
     gameState = statePlay;
-    enterNextLevel(0);
+    currentLevel = 1;
+    enterNextLevel();
     EXPECT_EQ(gameState, statePlay);
 }
 
