@@ -4,6 +4,7 @@
 #include "level/level_layer_reset.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/stop_requests.h"
 #include "play/play_layer_reset.h"
 #include "screens/screens_reset.h"
 #include "shell/game_state.h"
@@ -11,6 +12,7 @@
 // The bonus games keep no state between runs, so they need no reset.
 void resetGameState() {
     platform::resetInput();
+    platform::resetStopRequests();
     platform::resetDrawState();
     resetShellState();
     resetLevelLayer();

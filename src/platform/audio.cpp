@@ -215,7 +215,7 @@ void decodeSamples(const std::string& path, Sound& sound) {
 // a worker when their length is known from the file's header.
 bool loadVorbis(const std::string& path, Sound& sound) {
     OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) return false;
+    if (!isRegularFileAt(path) || ov_fopen(path.c_str(), &file) != 0) return false;
     vorbis_info* info = ov_info(&file, -1);
     if (!usableLayout(info)) {
         ov_clear(&file);

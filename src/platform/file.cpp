@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -511,6 +511,13 @@ bool writeWholeFileAtomically(const std::string& path, const std::string& bytes)
 }
 
 WriteProblem lastWriteProblem() { return lastSaveProblem; }
+
+bool isRegularFileAt(const std::string& resolved) {
+    ReadCheck check;
+    const int fd = openRegularFile(resolved, O_RDONLY, kAnySize, check);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
 
 // A real file made and removed again: a read-only mount, an immutable
 // folder and a full disk all refuse it, where asking for permission would

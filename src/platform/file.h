@@ -124,6 +124,10 @@ ReadCheck readWholeFileChecked(const std::string& path, std::int64_t maxBytes, s
 // Whether the file could be read now (opened, regular, within maxBytes),
 // without reading it.
 ReadCheck checkReadable(const std::string& path, std::int64_t maxBytes);
+// A path already resolved to a folder names a regular file (checked without
+// blocking): what the picture, sound and font decoders open must not be a
+// pipe that never ends or a device that never stops giving bytes.
+bool isRegularFileAt(const std::string& resolved);
 // Replaces a file atomically with the given bytes.
 bool writeWholeFileAtomically(const std::string& path, const std::string& bytes);
 // Why the last failed save (an atomic file or a whole-file write) failed.

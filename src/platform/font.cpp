@@ -306,6 +306,7 @@ FontHandle rasteriseFile(FT_Library library, const std::string& resolvedPath, in
                          bool smooth) {
     if (!library || pixelSize <= 0) return nullptr;
     FT_Face face = nullptr;
+    if (!isRegularFileAt(resolvedPath)) return nullptr;
     if (FT_New_Face(library, resolvedPath.c_str(), 0, &face) != 0) return nullptr;
     FontHandle font = rasteriseFace(face, pixelSize, smooth);
     FT_Done_Face(face);

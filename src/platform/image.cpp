@@ -115,6 +115,7 @@ bool decodePng(const void* data, std::size_t size, Decoded& out) {
 }
 
 bool readResolvedFile(const std::string& file, std::vector<char>& bytes) {
+    if (!isRegularFileAt(file)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

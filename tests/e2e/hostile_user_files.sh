@@ -113,7 +113,8 @@ for set in sets/*; do
     rm -f tutorial.json
     "$GAME" --headless --step-ms 16 --seed 1 --data run --script "$script" \
         > "$name.log" 2>&1 || fail "$name: exit status $?: $(tail -3 "$name.log")"
-    if [ "$script" = tutor.script ]; then
+    # A tutorial over the size limit is refused whole: the row shows nothing.
+    if [ "$script" = tutor.script ] && [ "$name" != tutorial_huge ]; then
         python3 -c 'import json,sys; s=json.load(open("tutorial.json"))["screen"]; sys.exit(s != "tutorial")' \
             || fail "$name: the tutorial did not show"
     fi
@@ -123,7 +124,8 @@ import json, os, sys
 name = sys.argv[1]
 start = json.load(open("start.json"))
 play = json.load(open("play.json"))
-assert start["screen"] in ("title", "language", "profile"), start["screen"]
+# A player's file that cannot be read (one far too large) is named in a box first.
+assert start["screen"] in ("title", "language", "profile", "message"), start["screen"]
 # A finished profile gets the "already completed" message instead of play.
 assert play["screen"] in ("play", "title", "complete", "message"), play["screen"]
 leftovers = [f for f in os.listdir("run/user") if ".tmp" in f]

@@ -80,6 +80,7 @@ SDL_AUDIODRIVER=dummy "$1" --seed 3 --data run --script live.script > window.log
 game=$!
 . "$2"
 timeout 30 xdotool search --sync --onlyvisible --name Zorvinks > /dev/null
+for _ in $(seq 300); do [ -e states/150.json ] && break; sleep 0.1; done
 snapshot window-play.json
 kill -TERM "$game"
 start=$(date +%s%N)

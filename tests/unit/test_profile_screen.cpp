@@ -100,10 +100,11 @@ TEST_F(ProfileScreenTest, WithoutUsableProfilesOnlyTheTwoGreenRowsAreListed) {
         std::vector<std::pair<std::string, std::string>> files;
     };
     const std::vector<Case> cases = {{"empty folder", {}},
-                                     {"hostile files",
+                                     {"hostile names",
                                       {{"user/..user", "x"},
                                        {"user/A\x01.user", "x"},
-                                       {"user/BIG.user", std::string(profileSizeLimit + 1, 'x')}}}};
+                                       {"user/ZED.user.bak", "x"},
+                                       {"user/.user", "x"}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         snapshots.clear();
@@ -166,6 +167,55 @@ TEST_F(ProfileScreenTest, AFinishedProfileShowsTheMessageAndTheScreenGoesOn) {
     EXPECT_EQ(snapshots[1].screen, "profile");
     completedRangeLow = 0;
     completedRangeHigh = 1;
+}
+
+// Listing reads each row; only choosing one makes a player current, and
+// BACK gives back the game that CREATE put aside.
+TEST_F(ProfileScreenTest, BackLeavesThePlayerWhoWasCurrent) {
+    ProfileData zed;
+    zed.name = "ZED";
+    zed.level = 40;
+    zed.score = 1;
+    zed.musicVolume = 0.1f;
+    zed.language = "english";
+    writeFile("user/ZED.user", encodeProfile(zed));
+    userName = "ANN";
+    currentLevel = 7;
+    score = 3000;
+    musicVolume = 0.8f;
+    std::vector<std::string> lines = {at(1, "state list.json")};
+    append(lines, click(2, 1));  // CREATE, under ZED's row
+    append(lines, click(6, 2));  // BACK
+    EXPECT_EQ(run(lines), -1);
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshots[0].keys(), (std::vector<std::string>{"PLAY_ZED", "CREATE", "BACK"}));
+    EXPECT_EQ(userName, "ANN");
+    EXPECT_EQ(currentLevel, 7);
+    EXPECT_EQ(score, 3000);
+    EXPECT_FLOAT_EQ(musicVolume, 0.8f);
+}
+
+// A profile whose file cannot be read keeps its row, but choosing it only
+// names the file; the file and the current player stay as they were.
+TEST_F(ProfileScreenTest, AProfileThatCannotBeReadIsListedButNotTaken) {
+    writeFile("user/BIG.user", std::string(profileSizeLimit + 1, 'x'));
+    const std::string before = readFile("user/BIG.user");
+    userName = "ANN";
+    currentLevel = 7;
+    std::vector<std::string> lines = {at(1, "state list.json")};
+    append(lines, click(2, 0));  // BIG's row
+    // The box of two lines at y 140: OK from y 215, centred on x 320.
+    append(lines, {at(6, "state box.json"), at(8, "mouse 320 230"), at(8, "click left"),
+                   at(12, "state after.json")});
+    append(lines, click(14, 2));  // BACK
+    EXPECT_EQ(run(lines), -1);
+    ASSERT_EQ(snapshots.size(), 3u);
+    EXPECT_EQ(snapshots[0].keys(), (std::vector<std::string>{"PLAY_BIG", "CREATE", "BACK"}));
+    EXPECT_EQ(snapshots[1].screen, "message");
+    EXPECT_EQ(snapshots[2].screen, "profile");
+    EXPECT_EQ(userName, "ANN");
+    EXPECT_EQ(currentLevel, 7);
+    EXPECT_EQ(readFile("user/BIG.user"), before);
 }
 
 }  // namespace
