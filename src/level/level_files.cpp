@@ -130,7 +130,8 @@ void leaveEmptyLevel() {
 // are only read, so a read-only installation works; the size is checked
 // before anything is read.
 std::string readDataFile(const std::string& path, std::string& bytes) {
-    const platform::ReadCheck check = platform::readWholeFileChecked(path, maxLevelFileBytes, bytes);
+    const platform::ReadCheck check =
+        platform::readWholeFileChecked(path, maxLevelFileBytes, bytes);
     if (check.missing()) return "missing";
     return check.reason;
 }

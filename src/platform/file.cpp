@@ -459,9 +459,9 @@ bool createEmptyFile(const std::string& path) {
     const std::string resolved = resolveWritePath(path);
     if (resolved.empty()) return false;
     makeParentFolder(resolved);
-    const int fd = ::open(resolved.c_str(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          kPrivateFile);
+    const int fd =
+        ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               kPrivateFile);
     return fd >= 0 && ::close(fd) == 0;
 }
 

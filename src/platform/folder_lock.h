@@ -6,9 +6,9 @@
 namespace platform {
 
 enum class FolderLock {
-    Held,            // this copy holds it now
-    HeldByAnother,   // another copy of the game runs on this folder
-    NotPossible      // no lock can be taken here (the game runs without one)
+    Held,           // this copy holds it now
+    HeldByAnother,  // another copy of the game runs on this folder
+    NotPossible     // no lock can be taken here (the game runs without one)
 };
 
 FolderLock lockUserFolder();

@@ -23,9 +23,9 @@ LogWrite writeToLog(const std::string& path, int flags, const std::string& bytes
     if (resolved.empty()) return LogWrite::Failed;
     const std::filesystem::path folder = std::filesystem::path(resolved).parent_path();
     if (!folder.empty()) ::mkdir(folder.c_str(), kPrivateFolder);
-    const int fd = ::open(resolved.c_str(),
-                          flags | O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          kPrivateFile);
+    const int fd =
+        ::open(resolved.c_str(), flags | O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               kPrivateFile);
     if (fd < 0) return errno == ELOOP ? LogWrite::LinkRefused : LogWrite::Failed;
     struct stat info {};
     LogWrite result = LogWrite::Failed;
@@ -48,7 +48,8 @@ LogWrite startLogFile(const std::string& path) {
     const int fd = ::open(resolved.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ELOOP ? LogWrite::LinkRefused : LogWrite::Failed;
     struct stat info {};
-    const bool emptied = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0;
+    const bool emptied =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0;
     ::close(fd);
     return emptied ? LogWrite::Written : LogWrite::Failed;
 }

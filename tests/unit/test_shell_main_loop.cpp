@@ -1,11 +1,11 @@
 // The main loop's state machine and the outcome steps of the play frame.
 #include "app/main_loop.h"
 #include "app/play_frame.h"
+#include "level_test_support.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/image.h"
 #include "platform/script.h"
-#include "level_test_support.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -230,9 +230,10 @@ TEST_F(UnreadableFileTest, EveryReaderAgainstEveryFault) {
             SCOPED_TRACE(std::string(reader.name) + ", " + faultName(fault));
             place(reader, fault);
             const std::string before = describe(reader);
-            const std::string problem = fault == Fault::Unreadable
-                                            ? runWithoutRoot([&] { return reader.readAndCheck(fault); })
-                                            : reader.readAndCheck(fault);
+            const std::string problem =
+                fault == Fault::Unreadable
+                    ? runWithoutRoot([&] { return reader.readAndCheck(fault); })
+                    : reader.readAndCheck(fault);
             EXPECT_EQ(problem, "");
             // Only a missing file may be made; whatever stood there stays.
             if (fault != Fault::Missing) {
@@ -251,7 +252,8 @@ TEST_F(UnreadableFileTest, AProfileThatCannotBeReadIsToldAndLoggedWithoutDebug) 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(loadProfileChecked("ANN"));
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("Cannot read user/ANN.user: not a regular file"), std::string::npos) << said;
+    EXPECT_NE(said.find("Cannot read user/ANN.user: not a regular file"), std::string::npos)
+        << said;
     const std::vector<NoticeLines> notices = takeFileNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].at(1), "user/ANN.user");
