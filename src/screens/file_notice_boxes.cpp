@@ -13,10 +13,12 @@ constexpr int boxAboveCentre = 100;
 
 }  // namespace
 
+void showNoticeBox(const std::vector<std::string>& lines) {
+    const int shownAt = platform::millisecs();
+    showMessageBox(screenCenterX - boxLeftOfCentre, screenCenterY - boxAboveCentre, lines);
+    if (gameState == statePlay) compensatePause(platform::millisecs() - shownAt);
+}
+
 void tellFileNotices() {
-    for (const NoticeLines& lines : takeFileNotices()) {
-        const int shownAt = platform::millisecs();
-        showMessageBox(screenCenterX - boxLeftOfCentre, screenCenterY - boxAboveCentre, lines);
-        if (gameState == statePlay) compensatePause(platform::millisecs() - shownAt);
-    }
+    for (const NoticeLines& lines : takeFileNotices()) showNoticeBox(lines);
 }

@@ -18,7 +18,8 @@ for path in software opengl; do
     timeout 30 xdotool search --sync --onlyvisible --name Zorvinks > /dev/null ||
         fail "no window ($path)"
     sleep 0.5
-    # A close request first, as a session's end sends: the game pauses.
+    # SIGTERM first, as a session's end sends: the game ends in order, or,
+    # should it be slow to, the display goes away under it.
     kill "$game"
     sleep 0.5
     kill "$xvfb"

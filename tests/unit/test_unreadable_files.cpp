@@ -118,7 +118,10 @@ protected:
         if (fs::is_fifo(status)) return "pipe";
         const auto permissions = status.permissions();
         fs::permissions(at, fs::perms::owner_read | fs::perms::owner_write, error);
-        std::string head = readFile(reader.path).substr(0, 64);
+        std::string head(64, '\0');
+        std::ifstream in(at, std::ios::binary);
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(in.gcount()));
         fs::permissions(at, permissions, error);
         return "file of " + std::to_string(fs::file_size(at, error)) + " bytes starting " + head;
     }
