@@ -179,7 +179,7 @@ void replayFailedLevel() {
     lives -= 1;
     // The level was playable a moment ago, but its file may have changed
     // since; an empty level must not be played.
-    if (loadLevel(currentLevel) != levelLoaded) {
+    if (loadPlayableLevel(currentLevel) != levelLoaded) {
         leaveBrokenLevel(currentLevel);
         return;
     }
@@ -242,8 +242,9 @@ BonusGame takeBonusGameTurn() {
 void enterNextLevel() {
     // Past the last level the world file declares, the game is won, whatever
     // files lie beyond it.
-    const int loadResult =
-        levelEndsTheGame(currentLevel, levelLoaded) ? levelMissing : loadLevel(currentLevel);
+    const int loadResult = levelEndsTheGame(currentLevel, levelLoaded)
+                               ? levelMissing
+                               : loadPlayableLevel(currentLevel);
     if (levelEndsTheGame(currentLevel, loadResult)) {
         finishGame();
         return;

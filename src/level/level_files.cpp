@@ -160,6 +160,13 @@ void loadWorldFile() {
 
 bool worldFileRead() { return worldRead; }
 
+int loadPlayableLevel(int n) {
+    const int result = loadLevel(n);
+    if (result != levelLoaded || activeGoalCount > 0) return result;
+    logProblem("Map file error: " + levelPath(n) + " has no goal, level not played");
+    return levelBroken;
+}
+
 std::string levelPath(int n) { return "maps/" + std::to_string(n) + ".map"; }
 
 // The world file's first number is the level a finished profile stands at,

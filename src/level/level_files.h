@@ -26,6 +26,11 @@ constexpr int levelBroken = -2;
 // level behind, which must never be played: it has no goals and would count
 // as won at once.
 int loadLevel(int n);
+// loadLevel for play: a level loaded without a single goal is refused as
+// well (levelBroken), for it would count as won at its first frame; what a
+// damaged file leaves behind usually has no base. Goals open as the level's
+// bases are created, so activeGoalCount must be 0 before (resetLevelState).
+int loadPlayableLevel(int n);
 // "maps/" + n + ".map", as the player is told when it cannot be loaded.
 std::string levelPath(int n);
 // Whether finishing level n - 1 finished the game: n is past the last level

@@ -81,7 +81,7 @@ void toggleFullScreenFromKeys() {
 }
 
 void loadLevelForPlay() {
-    const int loaded = loadLevel(currentLevel);
+    const int loaded = loadPlayableLevel(currentLevel);
     if (levelEndsTheGame(currentLevel, loaded)) {
         logLine("START - Livello = -1");
         runGameCompleteScreen();
@@ -153,7 +153,8 @@ void changePlayerFromTitle(int& profileResult) {
     score = keptScore;
     currentLevel = keptLevel;
     // A level that cannot be loaded is told when START tries to play it.
-    if (const int loaded = loadLevel(currentLevel); levelEndsTheGame(currentLevel, loaded)) {
+    if (const int loaded = loadPlayableLevel(currentLevel);
+        levelEndsTheGame(currentLevel, loaded)) {
         runGameCompleteScreen();
     } else if (loaded == levelLoaded) {
         buildMinimap();
