@@ -27,6 +27,8 @@ cat > play.script <<'SCRIPT'
 24 state s-title.json
 26 mouse 320 176
 26 click left 5
+50 mouse 320 60
+50 click left 5
 80 state s-play.json
 82 key escape
 90 state s-pause.json

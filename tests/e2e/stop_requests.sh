@@ -22,10 +22,12 @@ saved_since_start() {
     [ "$(profile_field run/user/ANN.user 1)" -ge 777 ] || fail "$1: the profile lost its score"
 }
 
-# START on the title (the player's game at level 1), then the requests.
+# START on the title (the player's game at level 1), a click that puts away
+# the level's first hint, then the requests.
 headless_run() {  # NAME SCRIPT-TAIL
     fresh
-    { echo "10 mouse 320 176"; echo "10 click left 5"; echo "60 state $1-play.json"; printf '%s\n' "$2"
+    { echo "10 mouse 320 176"; echo "10 click left 5"; echo "40 mouse 320 60"; echo "40 click left 5"
+      echo "60 state $1-play.json"; printf '%s\n' "$2"
       echo "400 state $1-still.json"; echo "402 quit"; } > "$1.script"
     status=0
     timeout 60 "$GAME" --headless --no-draw --step-ms 16 --seed 1 --data run --script "$1.script" \
@@ -56,7 +58,7 @@ for signal in INT HUP TERM; do
     rm -rf states && mkdir states
     frame=5
     while [ "$frame" -le 3000 ]; do echo "$frame state states/$frame.json"; frame=$((frame + 5)); done > live.script
-    { echo "20 mouse 320 176"; echo "20 click left 5"; } >> live.script
+    { echo "20 mouse 320 176"; echo "20 click left 5"; echo "60 mouse 320 60"; echo "60 click left 5"; } >> live.script
     "$GAME" --headless --no-draw --seed 1 --data run --script live.script > "sig$signal.log" 2>&1 &
     game=$!
     for _ in $(seq 100); do [ -e states/150.json ] && break; sleep 0.1; done

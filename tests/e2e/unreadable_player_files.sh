@@ -20,7 +20,7 @@ cd "$place"
 player_folder run 9 50000
 printf '\020\047\0\0\011\0\0\0OTHER\r\n\0\0\0\0\0\0\0\0' > run/user/hiscore.dat
 if [ -n "$as_player" ]; then
-    chown -R nobody run
+    chown -R nobody run "$place"
     $as_player true 2> /dev/null || { echo "skipped: cannot run as nobody"; exit 0; }
 fi
 chown 0:0 run/user/ANN.user run/user/hiscore.dat
@@ -56,6 +56,8 @@ cat > play.script <<'SCRIPT'
 110 state s-title.json
 112 mouse 320 176
 112 click left 5
+200 mouse 320 60
+200 click left 5
 300 state s-play.json
 302 close
 302 close
