@@ -265,7 +265,7 @@ TEST_F(LevelFilesTest, RecordsTheRulesCannotHoldAreSkipped) {
     for (const Case& c : cases) {
         created.clear();
         writeLevel(1, levelText("back_1", 1, 3, 3, allFloor, {c.record}));
-        ASSERT_EQ(load(1), c.refused ? levelBroken : levelLoaded) << c.what;
+        ASSERT_EQ(load(1), 0) << c.what;
         EXPECT_EQ(created.size(), c.created ? 1u : 0u) << c.what;
     }
 }
@@ -328,7 +328,7 @@ TEST_F(LevelFilesTest, DamagedFilesAreReadOrRefused) {
         created.clear();
         writeLevel(1, c.text);
         captureLog();
-        ASSERT_EQ(load(1), 0) << c.what;
+        ASSERT_EQ(load(1), c.refused ? levelBroken : levelLoaded) << c.what;
         bool refusedLine = false;
         for (const std::string& line : loggedLines()) {
             if (line.rfind("Map file error: maps/1.map", 0) == 0) refusedLine = true;
