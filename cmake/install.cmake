@@ -98,6 +98,12 @@ foreach(size IN LISTS ICON_SIZES)
 endforeach()
 install(FILES "${ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES ${SCREENSHOTS} DESTINATION "${CMAKE_INSTALL_DOCDIR}/screenshots")
+# The licences travel with the game: which part is under which, the code's
+# and the content's. (The Debian package says it all in its copyright file.)
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/COPYING"
+  DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/content/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+  RENAME "LICENSE.content")
 install(FILES "${MANUAL}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
 # The Debian package's version is the top entry of its changelog, which
