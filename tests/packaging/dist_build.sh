@@ -48,8 +48,12 @@ cmake --build build -j "$(nproc)" --target zorvinks texts font > build.log 2>&1 
 printf '30 state %s/first.json\n31 quit\n' "$WORK" > "$WORK/first.script"
 (cd build/run && SDL_AUDIODRIVER=dummy ../zorvinks --headless --step-ms 16 --seed 1 \
     --script "$WORK/first.script" > "$WORK/run.log" 2>&1) || fail "run: $(tail -5 "$WORK/run.log")"
-grep -q '"screen": "language"' "$WORK/first.json" || fail "not on the language screen: $(head -c 300 "$WORK/first.json")"
-for language in $(ls content/texts/*.lang.src | sed 's|.*/||; s|\.lang\.src$||'); do
-    grep -qi "\"$language\"" "$WORK/first.json" || fail "the language screen lacks $language"
-done
+languages=$(ls content/texts/*.lang.src | sed 's|.*/||; s|\.lang\.src$||' | sort | tr '\n' ' ')
+# shellcheck disable=SC2086
+python3 - "$WORK/first.json" $languages <<'EOF' || fail "the language screen of the built game"
+import json, sys
+state = json.load(open(sys.argv[1]))
+rows = [row["label"] for row in state["menu"]]
+assert state["screen"] == "language" and rows == sys.argv[2:], (state["screen"], rows)
+EOF
 echo "ok"
