@@ -37,9 +37,10 @@ install)
     existing_folders | sort -u > "$work/before"
     cmake --install "$build"
     mkdir -p "$record"
-    # Files of an earlier install that this one no longer makes stay listed.
+    # CMake lists the files without DESTDIR. Files of an earlier install
+    # that this one no longer makes stay listed.
     touch "$manifest"
-    sort -u "$manifest" "$build/install_manifest.txt" > "$work/files"
+    sed "s|^|$DESTDIR|" "$build/install_manifest.txt" | sort -u - "$manifest" > "$work/files"
     cp "$work/files" "$manifest"
     existing_folders | sort -u > "$work/after"
     # Folders made by an earlier install stay ours.
