@@ -9,7 +9,7 @@ PREFIX     ?= /usr/local
 DESTDIR    ?=
 
 .PHONY: all deps configure build play test test-extended test-fast test-asan test-fuzz fuzz-long \
-        bench clean contact-sheet install deb
+        bench clean contact-sheet install uninstall deb dist po texts
 
 all: build
 
@@ -26,14 +26,39 @@ play: build
 	cd $(BUILD)/run && ../zorvinks
 
 # The game finds its data under the prefix it was built for, so the build
-# is configured with PREFIX first.
+# is configured with PREFIX first. make uninstall removes exactly the files
+# and folders the last make install of this build made.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+	sh scripts/install-tree.sh install $(BUILD) "$(DESTDIR)"
+
+uninstall:
+	sh scripts/install-tree.sh uninstall $(BUILD)
 
 # A Debian package of the same install tree under /usr, in $(BUILD).
 deb: PREFIX = /usr
 deb: build
 	sh scripts/make-deb.sh $(BUILD) $(BUILD)
+
+# The source release, $(BUILD)/zorvinks-VERSION.tar.gz: builds and tests
+# offline with the packages scripts/install-deps.sh installs.
+dist:
+	sh scripts/make-dist.sh $(BUILD)
+
+# Translators: `make po` writes po/zorvinks.pot and one PO file per language
+# from content/texts; `make texts` takes the edited PO files back into
+# content/texts and checks every language (the next build makes the game's
+# files from them).
+PO_DIR    ?= po
+TEXT_FONT ?= /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+po:
+	python3 scripts/texts_po.py po content/texts $(PO_DIR)
+	@for file in $(PO_DIR)/*.po; do msgfmt --check -o /dev/null "$$file" || exit 1; done
+
+texts:
+	@for file in $(PO_DIR)/*.po; do msgfmt --check -o /dev/null "$$file" || exit 1; done
+	python3 scripts/texts_po.py texts content/texts $(PO_DIR)
+	python3 content/texts/make_texts.py check content/texts \
+	    $$(ls content/texts/*.lang.src | sed 's|.*/||; s|\.lang\.src$$||') --font $(TEXT_FONT)
 
 # Every test: the normal build (unit, end-to-end, content), the sanitizer
 # build of the unit tests and of a choice of end-to-end runs, and a short fuzzing run of every file reader. The

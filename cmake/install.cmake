@@ -27,8 +27,25 @@ foreach(size IN LISTS ICON_SIZES)
   list(APPEND ICON_PNGS "${png}")
 endforeach()
 
-# Screenshots of the real game, taken headless from the run folder.
+# Screenshots of the real game, taken headless from the run folder, each
+# with a caption in every language of the game (the metainfo's languages).
 set(SCREENSHOT_LEVELS 1 14 35)
+set(CAPTION_LANGUAGES de es fr it)
+set(CAPTION_1 "Level 1: one arrow turns the walkers towards their base")
+set(CAPTION_1_de "Level 1: Ein Pfeil lenkt die Wanderer zu ihrer Basis")
+set(CAPTION_1_es "Nivel 1: una flecha lleva a los caminantes a su base")
+set(CAPTION_1_fr "Niveau 1 : une flèche guide les marcheurs vers leur base")
+set(CAPTION_1_it "Livello 1: una freccia porta i camminatori alla loro base")
+set(CAPTION_14 "Level 14: the walkers pick up treasure on a winding road")
+set(CAPTION_14_de "Level 14: Die Wanderer sammeln Schätze auf einem kurvigen Weg")
+set(CAPTION_14_es "Nivel 14: los caminantes recogen tesoros en un camino sinuoso")
+set(CAPTION_14_fr "Niveau 14 : les marcheurs ramassent des trésors sur une route sinueuse")
+set(CAPTION_14_it "Livello 14: i camminatori raccolgono tesori su una strada tortuosa")
+set(CAPTION_35 "Level 35: send walkers down both branches to paint them")
+set(CAPTION_35_de "Level 35: Schicke Wanderer über beide Zweige, um sie zu bemalen")
+set(CAPTION_35_es "Nivel 35: envía caminantes por ambas ramas para pintarlas")
+set(CAPTION_35_fr "Niveau 35 : envoie des marcheurs sur les deux branches pour les peindre")
+set(CAPTION_35_it "Livello 35: manda camminatori su entrambi i rami per dipingerli")
 set(SCREENSHOT_DIR "${PACKAGING_BUILD}/screenshots")
 set(SCREENSHOTS "")
 set(ZORVINKS_SCREENSHOT_XML "")
@@ -37,7 +54,12 @@ foreach(level IN LISTS SCREENSHOT_LEVELS)
   list(APPEND SCREENSHOTS "${SCREENSHOT_DIR}/level${level}.png")
   string(APPEND ZORVINKS_SCREENSHOT_XML
     "    <screenshot type=\"${screenshot_kind}\">\n"
-    "      <caption>Level ${level}</caption>\n"
+    "      <caption>${CAPTION_${level}}</caption>\n")
+  foreach(language IN LISTS CAPTION_LANGUAGES)
+    string(APPEND ZORVINKS_SCREENSHOT_XML
+      "      <caption xml:lang=\"${language}\">${CAPTION_${level}_${language}}</caption>\n")
+  endforeach()
+  string(APPEND ZORVINKS_SCREENSHOT_XML
     "      <image type=\"source\" width=\"640\" height=\"480\">"
     "https://zorvinks.github.io/screenshots/level${level}.png</image>\n"
     "    </screenshot>\n")
@@ -76,8 +98,27 @@ foreach(size IN LISTS ICON_SIZES)
 endforeach()
 install(FILES "${ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES ${SCREENSHOTS} DESTINATION "${CMAKE_INSTALL_DOCDIR}/screenshots")
+# The licences travel with the game: which part is under which, the code's
+# and the content's. (The Debian package says it all in its copyright file.)
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/COPYING"
+  DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/content/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+  RENAME "LICENSE.content")
 install(FILES "${MANUAL}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
+# The Debian package's version is the top entry of its changelog, which
+# must be for this version of the game: a new version needs its entry (and
+# its release in the metainfo) before it can be packaged.
+set(DEB_CHANGELOG "${PACKAGING_SOURCE}/changelog.Debian")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${DEB_CHANGELOG}")
+file(STRINGS "${DEB_CHANGELOG}" DEB_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT DEB_CHANGELOG_TOP MATCHES "^zorvinks \\(${PROJECT_VERSION}-([0-9]+)\\) ")
+  message(FATAL_ERROR "packaging/changelog.Debian: the top entry is not for version "
+                      "${PROJECT_VERSION}: ${DEB_CHANGELOG_TOP}")
+endif()
+set(ZORVINKS_DEB_VERSION "${PROJECT_VERSION}-${CMAKE_MATCH_1}")
+
 # The Debian package's control file; scripts/make-deb.sh adds the
-# dependencies it derives from the installed program.
+# dependencies it derives from the installed program, the copyright file
+# and the changelog.
 configure_file("${PACKAGING_SOURCE}/deb-control.in" "${PACKAGING_BUILD}/deb-control" @ONLY)

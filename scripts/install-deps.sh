@@ -11,7 +11,7 @@ librsvg2-bin fluidsynth fluid-soundfont-gm fonts-comfortaa
 googletest libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-dev
 xvfb xauth x11-utils libx11-dev libxext-dev xdotool libgl1-mesa-dri locales-all
-desktop-file-utils appstream dpkg-dev
+desktop-file-utils appstream dpkg-dev lintian gettext ccache
 "
 
 missing=""

@@ -47,7 +47,9 @@ remove_package() {
 }
 trap remove_package EXIT
 apt install "./$(basename "$package")"
-[ "$(command -v zorvinks)" = /usr/bin/zorvinks ] || fail "zorvinks is not on the PATH"
+# Debian's games live in /usr/games, on the PATH of a desktop session.
+export PATH="$PATH:/usr/games"
+[ "$(command -v zorvinks)" = /usr/games/zorvinks ] || fail "zorvinks is not in /usr/games"
 snapshot() {
     dpkg -L zorvinks | while read -r file; do
         [ -e "$file" ] && stat -c '%n %s %Y' "$file"
@@ -72,6 +74,6 @@ cmp -s before.txt after.txt || fail "wrote under /usr: $(diff before.txt after.t
 dpkg --verify zorvinks || fail "installed files changed"
 
 apt remove zorvinks
-[ ! -e /usr/bin/zorvinks ] && [ ! -e /usr/share/zorvinks ] || fail "files left after removal"
+[ ! -e /usr/games/zorvinks ] && [ ! -e /usr/share/zorvinks ] || fail "files left after removal"
 trap - EXIT
 echo "ok"

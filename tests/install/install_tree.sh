@@ -23,7 +23,7 @@ DESTDIR="$root" cmake --install "$BUILD" --prefix /opt/zorvinks > install.log ||
 id=io.github.zorvinks.Zorvinks
 share="$prefix/share"
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop file"
-appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" > appstream.log 2>&1 ||
+appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml" > appstream.log 2>&1 ||
     fail "metainfo: $(cat appstream.log)"
 for size in 64 128 256; do
     icon="$share/icons/hicolor/${size}x$size/apps/$id.png"

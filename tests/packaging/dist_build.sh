@@ -1,0 +1,59 @@
+# The source release builds on its own: make dist's tarball, unpacked in an
+# empty folder without network access to anything but the installed
+# packages, configures, builds the game with its texts and font, passes the
+# text check and starts headless to the language screen with every language
+# it was built with. The full content (pictures, sounds, levels) and the
+# unit tests are left out to keep the test short; with ccache installed the
+# compiler's results are shared with other builds of the same sources.
+# Usage: dist_build.sh SOURCE_DIR WORK_DIR
+set -eu
+SOURCE="$1"
+WORK="$2"
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+rm -rf "$WORK"
+mkdir -p "$WORK/unpacked"
+cd "$WORK"
+tarball=$(sh "$SOURCE/scripts/make-dist.sh" "$WORK") || fail "make dist"
+version=$(sed -n 's/^project(zorvinks VERSION \([0-9.]*\).*/\1/p' "$SOURCE/CMakeLists.txt")
+[ "$(basename "$tarball")" = "zorvinks-$version.tar.gz" ] || fail "tarball named $tarball"
+sh "$SOURCE/scripts/make-dist.sh" "$WORK/again" > /dev/null || fail "second make dist"
+cmp -s "$tarball" "$WORK/again/$(basename "$tarball")" || fail "the same sources gave another tarball"
+
+tar -xzf "$tarball" -C unpacked
+tree="$WORK/unpacked/zorvinks-$version"
+for file in CMakeLists.txt Makefile LICENSE COPYING content/LICENSE scripts/install-deps.sh \
+    packaging/copyright packaging/changelog.Debian content/texts/english.lang.src; do
+    [ -f "$tree/$file" ] || fail "the tarball lacks $file"
+done
+[ -z "$(ls -d "$tree"/build* 2>/dev/null)" ] || fail "the tarball holds a build folder"
+
+launcher=""
+if command -v ccache > /dev/null; then
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
+    export CCACHE_BASEDIR="$tree" CCACHE_NOHASHDIR=true
+fi
+cd "$tree"
+# shellcheck disable=SC2086
+cmake -S . -B build -DZORVINKS_BENCHMARKS=OFF $launcher > configure.log 2>&1 ||
+    fail "configure: $(tail -5 configure.log)"
+cmake --build build -j "$(nproc)" --target zorvinks texts font > build.log 2>&1 ||
+    fail "build: $(tail -20 build.log)"
+(cd build && ctest -R '^texts_check$' --output-on-failure > ctest.log 2>&1) ||
+    fail "texts check: $(tail -20 build/ctest.log)"
+
+# The game from the tarball, started like a new player's first start.
+printf '30 state %s/first.json\n31 quit\n' "$WORK" > "$WORK/first.script"
+(cd build/run && SDL_AUDIODRIVER=dummy ../zorvinks --headless --step-ms 16 --seed 1 \
+    --script "$WORK/first.script" > "$WORK/run.log" 2>&1) || fail "run: $(tail -5 "$WORK/run.log")"
+languages=$(ls content/texts/*.lang.src | sed 's|.*/||; s|\.lang\.src$||' | sort | tr '\n' ' ')
+# shellcheck disable=SC2086
+python3 - "$WORK/first.json" $languages <<'EOF' || fail "the language screen of the built game"
+import json, sys
+state = json.load(open(sys.argv[1]))
+rows = [row["label"] for row in state["menu"]]
+assert state["screen"] == "language" and rows == sys.argv[2:], (state["screen"], rows)
+EOF
+echo "ok"
