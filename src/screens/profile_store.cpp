@@ -111,7 +111,12 @@ bool loadProfileChecked(const std::string& name) {
     return true;
 }
 
-void loadProfile(const std::string& name) { loadProfileChecked(name); }
+// Every way a profile becomes current comes through here, so the bonus
+// games keep one rhythm however the player came in.
+void loadProfile(const std::string& name) {
+    loadProfileChecked(name);
+    levelsSinceBonusGame = levelsSinceBonusGameAt(currentLevel);
+}
 
 void saveProfile(const std::string& name) {
     if (name.empty()) return;
