@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "screens/language.h"
