@@ -165,8 +165,8 @@ BOX = "a message box (between the parchment's rollers)"
 BOX_ROOM = 330
 HINT = "the hint scroll (up to the parchment's right roller)"
 HINT_ROWS, HINT_ROOM = 5, 300
-# START, OPTIONS and LOAD have an icon on the left of their button (x 11 to
-# 22); their centred labels keep 2 px clear of it: 2 * (64 - 25) = 78 px.
+# START, OPTIONS and LOAD have an icon on the left of their button (up to
+# x 19); their centred labels keep 6 px clear of it: 2 * (64 - 25) = 78 px.
 ICON_MENU, ICON_MENU_ROOM = "a 128 px menu button with an icon on its left", 78
 # A volume row draws "<" 10 px inside its 128 px button and ">" 20 px inside
 # the other end, both 10 px wide; the centred label keeps 2 px clear of both.
@@ -174,6 +174,10 @@ VOLUME, VOLUME_ROOM = "a volume button (between its < and > marks)", 84
 # The display cycler widens its button on both sides to hold its widest
 # label; kept within 180 px so the options column stays one column.
 CYCLER, CYCLER_ROOM = "the display cycler (a button widened to its label)", 180
+# A confirmation's question, centred above its Yes and No buttons.
+QUESTION, QUESTION_ROOM = "a question above Yes and No", 400
+# The word under a result picture (128 px), centred on the screen.
+RESULT_WORD, RESULT_WORD_ROOM = "the word under a result picture", 400
 # Where each language line is shown: (pattern, font size, room in px, place).
 # '{}' stands for the line itself, '{11}' and such for another line.
 LANG_USES = {
@@ -244,8 +248,29 @@ LANG_USES = {
     80: [("{}", LARGE, BOX_ROOM, BOX)],
     81: [("{}", LARGE, BOX_ROOM, BOX)],
     82: [("{}", SMALL, 620, "the window of a second copy of the game")],
+    # The language's own name: its row on the language screen.
+    0: [("{}", SMALL, 118, MENU)],
+    # A row that shows a value carries its name: "<name>: <value>".
+    59: [("{}: {50}", SMALL, CYCLER_ROOM, CYCLER), ("{}: {51}", SMALL, CYCLER_ROOM, CYCLER),
+         ("{}: {52}", SMALL, CYCLER_ROOM, CYCLER)],
+    60: [("{}: {70}", SMALL, CYCLER_ROOM, CYCLER), ("{}: {71}", SMALL, CYCLER_ROOM, CYCLER)],
+    61: [("{}: 100 {62}", SMALL, CYCLER_ROOM, CYCLER)],
+    62: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
+    63: [("{}: {64}", SMALL, CYCLER_ROOM, CYCLER), ("{}: {65}", SMALL, CYCLER_ROOM, CYCLER),
+         ("{}: {83}", SMALL, CYCLER_ROOM, CYCLER)],
+    64: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
+    65: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
+    83: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
+    84: [("{}: {85}", SMALL, CYCLER_ROOM, CYCLER), ("{}: {86}", SMALL, CYCLER_ROOM, CYCLER)],
+    85: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
+    86: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
+    87: [("{}", SMALL, QUESTION_ROOM, QUESTION)],
+    88: [("{}", SMALL, QUESTION_ROOM, QUESTION)],
+    89: [("{}", SMALL, 620, "the label above the name being typed")],
+    68: [("{}", LARGE, RESULT_WORD_ROOM, RESULT_WORD)],
+    69: [("{}", LARGE, RESULT_WORD_ROOM, RESULT_WORD)],
 }
-MENU_LINES = {8, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 31, 50, 51, 52, 70, 71, 73, 74}
+MENU_LINES = {0, 8, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 31, 50, 51, 52, 70, 71, 73, 74}
 
 
 def build_lang(path, ruler):
@@ -283,7 +308,7 @@ def build_help(path, ruler):
 
 TUTORIAL_LIMIT = 199       # the page loop stops when the line index reaches 199
 PICTURES_PER_PAGE = 7      # 80 px apart, centred: seven fit in 640 px
-FRAMES = 15                # tutorial.png frames 1..15 (0 leaves a gap)
+FRAMES = 19                # tutorial.png frames 1..19 (0 leaves a gap)
 TEXT_TOP, TEXT_PITCH = 50, 20
 PICTURE_TOP, PROMPT_TOP = 240, 410
 

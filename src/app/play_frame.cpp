@@ -66,6 +66,8 @@ void runPlayFrame() {
     handleLevelComplete();
     refillCommandQueue();
     handleEscapeKey();
+    // Left out of the frame the pause screen freezes, which shows its own.
+    if (gameState == statePlay && !platform::appSuspended()) drawPlayPointer();
 }
 
 // Runs before updatePlay; drawGoals may still veto it in this frame while a
@@ -173,7 +175,9 @@ void handleLevelFailed() {
 
 void replayFailedLevel() {
     showLevelResult(resultLevelFailed, "");
-    showLevelReport();
+    // The life is taken below, after the level is set up again; the report
+    // already shows what the player has left.
+    showLevelReport(lives - 1);
     goalStartCredit = 0;
     resetLevelState();
     lives -= 1;
@@ -223,7 +227,7 @@ void advanceToNextLevel() {
             break;
     }
 
-    showLevelReport();
+    showLevelReport(lives);
     saveProfile(userName);
     resetLevelState();
     enterNextLevel();
@@ -232,7 +236,7 @@ void advanceToNextLevel() {
 
 BonusGame takeBonusGameTurn() {
     levelsSinceBonusGame += 1;
-    if (levelsSinceBonusGame <= 4) return BonusGame::None;
+    if (levelsSinceBonusGame < levelsPerBonusGame) return BonusGame::None;
     levelsSinceBonusGame = 0;
     bonusGameToggle += 1;
     if (bonusGameToggle > 1) bonusGameToggle = 0;

@@ -156,6 +156,7 @@ void startGameAtLevel(int level) {
     // Count the level's place in its world as if the game had been played
     // from level 1, so that level 1 starts exactly as a new player's game.
     levelInWorld = (level - 1) % 10;
+    levelsSinceBonusGame = levelsSinceBonusGameAt(level);
     loadLevelForPlay();
 }
 

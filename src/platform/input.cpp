@@ -70,6 +70,7 @@ struct InputState {
     PadPointer padPointer;
     int lastPadStepMs = 0;
     bool padStepped = false;
+    int presses = 0;
 };
 
 InputState state;
@@ -187,6 +188,8 @@ int padButtonHit(PadButton button) {
     return index < 0 ? 0 : takeCount(state.padButtons[index].hits);
 }
 
+int pressesSoFar() { return state.presses; }
+
 int nextTypedChar() {
     if (state.typed.empty()) return 0;
     int c = state.typed.front();
@@ -298,6 +301,7 @@ void injectMouseButton(int button, bool down) {
     if (!validButton(button)) return;
     Control& control = state.buttons[button];
     down ? control.press() : control.release();
+    if (down) ++state.presses;
 }
 
 void injectKey(Key key, bool down) {
@@ -309,6 +313,7 @@ void injectKey(Key key, bool down) {
     }
     Control& control = state.keys[index];
     down ? control.press() : control.release();
+    if (down) ++state.presses;
 }
 
 void injectText(const std::string& latin1) {
@@ -328,6 +333,7 @@ void injectPadButton(PadButton button, bool down) {
     if (button == PadButton::Start) injectKey(Key::Escape, down);
     Control& control = state.padButtons[index];
     down ? control.press() : control.release();
+    if (down) ++state.presses;
 }
 
 void injectPadStick(int x, int y) {

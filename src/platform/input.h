@@ -44,6 +44,9 @@ enum class PadButton : int {
 PadButton padButtonFromName(const std::string& name);
 // Presses of a controller button since last asked; asking clears them.
 int padButtonHit(PadButton button);
+// Every press of a mouse button, key or controller button so far; a screen
+// that waits for the player compares it from frame to frame.
+int pressesSoFar();
 // Next typed character as a Latin-1 byte, 0 when none is waiting.
 int nextTypedChar();
 // Drops pending clicks, key presses and typed characters. A button or key

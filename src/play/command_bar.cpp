@@ -19,7 +19,7 @@ constexpr int queueTakesBackBelow = 8;
 constexpr float hoveredScale = 0.7f;
 constexpr float restingScale = 0.5f;
 
-void drawPointer(int x, int y) {
+void drawPointerAt(int x, int y) {
     platform::setBlend(platform::BlendMode::Alpha);
     platform::setAlpha(0.5f);
     platform::setColor(60, 60, 60);
@@ -31,6 +31,11 @@ void drawPointer(int x, int y) {
                             heldCommand->icona - 1);
     }
     platform::drawImage(imgHand, static_cast<float>(x), static_cast<float>(y), 0);
+}
+
+// Away from the bar no slot looks picked.
+void restAllSlots() {
+    for (const CommandPtr& command : commandQueue) command->scala = restingScale;
 }
 
 // Over the bar: the slot under the pointer grows, a press puts the held
@@ -105,6 +110,8 @@ void buildBridge(int cx, int cy) {
     playSound(sndWrong);
 }
 
+void drawPlayPointer() { drawPointerAt(platform::pointerX(), platform::pointerY()); }
+
 int queueSlotAt(int x) {
     for (std::size_t i = 0; i < commandQueue.size(); ++i) {
         const int left = 10 + 48 * static_cast<int>(i);
@@ -135,8 +142,11 @@ void handleCommandBar() {
     const int x = platform::pointerX();
     const int y = platform::pointerY();
     pickWithShoulders();
-    drawPointer(x, y);
-    if (y > barTop) handleBar(x);
+    if (y > barTop) {
+        handleBar(x);
+    } else {
+        restAllSlots();
+    }
     if (mapWidth <= 0 || mapHeight <= 0 || !levelMap.contains(0, 0, 0)) return;
     const int cx = std::clamp((x - scrollX) / cellPixels, 0, mapWidth - 1);
     const int cy = std::clamp((y - scrollY) / cellPixels, 0, mapHeight - 1);

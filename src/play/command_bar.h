@@ -3,9 +3,11 @@
 
 // Deals one command of code 1..5 into the queue.
 void addQueuedCommand(int code);
-// Draws the pointer and the held command, handles picking and placing.
-// Discards the mouse state whenever the left button is down.
+// Handles picking and placing. Discards the mouse state whenever the left
+// button is down.
 void handleCommandBar();
+// The pointer with the held command, drawn last in a play frame.
+void drawPlayPointer();
 // The bar, the queue, the level and score texts and the speed-bonus icons.
 void drawHud();
 

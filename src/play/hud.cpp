@@ -5,6 +5,7 @@
 #include "level/level_model.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
+#include "platform/font.h"
 #include "play/command_bar.h"
 #include "play/play_random.h"
 #include "shell/game_state.h"
@@ -52,10 +53,15 @@ void drawHud() {
     }
     drawQueue();
     shiftLongQueue();
+    // The plate has room for the everyday font only; a message box drawn
+    // over the field has the large one set.
+    const platform::FontHandle fontBefore = platform::currentFont();
+    platform::setFont(fontSmall);
     drawText(langText[12] + " " + std::to_string(currentLevel), 400,
              static_cast<float>(screenHeight - 60), 0, 1);
     drawText(langText[13] + " " + std::to_string(score), 400, static_cast<float>(screenHeight - 40),
              0, 1);
+    platform::setFont(fontBefore);
     for (int i = 1; i <= speedBonuses; ++i) {
         platform::drawImage(imgGeneric, static_cast<float>(510 + 18 * i),
                             static_cast<float>(screenHeight - 63), speedBonusIconFrame);

@@ -8,13 +8,22 @@
 #include "level/level_model.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/input.h"
 #include "play/field_view.h"
 #include "play/goals.h"
 #include "shell/game_state.h"
 #include "shell/screen_layout.h"
+#include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
+
+// The prompt floats above the command bar, clear of its icons.
+constexpr int promptAboveBar = 32;
+// The word sits under the zoomed result picture.
+constexpr int wordBelowCentre = 84;
 
 struct ResultLook {
     int music = musicNone;
@@ -39,6 +48,19 @@ ResultLook lookOf(int kind) {
 // Emitters live in world coordinates; these stand where the screen is now.
 float screenToWorldX(int x) { return static_cast<float>(x - scrollX); }
 float screenToWorldY(int y) { return static_cast<float>(y - scrollY); }
+
+// The picture alone does not say what happened; a word under it does.
+void drawResultWord(int kind) {
+    int line = -1;
+    if (kind == resultGameOver) line = textGameOver;
+    if (kind == resultLevelFailed) line = textLevelFailed;
+    if (line < 0) return;
+    const platform::FontHandle fontBefore = platform::currentFont();
+    platform::setFont(fontLarge);
+    platform::setColor(255, 255, 255);
+    drawText(langText[line], 0, static_cast<float>(screenCenterY + wordBelowCentre), 1, 1);
+    platform::setFont(fontBefore);
+}
 
 void startEffects(int kind, const std::string& text, const ResultLook& look) {
     if (look.rain) {
@@ -72,12 +94,15 @@ void showLevelResult(int kind, const std::string& text) {
     const int start = platform::millisecs();
     for (;;) {
         drawPlayScene(1);
-        tmessage::Update(-1, barTop);
+        drawResultWord(kind);
+        tmessage::Update(-1, barTop - promptAboveBar);
         platform::flip(flipMode);
         if (platform::millisecs() - start > look.timeLimitMs) break;
         if (platform::mouseHit(platform::kMouseLeft) > 0) break;
     }
     platform::flushInput();  // the press that ended it acts only once
+    // The prompt belongs to this screen and leaves with it.
+    tmessage::Clear();
     tparticle::ClearAll();
     stopSoundSlots(-1);
     playMusic(musicWorld);

@@ -17,6 +17,12 @@ namespace {
 constexpr int pointingHandFrame = 2;
 constexpr int scrollLeft = 10;
 constexpr int textLeft = 75;
+constexpr int scrollWidth = 400;
+// Tall enough for five lines and the prompt under them, which keeps clear
+// of the scroll's lower edge even with descenders.
+constexpr int scrollHeight = 165;
+constexpr int linePitch = 20;
+constexpr int promptTop = 128;
 
 bool anyMouseHit() {
     // Every button is asked, so a click of one does not linger for the next screen.
@@ -52,14 +58,16 @@ void showHintScroll(const std::string& text, int x, int y) {
     platform::setColor(255, 255, 255);
     platform::drawImage(imgHand, static_cast<float>(x), static_cast<float>(y), pointingHandFrame);
     platform::setBlend(platform::BlendMode::Alpha);
-    platform::drawImageRect(imgParchment, scrollLeft, static_cast<float>(top), 400, 145, 0);
+    platform::drawImageRect(imgParchment, scrollLeft, static_cast<float>(top), scrollWidth,
+                            scrollHeight, 0);
     platform::setColor(0, 0, 255);
     const std::vector<std::string> pieces = splitHintLines(text);
     for (std::size_t k = 1; k <= pieces.size(); ++k) {
-        drawText(pieces[k - 1], textLeft, static_cast<float>(top + 20 * static_cast<int>(k)), 0, 0);
+        drawText(pieces[k - 1], textLeft, static_cast<float>(top + linePitch * static_cast<int>(k)),
+                 0, 0);
     }
     platform::setColor(40, 40, 40);
-    drawText(langText[33], textLeft, static_cast<float>(top + 120), 0, 0);
+    drawText(langText[33], textLeft, static_cast<float>(top + promptTop), 0, 0);
     platform::setColor(255, 255, 255);
     platform::flip(-1);
     // The picture stays as drawn; each wait still lets scripted clicks in.

@@ -15,6 +15,7 @@
 #include "screens/language.h"
 #include "screens/menu.h"
 #include "screens/shown_screen.h"
+#include "screens/text_lines.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
@@ -35,6 +36,17 @@ std::vector<std::string> listLanguages() {
     return files;
 }
 
+// A language names itself in the first line of its file ("Español"), so a
+// language dropped into game/ needs no change here; a file without that
+// line shows its file name.
+std::string ownNameOf(const std::string& file) {
+    TextLineLimits firstLineOnly;
+    firstLineOnly.maxLines = 1;
+    const auto lines = readTextLines("game/" + file, firstLineOnly);
+    if (lines && !lines->empty() && !lines->front().empty()) return lines->front();
+    return file.substr(0, file.find(languageSuffix));
+}
+
 MenuPtr buildLanguageMenu(const std::vector<std::string>& files) {
     const int count = static_cast<int>(files.size());
     MenuPtr menu =
@@ -42,7 +54,7 @@ MenuPtr buildLanguageMenu(const std::vector<std::string>& files) {
                       platform::displayHeight() / 2 - halfRowHeight * count, imgMenu, 0, 1);
     for (int i = 0; i < count; ++i) {
         const std::string& file = files[i];
-        menu->AddItemText(file.substr(0, file.find(languageSuffix)), std::to_string(i), nullptr);
+        menu->AddItemText(ownNameOf(files[i]), std::to_string(i), nullptr);
     }
     return menu;
 }

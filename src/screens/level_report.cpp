@@ -34,11 +34,11 @@ int awardLevelPoints() {
     return gain;
 }
 
-void showLevelReport() {
+void showLevelReport(int livesLeft) {
     awardLevelPoints();
     showMessageBox(
         screenCenterX - 200, 120,
-        {langText[13] + " " + padNumber(score, 6), langText[34] + " " + padNumber(lives, 6),
+        {langText[13] + " " + padNumber(score, 6), langText[34] + " " + padNumber(livesLeft, 6),
          langText[35] + " " + padNumber(walkersSpawned, 6),
          langText[36] + " " + padNumber(walkersLost, 6),
          langText[12] + " " + padNumber(currentLevel, 6)});

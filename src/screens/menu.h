@@ -138,6 +138,9 @@ std::vector<MenuRowInfo> currentMenuRows();
 // four directions, then in the fill colour on top.
 void drawOutlinedLabel(const std::string& text, int x, int y, int fillR, int fillG, int fillB,
                        int lineR, int lineG, int lineB);
+// When `menu` is the current one, its question centred above its first row
+// (a confirmation asks what Yes and No answer).
+void drawQuestionAboveMenu(const MenuPtr& menu, const std::string& question);
 
 // Every menu gone and the counters back to their start.
 void resetMenus();

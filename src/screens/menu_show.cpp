@@ -110,6 +110,15 @@ void drawOutlinedLabel(const std::string& text, int x, int y, int fillR, int fil
     platform::drawString(text, fx, fy);
 }
 
+void drawQuestionAboveMenu(const MenuPtr& menu, const std::string& question) {
+    constexpr int gapAboveRows = 8;
+    if (!menu || menu != menuCurrent || question.empty()) return;
+    const int centre = menu->x + menuRowSize(*menu).width / 2;
+    const int top = menu->y - platform::textHeight() - gapAboveRows;
+    drawOutlinedLabel(question, centre - platform::textWidth(question) / 2, top, 255, 255, 255, 0,
+                      0, 0);
+}
+
 MenuRowSize menuRowSize(const tmenu& menu) {
     if (menu.imagePointer) {
         return {platform::imageHeight(menu.imagePointer), platform::imageWidth(menu.imagePointer)};

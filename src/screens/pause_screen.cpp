@@ -17,6 +17,7 @@
 #include "screens/shown_screen.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ bool runPauseFrame(int phase) {
         done = true;
     }
     const std::string choice = tmenu::Update();
+    drawQuestionAboveMenu(pauseExitMenu, langText[textLeaveLevelQuestion]);
     if (!choice.empty() && actOnPauseChoice(choice)) done = true;
     platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
                         static_cast<float>(platform::pointerY()), pointerFrame);

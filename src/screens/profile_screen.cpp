@@ -26,6 +26,7 @@
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr int finishedFrame = 11;
 constexpr int headingY = 70;
 constexpr int entryX = 200;
 constexpr int entryY = 400;
+constexpr int entryLabelAbove = 30;
 constexpr int backgroundFrame = 1;
 constexpr float backgroundPixelsPerFrame = 0.5f;
 constexpr int pointerFrame = 1;
@@ -150,7 +152,6 @@ bool choosePlayer(ProfileScreen& screen, const std::string& name) {
     }
     levelInWorld = currentLevel % 10;
     if (currentLevel / 10 != currentWorld) loadWorldScenery();
-    levelsSinceBonusGame = currentLevel % 5;
     return true;
 }
 
@@ -195,6 +196,7 @@ void drawNameEntry(const std::string& text, int x, int y) {
     platform::drawRect(x - 16, y - 4, platform::displayWidth() - x - 128, 32);
     platform::setColor(225, 225, 255);
     platform::setAlpha(1.0f);
+    drawText(langText[textTypeYourName], 0, static_cast<float>(y - entryLabelAbove), 1, 1);
     drawText(text + ">", static_cast<float>(x), static_cast<float>(y), 0, 1);
     platform::setAlpha(1.0f);
     platform::setColor(255, 255, 255);

@@ -103,7 +103,12 @@ bool loadProfileChecked(const std::string& name) {
     return true;
 }
 
-void loadProfile(const std::string& name) { loadProfileChecked(name); }
+// Every way a profile becomes current comes through here, so the bonus
+// games keep one rhythm however the player came in.
+void loadProfile(const std::string& name) {
+    loadProfileChecked(name);
+    levelsSinceBonusGame = levelsSinceBonusGameAt(currentLevel);
+}
 
 ProfileRow readProfileRow(const std::string& name) {
     ProfileRow row;

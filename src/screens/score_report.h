@@ -5,8 +5,9 @@
 
 #include "shell/game_state.h"
 
-// Scores the level just played and shows the report.
-void showLevelReport();
+// Scores the level just played and shows the report, with the lives the
+// player has once this level's outcome is counted.
+void showLevelReport(int livesLeft);
 // The points of the level just played, added to score; may award a speed bonus.
 int awardLevelPoints();
 // 300 - whole seconds taken, or 1500 for a level that took longer than 300 s.

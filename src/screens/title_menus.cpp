@@ -7,6 +7,7 @@
 #include "screens/language.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
+#include "shell/text_numbers.h"
 
 MenuPtr titleMenu;
 MenuPtr optionsMenu;
@@ -35,21 +36,37 @@ void addFramedText(const MenuPtr& menu, int line, const std::string& key, const 
 
 int percentOf(float volume) { return platform::truncToInt(volume * 100.0f); }
 
+// A row that shows a value says what the value is: "Difficulty: Normal".
+std::string named(int nameLine, const std::string& value) {
+    return langText[nameLine] + ": " + value;
+}
+
+std::string namedLine(int nameLine, int valueLine) { return named(nameLine, langText[valueLine]); }
+
+std::string frameRateLabel(int perSecond) {
+    return named(textFrameRate, std::to_string(perSecond) + " " + langText[textPerSecond]);
+}
+
 void buildAdvancedRows(const MenuPtr& advanced) {
-    std::vector<std::string> flips = {"Flip -1", "Flip 0", "Flip 1"};
+    // In the order of flipMode -1, 0, 1.
+    std::vector<std::string> flips = {namedLine(textPageFlips, textFlipsPaced),
+                                      namedLine(textPageFlips, textFlipsAtOnce),
+                                      namedLine(textPageFlips, textFlipsSynced)};
     advanced->AddItemCycler(flips, "FLIPMODE", nullptr)->item_current = flipMode + 1;
-    std::vector<std::string> rates = {"FPS: 30", "FPS: 60", "FPS: 100"};
+    std::vector<std::string> rates = {frameRateLabel(30), frameRateLabel(60), frameRateLabel(100)};
     advanced->AddItemCycler(rates, "FPS", nullptr)->item_current = fpsIndex;
-    std::vector<std::string> scalings = {"Scale: sharp", "Scale: smooth"};
+    std::vector<std::string> scalings = {namedLine(textScale, textScaleSharp),
+                                         namedLine(textScale, textScaleSmooth)};
     advanced->AddItemCycler(scalings, "SCALING", nullptr)->item_current =
         smoothScaling == 1 ? 1 : 0;
     advanced->AddItemText(langText[19], "BACK", optionsMenu);
 }
 
 void buildOptionRows(const MenuPtr& advanced) {
-    std::vector<std::string> modes = {langText[50], langText[51], langText[52]};
+    std::vector<std::string> modes = {namedLine(textDifficulty, 50), namedLine(textDifficulty, 51),
+                                      namedLine(textDifficulty, 52)};
     optionsMenu->AddItemCycler(modes, "GAMEMODE", nullptr)->item_current = gameMode;
-    std::vector<std::string> displays = {langText[71], langText[70]};
+    std::vector<std::string> displays = {namedLine(textDisplay, 71), namedLine(textDisplay, 70)};
     optionsMenu->AddItemCycler(displays, "FULLSCREEN", nullptr)->item_current =
         fullScreen == 1 ? 1 : 0;
     optionsMenu->AddItemText(langText[73], "LANGUAGE", nullptr);

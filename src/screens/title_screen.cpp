@@ -17,11 +17,13 @@
 #include "screens/score_report.h"
 #include "screens/shown_screen.h"
 #include "screens/title_choices.h"
+#include "screens/title_idle.h"
+#include "shell/game_config.h"
 #include "shell/game_state.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
-constexpr int idleAfterMs = 8000;
 constexpr int captionMs = 2000;
 constexpr float backgroundScale = 3.2f;
 constexpr float largeBackgroundScale = 7.0f;
@@ -34,7 +36,8 @@ constexpr int pointerFrame = 1;
 
 struct TitleVisit {
     bool idle = false;
-    int idleSince = 0;
+    TitleIdle activity;
+    // Where the pointer stood when the table appeared.
     int lastMx = 0;
     int lastMy = 0;
     float fade = 0.0f;
@@ -55,9 +58,21 @@ void rememberPointer(TitleVisit& visit) {
     visit.lastMy = platform::pointerY();
 }
 
-void enterTitle(TitleVisit& visit) {
+void restartIdle(TitleVisit& visit) {
+    restartTitleIdle(visit.activity, platform::millisecs(), platform::pointerX(),
+                     platform::pointerY(), platform::pressesSoFar());
+}
+
+// Whatever floated over the screen before (a level's "click" prompt) is
+// gone; the captions are in the language of now.
+void queueCaptions() {
+    tmessage::Clear();
     for (int line : {10, 4, 5, 6}) tmessage::Add(langText[line], captionMs, 1, -1, -1);
-    visit.idleSince = platform::millisecs();
+}
+
+void enterTitle(TitleVisit& visit) {
+    queueCaptions();
+    restartIdle(visit);
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);
     visit.titleX = platform::displayWidth() / 2 - platform::imageWidth(imgTitle) / 2;
@@ -93,14 +108,13 @@ void drawLogo(TitleVisit& visit) {
     if (visit.fade < 0.0f) visit.fadeStep = -visit.fadeStep;
 }
 
-// After eight seconds the idle display starts in the first frame in which
-// the pointer stands still, even if it moved a moment before.
 void checkIdle(TitleVisit& visit) {
-    const int now = platform::millisecs();
-    if (visit.idle || now <= visit.idleSince + idleAfterMs) return;
-    if (platform::pointerX() != visit.lastMx || platform::pointerY() != visit.lastMy) return;
+    if (visit.idle) return;
+    if (!titleIdleDue(visit.activity, platform::millisecs(), platform::pointerX(),
+                      platform::pointerY(), platform::pressesSoFar()))
+        return;
     visit.idle = true;
-    visit.idleSince = now;
+    rememberPointer(visit);
     platform::flushInput();
 }
 
@@ -115,8 +129,7 @@ void showHighScoresWhileIdle(TitleVisit& visit) {
     const bool moved = platform::pointerX() != visit.lastMx && platform::pointerY() != visit.lastMy;
     if (clicked || moved) {
         visit.idle = false;
-        rememberPointer(visit);
-        visit.idleSince = platform::millisecs();
+        restartIdle(visit);
     }
 }
 
@@ -131,12 +144,18 @@ void runTitleFrame(TitleVisit& visit) {
     if (!visit.idle) {
         platform::setColor(255, 255, 255);
         choice = tmenu::Update();
-        rememberPointer(visit);
+        drawQuestionAboveMenu(quitMenu, langText[textQuitGameQuestion]);
     } else {
         showHighScoresWhileIdle(visit);
     }
     platform::setBlend(platform::BlendMode::Alpha);
-    if (!choice.empty()) actOnTitleChoice(choice, visit.profileResult);
+    if (!choice.empty()) {
+        const std::string languageBefore = langName;
+        actOnTitleChoice(choice, visit.profileResult);
+        if (langName != languageBefore) queueCaptions();
+        // A sub-screen may have kept the player busy for longer than the wait.
+        restartIdle(visit);
+    }
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);
     tmessage::Update(-1, screenHeight - captionsAboveBottom);

@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "screens/language.h"
@@ -28,17 +29,23 @@ namespace {
 constexpr int stripCell = 64;
 constexpr int backgroundFrames = 4;
 constexpr int backgroundFrame = 3;
-constexpr int pictureFrames = 16;
+constexpr int pictureFrames = 20;
 constexpr int captionMs = 2000;
 constexpr int endTextY = 350;
 constexpr int promptAboveBottom = 70;
-constexpr int captionsAboveBottom = 30;
+// The text sits on a dark see-through panel, so it reads on any background.
+constexpr int panelMargin = 12;
+constexpr int panelLeft = 20;
+constexpr float panelAlpha = 0.6f;
 
 struct TutorialVisit {
     std::vector<std::string> lines;
     int current = 0;
     bool waiting = false;
     bool ended = false;
+    // Clicks not yet spent: each turns exactly one page, even when two
+    // arrive between two frames.
+    int clicks = 0;
     int offset = 0;
     platform::ImageHandle background;
     platform::ImageHandle pictures;
@@ -50,15 +57,30 @@ bool readTutorial(TutorialVisit& visit) {
     visit.lines = std::move(*lines);
     visit.background = platform::loadStrip("gfx/sfondo.png", stripCell, stripCell, 0,
                                            backgroundFrames, platform::kImageDefaultFlags);
+    // The page's own prompt is the one instruction; no caption floats under it.
     tmessage::Clear();
-    for (int line : {22, 28, 10, 4, 5, 6}) tmessage::Add(langText[line], captionMs, 1, -1, -1);
     visit.pictures = platform::loadStrip("gfx/tutorial.png", stripCell, stripCell, 0, pictureFrames,
                                          platform::kImageDefaultFlags);
     platform::setClearColor(247, 234, 179);
     return true;
 }
 
+void drawPanel(int top, int bottom) {
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(panelAlpha);
+    platform::drawRect(panelLeft, static_cast<float>(top - panelMargin),
+                       static_cast<float>(platform::displayWidth() - 2 * panelLeft),
+                       static_cast<float>(bottom - top + 2 * panelMargin));
+    platform::setAlpha(1.0f);
+}
+
+void drawTextPanel(const TutorialPage& page) {
+    if (page.texts.empty()) return;
+    drawPanel(page.texts.front().y, page.texts.back().y + platform::textHeight());
+}
+
 void drawPage(TutorialVisit& visit, const TutorialPage& page) {
+    drawTextPanel(page);
     platform::setColor(255, 255, 255);
     for (const TutorialText& text : page.texts)
         drawText(text.text, 0, static_cast<float>(text.y), 1, 1);
@@ -72,9 +94,10 @@ void drawPage(TutorialVisit& visit, const TutorialPage& page) {
             static_cast<float>(tutorialPictureX(platform::displayWidth(), count, i)),
             tutorialPictureY, frame);
     }
-    platform::setColor(0, 0, 0);
-    drawText(langText[29], 0, static_cast<float>(screenHeight - promptAboveBottom), 1, 0);
+    const int promptY = screenHeight - promptAboveBottom;
+    drawPanel(promptY, promptY + platform::textHeight());
     platform::setColor(255, 255, 255);
+    drawText(langText[29], 0, static_cast<float>(promptY), 1, 1);
 }
 
 void showCurrentLine(TutorialVisit& visit) {
@@ -86,7 +109,8 @@ void showCurrentLine(TutorialVisit& visit) {
         const TutorialPage page = tutorialPageAt(visit.lines, visit.current);
         if (!page.found) return;
         drawPage(visit, page);
-        if (platform::mouseHit(platform::kMouseLeft) > 0) {
+        if (visit.clicks > 0) {
+            --visit.clicks;
             visit.current = page.endLine + 1;
             return;
         }
@@ -104,12 +128,14 @@ bool runTutorialFrame(TutorialVisit& visit) {
     platform::tileImage(visit.background, static_cast<float>(visit.offset), 0, backgroundFrame);
     platform::setBlend(platform::BlendMode::Alpha);
     visit.waiting = false;
+    visit.clicks += platform::mouseHit(platform::kMouseLeft);
     showCurrentLine(visit);
-    tmessage::Update(-1, screenHeight - captionsAboveBottom);
     bool leave = false;
     if (visit.ended) {
+        drawPanel(endTextY, endTextY + platform::textHeight());
+        platform::setColor(255, 255, 255);
         drawText(langText[30], 0, endTextY, 1, 1);
-        leave = platform::mouseHit(platform::kMouseLeft) > 0;
+        leave = visit.clicks > 0;
     }
     platform::flip(-1);
     if (!platform::channelPlaying(musicChannel)) platform::playOnChannel(musicChannel, worldMusic);

@@ -48,6 +48,8 @@ int speedBonusPoints = 0;
 std::array<std::string, languageLineCount> langText;
 std::array<std::string, languageLineCount> helpText;
 
+int levelsSinceBonusGameAt(int level) { return level < 1 ? 0 : (level - 1) % levelsPerBonusGame; }
+
 namespace {
 
 void resetGameStateGlobals() {

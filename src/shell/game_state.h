@@ -36,6 +36,11 @@ extern int score;
 extern int speedBonuses;             // speed-ups the player may still spend
 extern int gameCompleted;            // 1 once the last level was finished
 extern int levelsSinceBonusGame;     // 0..4
+constexpr int levelsPerBonusGame = 5;  // a bonus game after every fifth completed level
+// The levels completed since the last bonus game for a player who stands at
+// `level`, as if the game had been played from level 1: the bonus games
+// follow levels 5, 10, 15, ... whichever way the player came in.
+int levelsSinceBonusGameAt(int level);
 extern int bonusGameToggle;          // which bonus game comes next, 0 or 1
 extern int lastLevelTime;            // ms the last completed level took
 extern int levelStartTime;           // clock when the current level began

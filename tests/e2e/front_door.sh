@@ -58,7 +58,7 @@ def state(name):
     return json.load(open(name))
 s = state("first-language.json")
 assert s["screen"] == "language", s["screen"]
-assert [row["label"] for row in s["menu"]] == ["deutsch", "english", "espanol", "francais", "italiano"], s["menu"]
+assert [row["label"] for row in s["menu"]] == ["Deutsch", "English", "Español", "Français", "Italiano"], s["menu"]
 s = state("first-profile.json")
 assert s["screen"] == "profile", s["screen"]
 assert [row["key"] for row in s["menu"]] == ["CREATE", "BACK"], s["menu"]

@@ -81,15 +81,19 @@ def shown(language, screen):
     s = json.load(open(f"{language}/{screen}.json"))
     return s, [row["label"] for row in s["menu"]]
 
+# Each language names itself, in the first line of its own file.
+OWN_NAMES = ["Deutsch", "English", "Español", "Français", "Italiano"]
+assert [lines(language)[0] for language in LANGUAGES] == OWN_NAMES
 for language in LANGUAGES:
     L = lines(language)
     s, rows = shown(language, "language")
-    assert s["screen"] == "language" and rows == LANGUAGES, (language, s["screen"], rows)
+    assert s["screen"] == "language" and rows == OWN_NAMES, (language, s["screen"], rows)
     expected = {
         "profile-new": ("profile", [L[31], L[16]]),
         "title": ("title", [L[8], L[21], L[23], L[22], L[24]]),
         # Game mode 1 (Normal) and a window, as a new player starts.
-        "options": ("title", [L[51], L[71], L[73], L[25], L[26], L[74], L[19]]),
+        "options": ("title", [L[59] + ": " + L[51], L[60] + ": " + L[71], L[73], L[25], L[26],
+                              L[74], L[19]]),
         "profile": ("profile", ["ANN", L[31], L[16]]),
         "hint": ("hint", []),
         "pause": ("pause", [L[14], L[25], L[26], L[16]]),

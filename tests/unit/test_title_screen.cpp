@@ -11,6 +11,7 @@
 #include "screens/title_choices.h"
 #include "screens/title_screen.h"
 #include "shell/game_config.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -29,6 +30,13 @@ protected:
         fpsIndex = 0;
         gameMode = 1;
         langText[8] = "Play";
+        const std::vector<std::pair<int, const char*>> names = {
+            {textFrameRate, "Frame rate"}, {textPerSecond, "fps"},
+            {textPageFlips, "Flips"},      {textFlipsPaced, "steady"},
+            {textFlipsAtOnce, "at once"},  {textFlipsSynced, "synced"},
+            {textScale, "Scale"},          {textScaleSharp, "sharp"},
+            {textScaleSmooth, "smooth"}};
+        for (const auto& [line, text] : names) langText[line] = text;
     }
     void TearDown() override {
         fpsIndex = 0;
@@ -103,14 +111,14 @@ TEST_F(TitleScreenTest, FlipModeAndFrameRateCycleWithTheirLabels) {
            {rowX, rowY(0)},
            {rowX, rowY(1)}});
     ASSERT_EQ(snapshots.size(), 6u);
-    const std::vector<std::string> flips = {"Flip 0", "Flip 1", "Flip -1"};
+    const std::vector<std::string> flips = {"Flips: at once", "Flips: synced", "Flips: steady"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(snapshots[2 + i].rows[0].label, flips[i]);
     EXPECT_EQ(flipMode, -1);
     EXPECT_FLOAT_EQ(fpsSetting, 60.0f);
     EXPECT_EQ(fpsIndex, 1);
     // A new set of menus shows the rate chosen.
     buildTitleMenus();
-    EXPECT_EQ(optionsMenu->kids[5]->link->kids[1]->shownLabel(), "FPS: 60");
+    EXPECT_EQ(optionsMenu->kids[5]->link->kids[1]->shownLabel(), "Frame rate: 60 fps");
 }
 
 // Smooth scaling goes to the display at once and into game.cfg as its third
@@ -209,6 +217,91 @@ TEST_F(TitleScreenTest, ARestingPointerShowsTheHighScoresUntilAClickOrADiagonalM
         EXPECT_EQ(snapshots[1].gameState, stateTitle);  // the click chose nothing
         gameState = stateTitle;
     }
+}
+
+// 8 s on the screen is 500 frames of 16 ms. The pointer rests away from the
+// menu, so a click there chooses nothing; whatever the player did, the table
+// waits for eight seconds from it.
+TEST_F(TitleScreenTest, TheHighScoresWaitForEightSecondsWithoutMovementClickOrKey) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> events;
+        int lookAt;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"nothing for 8.5 s", {}, 530, true},
+        {"nothing for 7.5 s", {}, 470, false},
+        {"a move along one axis 4 s ago", {"+280 mouse 41 440"}, 530, false},
+        {"a move 8.5 s ago", {"+5 mouse 41 441"}, 540, true},
+        {"a click 4 s ago", {"+280 click left"}, 530, false},
+        {"a key 4 s ago", {"+280 key a"}, 530, false},
+        {"a key 8.5 s ago", {"+5 key a"}, 540, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        snapshots.clear();
+        platform::injectPointer(40, 440);
+        std::vector<std::string> lines = c.events;
+        lines.push_back("+" + std::to_string(c.lookAt) + " state look.json");
+        onSnapshot = [] { gameState = statePlay; };
+        schedule(lines);
+        buildTitleMenus();
+        quietly([] { runTitleScreen(); });
+        ASSERT_EQ(snapshots.size(), 1u);
+        EXPECT_EQ(snapshots[0].highScores, c.shown);
+        gameState = stateTitle;
+    }
+}
+
+// A player who moves the pointer every 0.6 to 1.3 s for 20 s keeps the menu
+// all along; left alone for 9 s after that, the table comes.
+TEST_F(TitleScreenTest, APointerInUseKeepsTheMenu) {
+    const std::vector<int> pauses = {38, 81, 50, 44, 77, 62, 40, 70, 55, 80, 39,
+                                     66, 48, 73, 58, 41, 79, 52, 60, 45, 75};
+    std::vector<std::string> lines;
+    int frame = 2;
+    for (std::size_t i = 0; i < pauses.size(); ++i) {
+        frame += pauses[i];
+        const int x = 40 + static_cast<int>(i % 7) * 3;
+        lines.push_back("+" + std::to_string(frame) + " mouse " + std::to_string(x) + " 440");
+        lines.push_back("+" + std::to_string(frame + pauses[i] / 2) + " state look.json");
+    }
+    const int lastMove = frame;
+    lines.push_back("+" + std::to_string(lastMove + 565) + " state alone.json");
+    const std::size_t looks = pauses.size() + 1;
+    onSnapshot = [this, looks] {
+        if (snapshots.size() == looks) gameState = statePlay;
+    };
+    platform::injectPointer(40, 440);
+    schedule(lines);
+    buildTitleMenus();
+    quietly([] { runTitleScreen(); });
+    ASSERT_EQ(snapshots.size(), looks);
+    EXPECT_GT(lastMove, 1250);  // 20 s of use
+    for (std::size_t i = 0; i + 1 < looks; ++i)
+        EXPECT_FALSE(snapshots[i].highScores) << "look " << i;
+    EXPECT_TRUE(snapshots.back().highScores);
+}
+
+// The tutorial kept the player busy for longer than the wait; back on the
+// title, the eight seconds start again.
+TEST_F(TitleScreenTest, BackFromASubScreenTheWaitStartsAgain) {
+    langName = "english";
+    writeFile("game/tutorial.english.txt", "*START_PAGE\r\nA page\r\n*END_PAGE\r\n*END_FILE\r\n");
+    std::vector<std::string> lines = {"+2 mouse 320 272",     "+2 click left",  // TUTOR
+                                      "+3 mouse 40 440",      "+600 key escape",
+                                      "+640 state back.json", "+1160 state later.json"};
+    onSnapshot = [this] {
+        if (snapshots.size() == 2) gameState = statePlay;
+    };
+    platform::injectPointer(40, 440);
+    schedule(lines);
+    buildTitleMenus();
+    quietly([] { runTitleScreen(); });
+    ASSERT_EQ(snapshots.size(), 2u);
+    EXPECT_EQ(snapshots[0].screen, "title");
+    EXPECT_FALSE(snapshots[0].highScores);
+    EXPECT_TRUE(snapshots[1].highScores);
 }
 
 TEST_F(TitleScreenTest, StartWithoutALevelFileStaysOnTheTitle) {

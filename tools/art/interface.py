@@ -65,6 +65,9 @@ BUTTONS = {
 }
 
 
+EMBLEM_SCALE = 0.8
+
+
 def emblem(svg, kind):
     if kind == "play":
         return path(poly([(9, 9), (21, 16), (9, 23)]), "#ffffff", outline=1.5)
@@ -90,8 +93,10 @@ def button(svg, index):
     if hover:
         parts.append(rect(3, 3, 122, 24, "none", rx=8, stroke="#ffffff", stroke_width=1.5, opacity=0.8))
     if kind:
-        parts.append(at(2, -1, emblem(svg, kind)))
-        parts.append(at(128 - 30 + 2, -1, emblem(svg, kind)) if kind == "trophy" else "")
+        # Small and near the edge, so a centred label of up to 78 px keeps a
+        # clear gap from it.
+        parts.append(at(0, 2, emblem(svg, kind), EMBLEM_SCALE))
+        parts.append(at(128 - 30 + 6, 2, emblem(svg, kind), EMBLEM_SCALE) if kind == "trophy" else "")
     return "".join(parts)
 
 
