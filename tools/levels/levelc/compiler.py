@@ -6,7 +6,7 @@ import os
 import sys
 
 from .entities import build_entities
-from .model import GAME_MODE_GENTLE, GAME_MODE_NORMAL, SIM_LIMIT_MS, check_layout, simulate
+from .model import GAME_MODE_GENTLE, GAME_MODE_NORMAL, SIM_LIMIT_MS, check_layout, crowd_warnings, simulate
 from .parsing import GENTLE_SECTION, LevelError, parse
 from .tables import COMMAND_BRIDGE
 from .tiles import build_tiles
@@ -57,6 +57,8 @@ def compile_level(path, maps_dir, solutions_dir, check_only=False, verbose=False
     if idle.won_ms is not None:
         raise LevelError(path, 1, "the level is won with no command placed (after %.1f s): "
                          "the player must have something to do" % (idle.won_ms / 1000))
+    for line, text in crowd_warnings(lv):
+        print("%s:%d: warning: %s" % (path, line, text), file=sys.stderr)
     for t, code, x, y, timed, line in lv.solution:
         if line not in result.first_use and code != COMMAND_BRIDGE:
             print("%s:%d: note: no walker ever stands on the arrow at %d,%d" % (path, line, x, y), file=sys.stderr)

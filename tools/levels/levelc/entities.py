@@ -7,7 +7,7 @@ from .parsing import LevelError, parse_cell, parse_time
 from .tables import (ACTIONS, ACTION_HINT, ACTION_PLACE_COLOUR_CHANGER, BONUS_KIND_COUNT, COLOURS, CREATURE_DRIFTER,
                      CREATURE_GLYPH, CREATURE_HAZARD, CREATURE_ORNAMENT, CREATURE_POINTER,
                      CREATURE_SNAPPER, CREATURE_TRAPDOOR, CREATURE_WANDERER, DIRECTIONS, HAZARD_FRAME_BASE,
-                     HAZARD_LOOKS, HOLE,
+                     GLYPH_PLACES, HAZARD_LOOKS, HOLE,
                      KIND_ACCELERATOR, KIND_BASE, KIND_BONUS, KIND_COLOUR_CHANGER, KIND_CREATURE,
                      KIND_OPTS, KIND_SPAWNER, KIND_SWITCH, KIND_TELEPORTER)
 from .tiles import grid_rows
@@ -143,7 +143,12 @@ def build_entities(lv):
             elif e.kind == "wanderer":
                 records.append(record(x, y, KIND_CREATURE, CREATURE_WANDERER))
             elif e.kind == "glyph":
-                records.append(record(x, y, KIND_CREATURE, CREATURE_GLYPH, opt_int(lv, e, "place")))
+                place = opt_int(lv, e, "place")
+                if not 1 <= place <= GLYPH_PLACES:
+                    # The objective asks for the numbered order: a glyph must show its number.
+                    raise LevelError(lv.path, e.line, "glyph place=%d: only places 1-%d show their number"
+                                     % (place, GLYPH_PLACES))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_GLYPH, place))
             elif e.kind == "ornament":
                 records.append(record(x, y, KIND_CREATURE, CREATURE_ORNAMENT))
             elif e.kind == "drifter":

@@ -3,6 +3,7 @@ rules that plays the solution frame by frame, refuses a level it does not
 win, and estimates when it is won.  The real game plays the solution scripts;
 this model only has to be close enough to catch a broken level early."""
 
+import math
 import sys
 
 from .parsing import LevelError
@@ -44,6 +45,33 @@ def level_targets(level):
     m = 4 if level < 5 else (3 if level < 10 else 2)
     target = max(5, min(90, level * m - (level - 1)))
     return target, max(2, int(target * 0.25))
+
+
+# Crowds: a walker is this wide on screen, and two of one stream may overlap
+# by at most a third of it, or a queue of them cannot be counted.
+WALKER_WIDTH_PX = 32
+MAX_OVERLAP = 1.0 / 3
+
+
+def crowd_warnings(lv):
+    """Spawners that release walkers so closely that, walking at normal speed
+    where they queue, two of them overlap by more than a third of their width."""
+    px_per_ms = (STEP_MS / FPS_SETTING) / STEP_MS   # speed 1: 16/30 px a 16 ms frame
+    least_gap = WALKER_WIDTH_PX * (1 - MAX_OVERLAP)
+    warnings = []
+    for e in lv.entities.values():
+        if e.kind != "spawner":
+            continue
+        for r in lv.records:
+            if r["tipo"] == KIND_SPAWNER and (r["x"], r["y"]) in e.cells:
+                gap = r["par3"] * px_per_ms
+                if gap < least_gap:
+                    warnings.append((e.line, "walkers of spawner '%s' leave %d ms apart: %.0f px at normal "
+                                     "speed, so two overlap by more than a third of their %d px (release "
+                                     "them at least %d ms apart)" % (e.letter, r["par3"], gap, WALKER_WIDTH_PX,
+                                                                      math.ceil(least_gap / px_per_ms))))
+                break
+    return warnings
 
 
 def check_layout(lv):

@@ -30,6 +30,9 @@ CREATURE_ORNAMENT = 99
 # frames 37-39, may stand for something deadly.
 HAZARD_FRAME_BASE = 31
 HAZARD_LOOKS = {"spikes": 6, "fire": 7, "acid": 8}
+# Glyph place N shows frame N + 31; places 1-4 carry their number, the fifth
+# frame is the ornament's eye and shows none.
+GLYPH_PLACES = 4
 
 # Switch action codes.  Code 8 does nothing; the game keeps it, so do we.
 ACTION_BRIDGE = 1
