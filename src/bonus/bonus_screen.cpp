@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "effects/particle_styles.h"
+#include "effects/particles.h"
 #include "effects/sound_slots.h"
 #include "platform/audio.h"
 #include "platform/display.h"
@@ -24,6 +26,8 @@ constexpr int clockIconFrame = 13;
 constexpr int alarmBelowMs = 3000;
 constexpr int boxOffsetX = 200;
 constexpr int boxTop = 120;
+constexpr float fountainInset = 80;
+constexpr int fountainDelayMs = 300;
 
 }  // namespace
 
@@ -83,6 +87,15 @@ void keepTitleSongPlaying() {
 void drawBonusPointer() {
     platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
                         static_cast<float>(platform::pointerY()), pointerFrame);
+}
+
+void startBonusFountains(int number) {
+    const float bottom = static_cast<float>(screenHeight);
+    for (const float x : {fountainInset, static_cast<float>(screenWidth) - fountainInset}) {
+        tparticle* fountain =
+            tparticle::CreateEmitter(psColourFountain, x, bottom, number, fountainDelayMs, 0, 0);
+        if (fountain) fountain->Static(1);
+    }
 }
 
 void drawBonusCaption(float x, float y) { drawText("BONUS GAME", x, y, 1, 1); }

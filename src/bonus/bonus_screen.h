@@ -32,6 +32,10 @@ void soundBonusAlarm(int remainingMs);
 void keepTitleSongPlaying();
 void drawBonusPointer();
 void drawBonusCaption(float x, float y);
+// The two fountains in the bottom corners, each bursting `number` sparks
+// every 300 ms. They are static emitters: they keep spraying for the whole
+// game, until the particles are cleared.
+void startBonusFountains(int number);
 
 // Clears input first, so the last press of the game cannot close the box.
 void showBonusResult(const std::vector<std::string>& lines);

@@ -29,12 +29,6 @@ constexpr int symbolFrameOffset = 4;
 
 const CatchGame* running = nullptr;
 
-void startFountains() {
-    tparticle::CreateEmitter(psColourFountain, 80, static_cast<float>(screenHeight), 2, 300, 0, 0);
-    tparticle::CreateEmitter(psColourFountain, static_cast<float>(screenWidth - 80),
-                             static_cast<float>(screenHeight), 2, 300, 0, 0);
-}
-
 void drawPanels(const CatchGame& game) {
     const int half = game.gridSize * 16;
     platform::setColor(64, 64, 64);
@@ -111,7 +105,7 @@ void catchBonusGame() {
 
     CatchGame game = newCatchGame(currentLevel, randomInt(0, 4), platform::millisecs());
     running = &game;
-    startFountains();
+    startBonusFountains(2);
     platform::setBlend(platform::BlendMode::Alpha);
     {
         const ShownScreen shown("catch");

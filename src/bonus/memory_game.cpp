@@ -36,13 +36,6 @@ void drawCard(const MemoryCard& card, bool faceUp) {
         platform::drawImage(imgGeneric, card.x + 1, card.y + 1, card.value + symbolFrameOffset);
 }
 
-void startFountains(int number) {
-    tparticle::CreateEmitter(psColourFountain, 80, static_cast<float>(screenHeight), number, 300, 0,
-                             0);
-    tparticle::CreateEmitter(psColourFountain, static_cast<float>(screenWidth - 80),
-                             static_cast<float>(screenHeight), number, 300, 0, 0);
-}
-
 void showPreview(MemoryGame& game, const platform::ImageHandle& background) {
     game.previewing = true;
     const int previewStart = platform::millisecs();
@@ -120,7 +113,7 @@ void memoryBonusGame() {
     seedRandomFromClock();
     game.cards = dealMemoryCards(game.gridSize);
     running = &game;
-    startFountains(5);
+    startBonusFountains(5);
     {
         const ShownScreen shown("memory");
         showPreview(game, background);

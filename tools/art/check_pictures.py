@@ -4,7 +4,10 @@
   and no pure black in the built-in logo (loaded before the mask is set);
 - pictures drawn solid are fully opaque;
 - regions the game expects to be empty are fully transparent (tile 0 is a
-  hole, the OK button's lower half, markers outside their 16 x 16 corner...).
+  hole, the OK button's lower half, markers outside their 16 x 16 corner...);
+- the free-standing decorations of the upper tile layer (tree top, bush,
+  clouds, fog) lie wholly inside their cell: one cut by a cell edge would
+  end in a straight line, float over the next cell or look sunk into it.
 
     python3 check_pictures.py PATH WIDTH HEIGHT MASK [--delete-on-failure]
 
@@ -39,6 +42,29 @@ EMPTY_AREAS = {
 }
 
 
+# Upper-layer frames that stand on their own (the others, such as the
+# canopy halves, roofs, vines and hanging lanterns, meet the cell edge on
+# purpose), in the tile pictures of 8 x 8 frames of 64 pixels.
+TILE_PICTURES = ("back_",)
+TILE_SIZE = 64
+TILES_PER_ROW = 8
+WHOLE_DECORATIONS = {48: "tree top", 51: "bush", 55: "cloud", 62: "fog", 63: "cloud"}
+
+
+def cut_decorations(rows):
+    """The free-standing decorations with a visible pixel on their cell's rim."""
+    cut = []
+    for frame, what in sorted(WHOLE_DECORATIONS.items()):
+        left, top = (frame % TILES_PER_ROW) * TILE_SIZE, (frame // TILES_PER_ROW) * TILE_SIZE
+        rim = [(x, top) for x in range(left, left + TILE_SIZE)] + \
+              [(x, top + TILE_SIZE - 1) for x in range(left, left + TILE_SIZE)] + \
+              [(left, y) for y in range(top, top + TILE_SIZE)] + \
+              [(left + TILE_SIZE - 1, y) for y in range(top, top + TILE_SIZE)]
+        if any(rows[y][x * 4 + 3] for x, y in rim):
+            cut.append("frame %d (%s) is cut by its cell's edge: draw it whole inside the cell" % (frame, what))
+    return cut
+
+
 def alpha_problems(name, width, channels, rows):
     problems = []
     if name.startswith(OPAQUE):
@@ -47,6 +73,8 @@ def alpha_problems(name, width, channels, rows):
     for x, y, w, h in EMPTY_AREAS.get(name, []):
         if any(rows[yy][(xx * 4) + 3] for yy in range(y, y + h) for xx in range(x, x + w)):
             problems.append("area %s must be fully transparent" % ((x, y, w, h),))
+    if name.startswith(TILE_PICTURES):
+        problems += cut_decorations(rows)
     if name == "result":
         # torch mask: clear in the middle, opaque at the rim and corners
         if rows[256 - 64][(128 + 64) * 4 + 3] != 0 or rows[128 + 1][(128 + 1) * 4 + 3] != 255 or rows[128 + 64][(128 + 1) * 4 + 3] != 255:

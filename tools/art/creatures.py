@@ -3,7 +3,7 @@ and the wanderer whose blade poses double as the spawner arrows."""
 
 import math
 from svgkit import (strip, at, group, circle, ellipse, rect, path, line, hexc, lighten, darken, mix, INK_HEX,
-                    poly, arrow_d, gloss, sparkle_d, regular_points, f)
+                    poly, arrow_d, gloss, sparkle_d, regular_points, f, centred_text)
 
 
 # ----------------------------------------------------------------- pointer creature
@@ -107,13 +107,24 @@ def glyph_symbol(index):
     return ellipse(32, 32, 14, 8, "#ffffff") + circle(32, 32, 5, "#6a3a90") + circle(30.5, 30.5, 1.5, "#ffffff")
 
 
+# Glyphs 1-4 carry their place in the sequence, as the objective's message
+# asks the player to take them in their numbered order.  The fifth frame is
+# also the ornament's eye, which stands for no place, so it shows no number.
+NUMBERED_GLYPHS = 4
+
+
+def place_badge(number):
+    return circle(49, 49, 10, INK_HEX) + centred_text(str(number), 49, 49, 10, "#ffffff", highlight=False)
+
+
 def glyph(svg, index):
     colour = GLYPH_COLOURS[index]
     return (circle(32, 32, 27, svg.radial([(0, colour, 0.7), (1, colour, 0)])) +
             path(poly(regular_points(32, 32, 23, 6, start_deg=-90)), svg.ball(colour, 0.45, 0.35), outline=3) +
             path(poly(regular_points(32, 32, 18, 6, start_deg=-90)), "none", stroke="#ffffff", stroke_width=1.2, opacity=0.5) +
             glyph_symbol(index).replace('fill="#ffffff"', 'fill="#ffffff" stroke="%s" stroke-width="1.2"' % INK_HEX) +
-            gloss(24, 19, 6, 2.5, 0.6))
+            gloss(24, 19, 6, 2.5, 0.6) +
+            (place_badge(index + 1) if index < NUMBERED_GLYPHS else ""))
 
 
 def hazard(svg, kind):

@@ -232,6 +232,10 @@ def canopy(svg, cx, cy, r, seed):
     return "".join(parts)
 
 
+# Centre and radius of the bush, with its blobs and shadow inside the cell.
+BUSH_SPOT = (32, 34, 20)
+
+
 def overhang(svg, kind):
     if kind == "canopy":
         return canopy(svg, 32, 32, 26, 48)
@@ -240,7 +244,9 @@ def overhang(svg, kind):
     if kind == "canopy right":
         return canopy(svg, 0, 32, 26, 50)
     if kind == "bush top":
-        return canopy(svg, 32, 0, 22, 51)
+        # A whole bush inside its cell: a decoration cut by a cell edge would
+        # float over the next cell or look sunk into it.
+        return canopy(svg, *BUSH_SPOT, 51)
     if kind in ("roof", "roof edge"):
         parts = []
         bottom = 64 if kind == "roof" else 40

@@ -9,7 +9,7 @@ import math
 import random
 from svgkit import circle, ellipse, rect, path, line, hexc, lighten, darken, poly, INK_HEX, f
 import tiles
-from tiles import MATERIALS, TEXTURES, DECORATED, draw_tiles, overhang, flower
+from tiles import BUSH_SPOT, MATERIALS, TEXTURES, DECORATED, draw_tiles, overhang, flower
 
 # Top colour, texture colour and cliff colour, as in tiles.MATERIALS.
 MATERIALS.update({
@@ -239,7 +239,7 @@ def smoke_puff(svg, cx, cy, r):
 
 def themed_overhang(tree):
     """Upper-layer pieces: tree tops take the world's tree, the rest stays."""
-    spots = {"canopy": (32, 32, 26), "canopy left": (64, 32, 26), "canopy right": (0, 32, 26), "bush top": (32, 0, 22)}
+    spots = {"canopy": (32, 32, 26), "canopy left": (64, 32, 26), "canopy right": (0, 32, 26), "bush top": BUSH_SPOT}
 
     def draw(svg, kind):
         if kind in spots:

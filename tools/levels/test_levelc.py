@@ -35,6 +35,53 @@ def check_broken(levelc, path):
     return None
 
 
+# A hazard beside the road, in every look a source may give: only the three
+# hazard pictures (frames 37-39) may stand for something deadly; looks 1-5
+# would show a glyph rune or the ornament.
+HAZARD_LEVEL = """level 1
+[floor]
+~~~~~~~
+~,,,,,~
+~,,,,,~
+~~~~~~~
+
+[objects]
+.......
+.A...X.
+...a...
+.......
+
+[entities]
+A spawner dir=right colour=blue every=3000
+a base colour=blue
+X hazard look=%s
+
+[solution]
+1s down 3,1
+"""
+HAZARD_LOOKS = [("1", False), ("3", False), ("5", False), ("9", False), ("0", False),
+                ("6", True), ("spikes", True), ("fire", True), ("acid", True), ("8", True)]
+
+
+def check_hazard_looks(levelc, work):
+    failures = []
+    os.makedirs(work, exist_ok=True)
+    for look, accepted in HAZARD_LOOKS:
+        path = os.path.join(work, "hazard_%s.level" % look)
+        with open(path, "w", encoding="utf-8") as fh:
+            fh.write(HAZARD_LEVEL % look)
+        proc = run(levelc, "--check", path)
+        refused_for_look = proc.returncode != 0 and "not a hazard picture" in proc.stderr
+        if accepted and proc.returncode != 0:
+            failures.append("hazard look=%s refused: %s" % (look, proc.stderr.strip()))
+        elif not accepted and not refused_for_look:
+            failures.append("hazard look=%s accepted or refused for another reason: %s"
+                            % (look, proc.stderr.strip() or "accepted"))
+        else:
+            print("ok  hazard look=%s %s" % (look, "accepted" if accepted else "refused"))
+    return failures
+
+
 def read_map(path):
     """Reads a level file back the way the game does and returns its counts."""
     with open(path, "rb") as fh:
@@ -64,6 +111,7 @@ def main():
         msg = check_broken(levelc, path)
         if msg:
             failures.append(msg)
+    failures += check_hazard_looks(levelc, os.path.join(work, "hazards"))
     maps, sols = os.path.join(work, "maps"), os.path.join(work, "solutions")
     proc = run(levelc, "--maps", maps, "--solutions", sols, good)
     if proc.returncode != 0:

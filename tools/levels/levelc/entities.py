@@ -6,7 +6,8 @@ import re
 from .parsing import LevelError, parse_cell, parse_time
 from .tables import (ACTIONS, ACTION_HINT, ACTION_PLACE_COLOUR_CHANGER, BONUS_KIND_COUNT, COLOURS, CREATURE_DRIFTER,
                      CREATURE_GLYPH, CREATURE_HAZARD, CREATURE_ORNAMENT, CREATURE_POINTER,
-                     CREATURE_SNAPPER, CREATURE_TRAPDOOR, CREATURE_WANDERER, DIRECTIONS, HOLE,
+                     CREATURE_SNAPPER, CREATURE_TRAPDOOR, CREATURE_WANDERER, DIRECTIONS, HAZARD_FRAME_BASE,
+                     GLYPH_PLACES, HAZARD_LOOKS, HOLE,
                      KIND_ACCELERATOR, KIND_BASE, KIND_BONUS, KIND_COLOUR_CHANGER, KIND_CREATURE,
                      KIND_OPTS, KIND_SPAWNER, KIND_SWITCH, KIND_TELEPORTER)
 from .tiles import grid_rows
@@ -38,6 +39,17 @@ def opt_int(lv, e, key, default=None, opts=None, line=None):
     if not re.fullmatch(r"-?\d+", v):
         raise LevelError(lv.path, line or e.line, "%s=%s is not a number" % (key, v))
     return int(v)
+
+
+def hazard_look(lv, e):
+    """A hazard's look: spikes, fire or acid (or their numbers 6-8).  Any other
+    number would draw a glyph rune, the ornament or another creature's frame,
+    and a deadly cell must never look like one the player is asked to cross."""
+    look = opt_choice(lv, e, "look", HAZARD_LOOKS, default=HAZARD_LOOKS["spikes"])
+    if look not in HAZARD_LOOKS.values():
+        raise LevelError(lv.path, e.line, "hazard look=%d would show frame %d, which is not a hazard picture: "
+                         "use look=spikes, fire or acid (6-8, frames 37-39)" % (look, look + HAZARD_FRAME_BASE))
+    return look
 
 
 def resolve_cell(lv, text, line):
@@ -127,11 +139,16 @@ def build_entities(lv):
                 records.append(record(x, y, KIND_CREATURE, CREATURE_TRAPDOOR, opt_int(lv, e, "open", default=1000),
                                       opt_int(lv, e, "closed", default=1000)))
             elif e.kind == "hazard":
-                records.append(record(x, y, KIND_CREATURE, CREATURE_HAZARD, opt_int(lv, e, "look", default=6)))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_HAZARD, hazard_look(lv, e)))
             elif e.kind == "wanderer":
                 records.append(record(x, y, KIND_CREATURE, CREATURE_WANDERER))
             elif e.kind == "glyph":
-                records.append(record(x, y, KIND_CREATURE, CREATURE_GLYPH, opt_int(lv, e, "place")))
+                place = opt_int(lv, e, "place")
+                if not 1 <= place <= GLYPH_PLACES:
+                    # The objective asks for the numbered order: a glyph must show its number.
+                    raise LevelError(lv.path, e.line, "glyph place=%d: only places 1-%d show their number"
+                                     % (place, GLYPH_PLACES))
+                records.append(record(x, y, KIND_CREATURE, CREATURE_GLYPH, place))
             elif e.kind == "ornament":
                 records.append(record(x, y, KIND_CREATURE, CREATURE_ORNAMENT))
             elif e.kind == "drifter":

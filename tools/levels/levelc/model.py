@@ -3,6 +3,7 @@ rules that plays the solution frame by frame, refuses a level it does not
 win, and estimates when it is won.  The real game plays the solution scripts;
 this model only has to be close enough to catch a broken level early."""
 
+import math
 import sys
 
 from .parsing import LevelError
@@ -27,6 +28,12 @@ START_COMMANDS = [COMMAND_UP, COMMAND_RIGHT, COMMAND_DOWN, COMMAND_LEFT]
 SIM_LIMIT_MS = 300000
 SCREEN_COLS, SCREEN_ROWS = 10, 7
 SPENT = 0                 # an action code once it has run for good
+# Game modes: in the gentle one (0) every spawner waits this much longer than
+# its interval, stops once its colour's goal is complete, and a walker lost
+# after its goal is complete costs only that goal.
+GAME_MODE_GENTLE = 0
+GAME_MODE_NORMAL = 1
+GENTLE_EXTRA_WAIT_MS = 1200
 # The entity kind a switch action places (teleporters are kept apart).
 PLACED_KINDS = {ACTION_PLACE_ACCELERATOR: KIND_ACCELERATOR,
                 ACTION_PLACE_COLOUR_CHANGER: KIND_COLOUR_CHANGER,
@@ -38,6 +45,33 @@ def level_targets(level):
     m = 4 if level < 5 else (3 if level < 10 else 2)
     target = max(5, min(90, level * m - (level - 1)))
     return target, max(2, int(target * 0.25))
+
+
+# Crowds: a walker is this wide on screen, and two of one stream may overlap
+# by at most a third of it, or a queue of them cannot be counted.
+WALKER_WIDTH_PX = 32
+MAX_OVERLAP = 1.0 / 3
+
+
+def crowd_warnings(lv):
+    """Spawners that release walkers so closely that, walking at normal speed
+    where they queue, two of them overlap by more than a third of their width."""
+    px_per_ms = (STEP_MS / FPS_SETTING) / STEP_MS   # speed 1: 16/30 px a 16 ms frame
+    least_gap = WALKER_WIDTH_PX * (1 - MAX_OVERLAP)
+    warnings = []
+    for e in lv.entities.values():
+        if e.kind != "spawner":
+            continue
+        for r in lv.records:
+            if r["tipo"] == KIND_SPAWNER and (r["x"], r["y"]) in e.cells:
+                gap = r["par3"] * px_per_ms
+                if gap < least_gap:
+                    warnings.append((e.line, "walkers of spawner '%s' leave %d ms apart: %.0f px at normal "
+                                     "speed, so two overlap by more than a third of their %d px (release "
+                                     "them at least %d ms apart)" % (e.letter, r["par3"], gap, WALKER_WIDTH_PX,
+                                                                      math.ceil(least_gap / px_per_ms))))
+                break
+    return warnings
 
 
 def check_layout(lv):
@@ -80,10 +114,12 @@ class Result:
     hint_shown = False
 
 
-def simulate(lv, verbose=False):
+def simulate(lv, verbose=False, mode=GAME_MODE_NORMAL):
     """Plays the level with the solution's commands in a model of the walker
-    rules, frame by frame at 16 ms, and returns a Result.  Raises LevelError
-    for a solution step the player could not do."""
+    rules, frame by frame at 16 ms, in game mode `mode`, and returns a
+    Result.  Raises LevelError for a solution step the player could not do."""
+    gentle = mode == GAME_MODE_GENTLE
+    extra_wait = GENTLE_EXTRA_WAIT_MS if gentle else 0
     W, H = lv.width, lv.height
     floor = [col[:] for col in lv.layers[0]]
     target, start = level_targets(lv.number)
@@ -117,7 +153,7 @@ def simulate(lv, verbose=False):
         c = w.colour
         if goals[c] is not None:
             goals[c] -= 1
-            if completed[c]:
+            if completed[c] and not gentle:
                 for i in range(COLOUR_COUNT):
                     if goals[i] is not None:
                         goals[i] -= 1
@@ -187,7 +223,9 @@ def simulate(lv, verbose=False):
         placed = [p for p in placed if (p[3] is None or now <= p[3]) and floor[p[0]][p[1]] not in (HOLE, TRAP)]
         # Spawners.
         for s in spawners:
-            if now > s["timer"] + s["par3"]:
+            if gentle and goals[s["par2"]] is not None and completed[s["par2"]]:
+                continue
+            if now > s["timer"] + s["par3"] + extra_wait:
                 d = s["par1"]
                 if d in (DIR_NONE, DIR_RANDOM):
                     unverified.add("spawner at %d,%d releases in random directions" % (s["x"], s["y"]))

@@ -21,6 +21,20 @@ class Entity:
         self.cells = []
 
 
+class Solution:
+    """The player's commands and clicks of one [solution] section."""
+
+    def __init__(self):
+        self.solution = []     # (time_ms, code, x, y, timed, line)
+        self.extra_clicks = []
+        self.ok_clicks = []     # times to press OK on an objective's message box
+
+
+# Game mode 0 releases walkers later; a level whose usual solution does not
+# win there has a second one under this section.
+GENTLE_SECTION = "solution mode0"
+
+
 class Level:
     def __init__(self, path):
         self.path = path
@@ -35,6 +49,7 @@ class Level:
         self.solution = []     # (time_ms, code, x, y, timed, line)
         self.extra_clicks = []
         self.ok_clicks = []     # times to press OK on an objective's message box
+        self.gentle = None      # a Solution for game mode 0, when it needs its own
 
 
 def parse_time(text):
@@ -74,10 +89,14 @@ def parse(path):
         if stripped == "" or stripped.startswith("#"):
             continue
         if stripped.startswith("[") and stripped.endswith("]"):
-            section = stripped[1:-1].strip().lower()
-            if section not in ("floor", "upper", "objects", "entities", "solution", "legend"):
+            section = " ".join(stripped[1:-1].lower().split())
+            if section not in ("floor", "upper", "objects", "entities", "solution", "legend", GENTLE_SECTION):
                 raise LevelError(path, n, "unknown section [%s]; expected [floor], [upper], "
-                                 "[objects], [legend], [entities] or [solution]" % section)
+                                 "[objects], [legend], [entities], [solution] or [%s]" % (section, GENTLE_SECTION))
+            if section == GENTLE_SECTION:
+                if lv.gentle is not None:
+                    raise LevelError(path, n, "a second [%s]" % GENTLE_SECTION)
+                lv.gentle = Solution()
             current_switch = None
             continue
         if section is None:
@@ -130,17 +149,18 @@ def parse(path):
             e.opts = parse_opts(path, n, words[2:])
             lv.entities[letter] = e
             current_switch = e if kind == "switch" else None
-        elif section == "solution":
+        elif section in ("solution", GENTLE_SECTION):
+            target = lv if section == "solution" else lv.gentle
             words = stripped.split()
             if words[0] == "click":
                 if len(words) != 2 or parse_time(words[1]) is None:
                     raise LevelError(path, n, "click line must read 'click TIME'")
-                lv.extra_clicks.append(parse_time(words[1]))
+                target.extra_clicks.append(parse_time(words[1]))
                 continue
             if words[0] == "ok":
                 if len(words) != 2 or parse_time(words[1]) is None:
                     raise LevelError(path, n, "ok line must read 'ok TIME'")
-                lv.ok_clicks.append(parse_time(words[1]))
+                target.ok_clicks.append(parse_time(words[1]))
                 continue
             if len(words) not in (3, 4):
                 raise LevelError(path, n, "solution line must read 'TIME COMMAND X,Y [timed]'")
@@ -154,7 +174,7 @@ def parse(path):
             timed = len(words) == 4
             if timed and words[3] != "timed":
                 raise LevelError(path, n, "unknown solution flag '%s' (only 'timed')" % words[3])
-            lv.solution.append((t, code, cell[0], cell[1], timed, n))
+            target.solution.append((t, code, cell[0], cell[1], timed, n))
     if lv.number is None:
         raise LevelError(path, 1, "no level number: name the file NN.level or write 'level N'")
     return lv

@@ -25,6 +25,15 @@ CREATURE_GLYPH = 10
 CREATURE_DRIFTER = 50
 CREATURE_ORNAMENT = 99
 
+# A hazard shows enemy frame look + 31.  Frames 32-36 are the five glyph runes
+# (the last also the ornament's eye), so only the three hazard pictures,
+# frames 37-39, may stand for something deadly.
+HAZARD_FRAME_BASE = 31
+HAZARD_LOOKS = {"spikes": 6, "fire": 7, "acid": 8}
+# Glyph place N shows frame N + 31; places 1-4 carry their number, the fifth
+# frame is the ornament's eye and shows none.
+GLYPH_PLACES = 4
+
 # Switch action codes.  Code 8 does nothing; the game keeps it, so do we.
 ACTION_BRIDGE = 1
 ACTION_REMOVE_FLOOR = 2
