@@ -609,19 +609,17 @@ bool WindowBackend::setFullScreen(bool fullScreen) {
 
 void WindowBackend::showWindow() {
     if (shown_ || !window_) return;
-    bool pictureShown = canvas_ && surface_.showWithFirstFrame(canvas_->pixelData(), scaleMode());
-    // Already mapped above, SDL only takes note of it.
     SDL_ShowWindow(window_);
     shown_ = true;
     takeWindowEventsOfShowing();
-    if (!pictureShown) surface_.invalidate();
+    surface_.invalidate();
     signature_.invalidate();
 }
 
 // Showing the window queues its first exposure (and focus, and any size the
-// desktop gave it). The whole frame sent with it or right after covers
-// them, so they are taken now: left queued, they would send that same frame
-// a second time while the desktop is still busy with the first.
+// desktop gave it). The whole frame sent right after covers them, so they
+// are taken now: left queued, they would send that same frame a second time
+// while the desktop is still busy with the first.
 void WindowBackend::takeWindowEventsOfShowing() {
     SDL_PumpEvents();
     SDL_Event events[16];

@@ -136,21 +136,6 @@ void WindowSurfacePresenter::present(const std::uint32_t* pixels, ScaleMode mode
     std::copy(pixels + from, pixels + to, onScreen_.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
-// Mapped first and drawn after, a window is empty for as long as the map
-// takes to come back; anyone reading the screen meanwhile (a recorder, a
-// compositor) gets an empty window and the picture waits behind them.
-bool WindowSurfacePresenter::showWithFirstFrame(const std::uint32_t* pixels, ScaleMode mode) {
-    // Under a window manager the map waits for it, and a picture sent
-    // before would be lost: the window is then drawn once it is shown.
-    if (!window_ || !pixels || !x11_.attached() || !x11_.mapsAtOnce()) return false;
-    invalidate();
-    x11_.mapOnNextSend();
-    present(pixels, mode);
-    if (x11_.windowViewable()) return true;
-    invalidate();
-    return false;
-}
-
 SDL_Surface* WindowSurfacePresenter::windowSurface(bool& fresh) {
     fresh = false;
     if (x11_.attached()) {

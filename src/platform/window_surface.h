@@ -42,9 +42,6 @@ public:
     void present(const std::uint32_t* pixels, ScaleMode mode = ScaleMode::Sharp);
     // The window's contents were lost or resized: show the next frame.
     void invalidate() { onScreen_.clear(); }
-    // Maps the hidden window together with its first picture where the
-    // window is ours to map (X11); true when the window now shows it.
-    bool showWithFirstFrame(const std::uint32_t* pixels, ScaleMode mode);
 
 private:
     // The window's pixels, ours on X11, else SDL's; `fresh` when they were

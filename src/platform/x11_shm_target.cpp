@@ -41,28 +41,6 @@ bool holdsXrgb(const XWindowAttributes& window) {
            visual->green_mask == 0x00FF00ul && visual->blue_mask == 0x0000FFul;
 }
 
-// A virtual screen (Xvfb, a VNC server) leaves its screen memory untouched
-// until something is drawn there, so the window's first picture would pay
-// for every page it covers. The area the window will cover is copied onto
-// itself, unchanged, so that the server pays for it while the game loads;
-// on any other screen this is a cheap copy that changes nothing.
-void touchWindowAreaOnScreen(X11ShmTarget::Shared& shared, SDL_Window* window) {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowPosition(window, &x, &y);
-    SDL_GetWindowSize(window, &width, &height);
-    Window root = DefaultRootWindow(shared.display);
-    XGCValues values{};
-    values.graphics_exposures = False;
-    GC gc = XCreateGC(shared.display, root, GCGraphicsExposures, &values);
-    XCopyArea(shared.display, root, root, gc, x, y, static_cast<unsigned>(width),
-              static_cast<unsigned>(height), x, y);
-    XFreeGC(shared.display, gc);
-    XFlush(shared.display);
-}
-
 }  // namespace
 
 bool X11ShmTarget::attach(SDL_Window* window) {
@@ -90,7 +68,6 @@ bool X11ShmTarget::attach(SDL_Window* window) {
         detach();
         return false;
     }
-    touchWindowAreaOnScreen(*shared_, window);
     return true;
 }
 
@@ -165,20 +142,6 @@ void X11ShmTarget::freeImage() {
     }
 }
 
-// A window manager is the client that redirects the root's children.
-bool X11ShmTarget::mapsAtOnce() const {
-    XWindowAttributes root;
-    return shared_ &&
-           XGetWindowAttributes(shared_->display, DefaultRootWindow(shared_->display), &root) &&
-           (root.all_event_masks & SubstructureRedirectMask) == 0;
-}
-
-bool X11ShmTarget::windowViewable() const {
-    XWindowAttributes attributes;
-    return shared_ && XGetWindowAttributes(shared_->display, shared_->window, &attributes) &&
-           attributes.map_state == IsViewable;
-}
-
 SDL_Surface* X11ShmTarget::surface(bool& remade) {
     remade = false;
     if (!attached()) return nullptr;
@@ -201,10 +164,6 @@ bool X11ShmTarget::send(const SDL_Rect& rect) {
     SDL_Rect part;
     if (!SDL_IntersectRect(&rect, &whole, &part)) return true;
     Shared& s = *shared_;
-    if (mapFirst_) {
-        XMapRaised(s.display, s.window);
-        mapFirst_ = false;
-    }
     if (s.serverHasRead) {
         XShmPutImage(s.display, s.window, s.gc, s.image, part.x, part.y, part.x, part.y,
                      static_cast<unsigned>(part.w), static_cast<unsigned>(part.h), False);

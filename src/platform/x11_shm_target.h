@@ -1,11 +1,10 @@
 #pragma once
 // Inside the platform layer only: a window's pixels in memory shared with
 // the X server. On a machine where each first touch of a memory page is
-// slow, the server touching SDL's shared image (and, on a virtual screen,
-// its own screen memory) for the first time was most of the first frame's
-// cost: here the first picture is sent through the connection, the shared
-// pages are touched by later frames a few rows at a time, and the screen
-// memory under the window is touched while the game is still loading.
+// slow, the server touching SDL's shared image for the first time was most
+// of the first frame's cost: here the first picture is sent through the
+// connection, and the shared pages are touched by later frames a few rows
+// at a time.
 // Anything but a plain 24-bit X11 window with MIT-SHM is left to SDL.
 #include <SDL.h>
 
@@ -31,15 +30,6 @@ public:
     // Sends a rectangle of the surface to the window and waits until the
     // server has read it, so the next frame may be written at once.
     bool send(const SDL_Rect& rect);
-    // The next send maps the window first, in the same breath as its
-    // picture, so that nobody looking at the screen finds it empty.
-    void mapOnNextSend() { mapFirst_ = true; }
-    // Whether a map takes effect at once: no window manager is there to
-    // hold it back until it has placed (and perhaps framed) the window.
-    bool mapsAtOnce() const;
-    // Whether the window is on screen now.
-    bool windowViewable() const;
-
     // The X side, kept out of this header: Xlib's names clash with the game's.
     struct Shared;
 
@@ -50,7 +40,6 @@ private:
     SDL_Window* window_ = nullptr;
     Shared* shared_ = nullptr;
     SDL_Surface* surface_ = nullptr;
-    bool mapFirst_ = false;
 };
 
 }  // namespace platform
