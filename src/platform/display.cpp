@@ -5,8 +5,10 @@
 #include <thread>
 
 #include "platform/background_jobs.h"
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/frame_counter.h"
+#include "platform/frame_stats.h"
 #include "platform/input.h"
 #include "platform/launch.h"
 #include "platform/pointer_visibility.h"
@@ -127,6 +129,7 @@ void flip(int sync) {
         WindowSystemCall call;
         if (!emptyFlip) backend->showWindow();
         backend->present(sync == 1);
+        if (!emptyFlip) noteFramePresented(backend->refreshRate());
     }
     // The first picture is out: work that could wait may start now.
     if (!emptyFlip) releaseLaterJobs();

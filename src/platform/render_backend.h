@@ -74,6 +74,5 @@ public:
     WindowSystemCall& operator=(const WindowSystemCall&) = delete;
 };
 std::unique_ptr<RenderBackend> makeWindowBackend();
-std::unique_ptr<RenderBackend> makeCanvasBackend(bool drawingEnabled);
 
 }  // namespace platform

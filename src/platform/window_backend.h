@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "platform/canvas.h"
 #include "platform/frame_signature.h"
 #include "platform/pad_devices.h"
 #include "platform/refresh_pacer.h"
@@ -77,8 +78,9 @@ private:
     ScaleMode backBufferMode_ = ScaleMode::Sharp;
     PadDevices pads_;
     // The software path: our canvas composes, the window surface shows.
-    std::unique_ptr<RenderBackend> canvas_;
+    std::unique_ptr<Canvas> canvas_;
     WindowSurfacePresenter surface_;
+    std::vector<ScreenRect> changed_;  // the canvas's, kept between frames
     RefreshPacer pacer_;
     // The OpenGL path: skips showing a frame equal to the one on screen.
     FrameSignature signature_;

@@ -79,7 +79,7 @@ void WindowBackend::pumpEvents() {
         reshow_ = false;
         surface_.invalidate();
         if (canvas_) {
-            surface_.present(canvas_->pixelData(), scaleMode());
+            surface_.present(canvas_->pixelData(), {}, scaleMode());
         } else if (renderer_) {
             showBackBuffer();
         }

@@ -129,13 +129,18 @@ void WindowBackend::applyVsync(bool vsync) {
 // The back buffer stays the render target between frames; only the copy to
 // the window switches to the window's own surface.
 void WindowBackend::present(bool vsync) {
-    // Frames before the window appears are empty; a hidden window keeps none.
-    if (!shown_) return;
     if (canvas_) {
+        // The canvas's frame ends even while the window is hidden: the next
+        // one is composed on top of it.
+        canvas_->present(false);
+        canvas_->takeChangedArea(changed_);
+        if (!shown_) return;
         if (vsync) pacer_.waitForNextRefresh(refreshRate());
-        surface_.present(canvas_->pixelData(), scaleMode());
+        surface_.present(canvas_->pixelData(), changed_, scaleMode());
         return;
     }
+    // Frames before the window appears are empty; a hidden window keeps none.
+    if (!shown_) return;
     if (!renderer_) return;
     // Screens that wait redraw the same picture every frame: drawing it into
     // the back buffer is cheap, showing it (a scaled copy and a buffer swap)

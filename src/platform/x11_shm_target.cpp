@@ -52,8 +52,7 @@ bool X11ShmTarget::attach(SDL_Window* window) {
     Display* display = info.info.x11.display;
     XWindowAttributes attributes;
     if (!display || !XShmQueryExtension(display) ||
-        !XGetWindowAttributes(display, info.info.x11.window, &attributes) ||
-        !holdsXrgb(attributes))
+        !XGetWindowAttributes(display, info.info.x11.window, &attributes) || !holdsXrgb(attributes))
         return false;
     shared_ = new Shared;
     shared_->display = display;
@@ -158,16 +157,18 @@ SDL_Surface* X11ShmTarget::surface(bool& remade) {
     return surface_;
 }
 
-bool X11ShmTarget::send(const SDL_Rect& rect) {
+bool X11ShmTarget::send(const std::vector<SDL_Rect>& rects) {
     if (!attached()) return false;
     SDL_Rect whole{0, 0, surface_->w, surface_->h};
-    SDL_Rect part;
-    if (!SDL_IntersectRect(&rect, &whole, &part)) return true;
     Shared& s = *shared_;
-    if (s.serverHasRead) {
-        XShmPutImage(s.display, s.window, s.gc, s.image, part.x, part.y, part.x, part.y,
-                     static_cast<unsigned>(part.w), static_cast<unsigned>(part.h), False);
-    } else {
+    for (const SDL_Rect& rect : rects) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&rect, &whole, &part)) continue;
+        if (s.serverHasRead) {
+            XShmPutImage(s.display, s.window, s.gc, s.image, part.x, part.y, part.x, part.y,
+                         static_cast<unsigned>(part.w), static_cast<unsigned>(part.h), False);
+            continue;
+        }
         // The first picture goes through the connection instead, in bands
         // the server's request buffer holds without growing: copying it is
         // cheaper than the first touch of every shared page.
@@ -177,8 +178,8 @@ bool X11ShmTarget::send(const SDL_Rect& rect) {
             XPutImage(s.display, s.window, s.gc, s.image, part.x, y, part.x, y,
                       static_cast<unsigned>(part.w), static_cast<unsigned>(rows));
         }
-        s.serverHasRead = true;
     }
+    s.serverHasRead = true;
     XSync(s.display, False);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -27,9 +28,9 @@ public:
     // The window's pixels at its size now: made anew, and `remade` set,
     // when the window was resized. Null if that fails.
     SDL_Surface* surface(bool& remade);
-    // Sends a rectangle of the surface to the window and waits until the
-    // server has read it, so the next frame may be written at once.
-    bool send(const SDL_Rect& rect);
+    // Sends rectangles of the surface to the window and waits until the
+    // server has read them, so the next frame may be written at once.
+    bool send(const std::vector<SDL_Rect>& rects);
     // The X side, kept out of this header: Xlib's names clash with the game's.
     struct Shared;
 
