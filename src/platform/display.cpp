@@ -125,6 +125,13 @@ void flip(int sync) {
     ++flips;
     const bool emptyFlip = !drawnSinceOpen && emptyFlipsLeft > 0;
     if (emptyFlip) --emptyFlipsLeft;
+    if (backend) backend->finishFrame();
+    // The wait comes between composing and showing, so frames reach the
+    // screen at even intervals however long each took to compose.
+    if (sync == -1 && !clockIsStepped() && !emptyFlip) {
+        ++pacedFlips;
+        paceToSixtyHertz();
+    }
     if (backend) {
         WindowSystemCall call;
         if (!emptyFlip) backend->showWindow();
@@ -133,10 +140,6 @@ void flip(int sync) {
     }
     // The first picture is out: work that could wait may start now.
     if (!emptyFlip) releaseLaterJobs();
-    if (sync == -1 && !clockIsStepped() && !emptyFlip) {
-        ++pacedFlips;
-        paceToSixtyHertz();
-    }
     advanceClockOneStep();
     pumpEvents();
 }

@@ -81,6 +81,7 @@ public:
     }
     const std::uint32_t* pixelData() const override { return inner_->pixelData(); }
     // The frame ends here: what changed is composed.
+    void finishFrame() override { endFrame(); }
     void present(bool) override { endFrame(); }
     void setPointerVisible(bool visible) override { inner_->setPointerVisible(visible); }
     void warpPointer(int x, int y) override { inner_->warpPointer(x, y); }

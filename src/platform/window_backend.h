@@ -41,6 +41,7 @@ public:
     void drawSprite(const SpriteQuad& quad, const Tint& tint) override;
     void fillRect(float x, float y, float w, float h, const Tint& tint) override;
     void readBackBuffer(std::vector<std::uint32_t>& out) override;
+    void finishFrame() override;
     void present(bool vsync) override;
     void showWindow() override;
     void setPointerVisible(bool visible) override;

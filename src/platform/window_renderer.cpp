@@ -128,11 +128,15 @@ void WindowBackend::applyVsync(bool vsync) {
 
 // The back buffer stays the render target between frames; only the copy to
 // the window switches to the window's own surface.
+void WindowBackend::finishFrame() {
+    if (canvas_) canvas_->finishFrame();
+}
+
 void WindowBackend::present(bool vsync) {
     if (canvas_) {
         // The canvas's frame ends even while the window is hidden: the next
         // one is composed on top of it.
-        canvas_->present(false);
+        canvas_->finishFrame();
         canvas_->takeChangedArea(changed_);
         if (!shown_) return;
         if (vsync) pacer_.waitForNextRefresh(refreshRate());
