@@ -36,9 +36,10 @@ measure() {  # LABEL SCREEN DATA ARGS...
         rm -f "$WORK/display" "$WORK/frames.txt"
         Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp 5> "$WORK/display" 2> /dev/null &
         local xp=$!
-        sleep 1
+        # A loaded machine may take a few seconds to start it.
+        for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
         [ -s "$WORK/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
-        local display=":$(cat "$WORK/display")" wp=""
+        local display=":$(head -1 "$WORK/display")" wp=""
         if [ -n "$WM" ]; then
             DISPLAY=$display "$WM" > /dev/null 2>&1 &
             wp=$!
