@@ -61,7 +61,6 @@ void WindowSurfacePresenter::attach(SDL_Window* window, int width, int height) {
 
 void WindowSurfacePresenter::prepare() {
     awaitClearing();
-    if (window_ && !x11_.attached()) x11_.attach(window_);
     bool fresh = false;
     SDL_Surface* surface = window_ ? windowSurface(fresh) : nullptr;
     if (!surface || SDL_MUSTLOCK(surface)) return;
@@ -80,8 +79,8 @@ void WindowSurfacePresenter::awaitClearing() {
 
 void WindowSurfacePresenter::detach() {
     awaitClearing();
-    x11_.detach();
     prepared_ = nullptr;
+    lastSurface_ = nullptr;
     window_ = nullptr;
     wholeNeeded_ = true;
 }
@@ -110,19 +109,14 @@ void WindowSurfacePresenter::present(const std::uint32_t* pixels,
 }
 
 SDL_Surface* WindowSurfacePresenter::windowSurface(bool& fresh) {
-    fresh = false;
-    if (x11_.attached()) {
-        SDL_Surface* ours = x11_.surface(fresh);
-        if (ours) return ours;
-        // Could not be made again at the new size: SDL's from now on.
-        fresh = true;
-    }
-    return SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    fresh = surface != lastSurface_;
+    lastSurface_ = surface;
+    return surface;
 }
 
 bool WindowSurfacePresenter::sendToWindow(const std::vector<SDL_Rect>& rects) {
     if (rects.empty()) return true;
-    if (x11_.attached()) return x11_.send(rects);
     return SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
 }
 

@@ -13,7 +13,6 @@
 #include "platform/background_jobs.h"
 #include "platform/canvas.h"
 #include "platform/window_fit.h"
-#include "platform/x11_shm_target.h"
 
 namespace platform {
 
@@ -37,8 +36,8 @@ public:
     void invalidate() { wholeNeeded_ = true; }
 
 private:
-    // The window's pixels, ours on X11, else SDL's; `fresh` when they were
-    // made anew and hold nothing shown yet.
+    // The window's pixels; `fresh` when SDL made them anew (a resize) and
+    // they hold nothing shown yet.
     SDL_Surface* windowSurface(bool& fresh);
     bool sendToWindow(const std::vector<SDL_Rect>& rects);
     bool showScaled(const std::uint32_t* pixels, SDL_Surface* surface,
@@ -48,7 +47,8 @@ private:
     void awaitClearing();
 
     SDL_Window* window_ = nullptr;
-    X11ShmTarget x11_;
+    // The surface last shown in, to notice SDL making a new one.
+    SDL_Surface* lastSurface_ = nullptr;
     // The surface a worker is clearing (or has cleared), until first used.
     SDL_Surface* prepared_ = nullptr;
     std::shared_ptr<BackgroundJob> clearing_;
