@@ -1,8 +1,10 @@
 #include "app/layer_hooks.h"
 
+#include "platform/frame_stats.h"
 #include "play/level_entities.h"
 #include "play/switch_actions.h"
 #include "screens/message_box.h"
+#include "screens/shown_screen.h"
 
 namespace {
 
@@ -18,4 +20,5 @@ void connectLayers() {
         [](int x, int y, const std::vector<std::string>& lines) {
             showMessageBox(x, y, lines, switchMessageMs, 0);
         });
+    platform::setFrameStatsScreenNamer(shownScreen);
 }

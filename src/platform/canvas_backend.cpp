@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/canvas_rows_avx2.h"
-#include "platform/render_backend.h"
 
 namespace platform {
 
@@ -129,6 +129,11 @@ inline std::uint32_t tintColour(std::uint32_t c, const SpriteJob& job) {
     std::uint32_t g = (((c >> 8) & 0xFFu) * job.tintG) >> 8;
     std::uint32_t b = ((c & 0xFFu) * job.tintB) >> 8;
     return (c & kOpaque) | (r << 16) | (g << 8) | b;
+}
+
+std::uint32_t rectAlpha(const Tint& tint) {
+    float alpha = std::clamp(tint.alpha, 0.0f, 1.0f);
+    return static_cast<std::uint32_t>(std::lround(alpha * 255.0f));
 }
 
 inline int clampIndex(int i, int limit) { return i < 0 ? 0 : (i >= limit ? limit - 1 : i); }
@@ -347,7 +352,7 @@ inline int toFixed(double v) {
     return static_cast<int>(scaled + std::copysign(0.5, scaled));
 }
 
-class CanvasBackend final : public RenderBackend {
+class CanvasBackend final : public Canvas {
 public:
     explicit CanvasBackend(bool drawingEnabled) : drawing_(drawingEnabled) {}
 
@@ -357,6 +362,7 @@ public:
         height_ = height;
         pixels_.assign(static_cast<std::size_t>(width) * height, kOpaque);
         rows_.resize(static_cast<std::size_t>(height));
+        clip_ = {0, 0, width, height};
         return true;
     }
     void close() override {
@@ -374,7 +380,10 @@ public:
     void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
         if (!drawing_) return;
         std::uint32_t colour = kOpaque | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
-        std::fill(pixels_.begin(), pixels_.end(), colour);
+        for (int y = clip_.y0; y < clip_.y1; ++y) {
+            std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+            std::fill(row + clip_.x0, row + clip_.x1, colour);
+        }
     }
 
     void drawSprite(const SpriteQuad& quad, const Tint& tint) override;
@@ -388,12 +397,23 @@ public:
         return pixels_.empty() ? nullptr : pixels_.data();
     }
     void present(bool) override {}
+    void setClip(const ScreenRect& clip) override {
+        clip_ = {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, width_),
+                 std::min(clip.y1, height_)};
+    }
+    bool spriteArea(const SpriteQuad& quad, const Tint& tint, ScreenRect& area,
+                    const std::function<void(int, int, int)>& opaqueRun) const override;
+    bool rectArea(float x, float y, float w, float h, const Tint& tint, ScreenRect& area,
+                  bool& opaque) const override;
     void setPointerVisible(bool) override {}
     void warpPointer(int, int) override {}
     void pumpEvents() override {}
 
 private:
     bool prepare(const SpriteQuad& quad, const Tint& tint, SpriteJob& job) const;
+    // What drawSprite draws: false for nothing, else the job and its kind.
+    bool plan(const SpriteQuad& quad, const Tint& tint, SpriteJob& job, bool& plainCopy,
+              bool& filtered) const;
     template <BlendMode kBlend, bool kTinted, class Sampler>
     void rasterise(const SpriteJob& job);
     template <BlendMode kBlend>
@@ -407,6 +427,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    // The pixels drawing may change; all of them unless a clip is set.
+    ScreenRect clip_;
     // One sprite's rows for the eight-pixel loops, at most one per screen
     // row, kept from sprite to sprite so drawing allocates nothing.
     std::vector<canvas_avx2::Row> rows_;
@@ -582,11 +604,20 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
         canvas_avx2::runFunction(kBlend, kTinted, samplingOf<Sampler>());
     canvas_avx2::RowSource source = rowSource(job);
     int rowCount = 0;
-    for (int y = job.box.y0; y < job.box.y1; ++y) {
+    const int yEnd = std::min(job.box.y1, clip_.y1);
+    for (int y = std::max(job.box.y0, clip_.y0); y < yEnd; ++y) {
         int xBegin, xEnd;
         if (!rowSpan(job, y, xBegin, xEnd)) continue;
+        if (xBegin >= clip_.x1 || xEnd <= clip_.x0) continue;
         int s = toFixed(m.s0 + m.sPerY * y + m.sPerX * xBegin);
         int t = toFixed(m.t0 + m.tPerY * y + m.tPerX * xBegin);
+        // Columns left of the clip are stepped over as the whole row would
+        // step, so every pixel samples the texel it samples without a clip.
+        int skipped = std::max(0, clip_.x0 - xBegin);
+        xBegin += skipped;
+        s += skipped * stepS;
+        t += skipped * stepT;
+        xEnd = std::min(xEnd, clip_.x1);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
         if (wide) {
             rows_[rowCount++] = {out, nullptr, xEnd - xBegin, s, t};
@@ -605,6 +636,17 @@ void CanvasBackend::rasterise(const SpriteJob& job) {
     if (wide) wide(rows_.data(), rowCount, stepS, stepT, source);
 }
 
+// The columns of row y a plain copy draws, whose texels are
+// (firstS + x, firstT + y).
+bool copySpan(const SpriteJob& job, int y, int firstS, int firstT, int& xBegin, int& xEnd) {
+    if (!rowSpan(job, y, xBegin, xEnd)) return false;
+    // Never outside the cell, even where rounding meets its edge.
+    if (firstT + y < 0 || firstT + y >= job.cellH) return false;
+    xBegin = std::max(xBegin, -firstS);
+    xEnd = std::min(xEnd, job.cellW - firstS);
+    return true;
+}
+
 template <BlendMode kBlend, bool kTinted>
 void CanvasBackend::copyRows(const SpriteJob& job) {
     // The texel under pixel (x, y) is (firstS + x, firstT + y), as the
@@ -615,13 +657,12 @@ void CanvasBackend::copyRows(const SpriteJob& job) {
     canvas_avx2::CopyFunction wide = canvas_avx2::copyFunction(kBlend, kTinted);
     canvas_avx2::RowSource source = rowSource(job);
     int rowCount = 0;
-    for (int y = job.box.y0; y < job.box.y1; ++y) {
+    const int yEnd = std::min(job.box.y1, clip_.y1);
+    for (int y = std::max(job.box.y0, clip_.y0); y < yEnd; ++y) {
         int xBegin, xEnd;
-        if (!rowSpan(job, y, xBegin, xEnd)) continue;
-        // Never outside the cell, even where rounding meets its edge.
-        if (firstT + y < 0 || firstT + y >= job.cellH) continue;
-        xBegin = std::max(xBegin, -firstS);
-        xEnd = std::min(xEnd, job.cellW - firstS);
+        if (!copySpan(job, y, firstS, firstT, xBegin, xEnd)) continue;
+        xBegin = std::max(xBegin, clip_.x0);
+        xEnd = std::min(xEnd, clip_.x1);
         const std::uint32_t* in =
             job.cell + static_cast<std::size_t>(firstT + y) * job.pitch + (firstS + xBegin);
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * width_ + xBegin;
@@ -667,15 +708,44 @@ void CanvasBackend::dispatchSampler(const SpriteJob& job, bool tinted, bool filt
     }
 }
 
-void CanvasBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
-    if (!drawing_ || pixels_.empty()) return;
-    SpriteJob job;
-    if (!prepare(quad, tint, job)) return;
+bool CanvasBackend::plan(const SpriteQuad& quad, const Tint& tint, SpriteJob& job, bool& plainCopy,
+                         bool& filtered) const {
+    if (!drawing_ || pixels_.empty()) return false;
+    if (!prepare(quad, tint, job)) return false;
     // Fully faded: blending and masking would leave every pixel as it is.
-    if (tint.blend != BlendMode::Solid && job.alphaScale == 0) return;
+    if (tint.blend != BlendMode::Solid && job.alphaScale == 0) return false;
+    filtered = quad.image->filtered() && !hitsTexelCentres(job.map);
+    plainCopy = isPlainCopy(job.map, filtered);
+    return true;
+}
+
+bool CanvasBackend::spriteArea(const SpriteQuad& quad, const Tint& tint, ScreenRect& area,
+                               const std::function<void(int, int, int)>& opaqueRun) const {
+    SpriteJob job;
+    bool plainCopy = false;
+    bool filtered = false;
+    if (!plan(quad, tint, job, plainCopy, filtered)) return false;
+    area = {job.box.x0, job.box.y0, job.box.x1, job.box.y1};
+    // Only a solid sprite paints every pixel it reaches, whatever its texels.
+    if (tint.blend != BlendMode::Solid) return true;
+    int firstS = toFixed(job.map.s0) >> kFixedShift;
+    int firstT = toFixed(job.map.t0) >> kFixedShift;
+    for (int y = job.box.y0; y < job.box.y1; ++y) {
+        int xBegin, xEnd;
+        bool drawn = plainCopy ? copySpan(job, y, firstS, firstT, xBegin, xEnd)
+                               : rowSpan(job, y, xBegin, xEnd);
+        if (drawn && xBegin < xEnd) opaqueRun(y, xBegin, xEnd);
+    }
+    return true;
+}
+
+void CanvasBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
+    SpriteJob job;
+    bool plainCopy = false;
+    bool filtered = false;
+    if (!plan(quad, tint, job, plainCopy, filtered)) return;
     bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    bool filtered = quad.image->filtered() && !hitsTexelCentres(job.map);
-    if (isPlainCopy(job.map, filtered)) {
+    if (plainCopy) {
         switch (tint.blend) {
             case BlendMode::Solid:
                 return dispatchCopy<BlendMode::Solid>(job, tinted);
@@ -699,27 +769,39 @@ void CanvasBackend::drawSprite(const SpriteQuad& quad, const Tint& tint) {
 }
 
 // Covers the pixels whose centres lie inside the rectangle, like a sprite.
-void CanvasBackend::fillRect(float x, float y, float w, float h, const Tint& tint) {
-    if (!drawing_ || pixels_.empty()) return;
+bool CanvasBackend::rectArea(float x, float y, float w, float h, const Tint& tint, ScreenRect& area,
+                             bool& opaque) const {
+    if (!drawing_ || pixels_.empty()) return false;
     if (w < 0) x += w, w = -w;
     if (h < 0) y += h, h = -h;
     // Clamped as doubles first: a far-off rectangle must not overflow an int.
     auto firstCentre = [](double edge, int limit) {
         return static_cast<int>(std::clamp(std::ceil(edge - 0.5), 0.0, double(limit)));
     };
-    if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(w) && std::isfinite(h))) return;
+    if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(w) && std::isfinite(h)))
+        return false;
     int x0 = firstCentre(x, width_), x1 = firstCentre(double(x) + w, width_);
     int y0 = firstCentre(y, height_), y1 = firstCentre(double(y) + h, height_);
-    if (x0 >= x1 || y0 >= y1) return;
-
-    std::uint32_t colour =
-        kOpaque | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
-    float alpha = std::clamp(tint.alpha, 0.0f, 1.0f);
-    std::uint32_t a = static_cast<std::uint32_t>(std::lround(alpha * 255.0f));
-    bool opaque =
+    if (x0 >= x1 || y0 >= y1) return false;
+    std::uint32_t a = rectAlpha(tint);
+    opaque =
         tint.blend == BlendMode::Solid || a == 255 || (tint.blend == BlendMode::Mask && a >= 128);
     if (tint.blend != BlendMode::Solid && !opaque && (tint.blend == BlendMode::Mask || a == 0))
-        return;
+        return false;
+    area = {x0, y0, x1, y1};
+    return true;
+}
+
+void CanvasBackend::fillRect(float x, float y, float w, float h, const Tint& tint) {
+    ScreenRect area;
+    bool opaque = false;
+    if (!rectArea(x, y, w, h, tint, area, opaque)) return;
+    std::uint32_t colour =
+        kOpaque | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
+    std::uint32_t a = rectAlpha(tint);
+    int x0 = std::max(area.x0, clip_.x0), x1 = std::min(area.x1, clip_.x1);
+    int y0 = std::max(area.y0, clip_.y0), y1 = std::min(area.y1, clip_.y1);
+    if (x0 >= x1) return;
     for (int row = y0; row < y1; ++row) {
         std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(row) * width_;
         if (opaque) {
@@ -732,7 +814,7 @@ void CanvasBackend::fillRect(float x, float y, float w, float h, const Tint& tin
 
 }  // namespace
 
-std::unique_ptr<RenderBackend> makeCanvasBackend(bool drawingEnabled) {
+std::unique_ptr<Canvas> makeImmediateCanvas(bool drawingEnabled) {
     return std::make_unique<CanvasBackend>(drawingEnabled);
 }
 

@@ -5,8 +5,10 @@
 #include <thread>
 
 #include "platform/background_jobs.h"
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/frame_counter.h"
+#include "platform/frame_stats.h"
 #include "platform/input.h"
 #include "platform/launch.h"
 #include "platform/pointer_visibility.h"
@@ -123,17 +125,21 @@ void flip(int sync) {
     ++flips;
     const bool emptyFlip = !drawnSinceOpen && emptyFlipsLeft > 0;
     if (emptyFlip) --emptyFlipsLeft;
-    if (backend) {
-        WindowSystemCall call;
-        if (!emptyFlip) backend->showWindow();
-        backend->present(sync == 1);
-    }
-    // The first picture is out: work that could wait may start now.
-    if (!emptyFlip) releaseLaterJobs();
+    if (backend) backend->finishFrame();
+    // The wait comes between composing and showing, so frames reach the
+    // screen at even intervals however long each took to compose.
     if (sync == -1 && !clockIsStepped() && !emptyFlip) {
         ++pacedFlips;
         paceToSixtyHertz();
     }
+    if (backend) {
+        WindowSystemCall call;
+        if (!emptyFlip) backend->showWindow();
+        backend->present(sync == 1);
+        if (!emptyFlip) noteFramePresented(backend->refreshRate());
+    }
+    // The first picture is out: work that could wait may start now.
+    if (!emptyFlip) releaseLaterJobs();
     advanceClockOneStep();
     pumpEvents();
 }

@@ -365,6 +365,8 @@ PixelLock lockImage(const ImageHandle& image, int frame) {
     if (!image || frame < 0 || frame >= image->frames) return lock;
     awaitPixels(*image);
     if (image->pixels.empty()) return lock;
+    if (image->backendData && image->backendPixelsChanging)
+        image->backendPixelsChanging(image->backendData);
     lock.pixels = image->pixels.data() +
                   static_cast<std::size_t>(image->frameY(frame)) * image->sheetWidth +
                   image->frameX(frame);

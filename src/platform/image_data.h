@@ -27,6 +27,9 @@ struct Image {
     // A backend's own copy (a texture); released with the image.
     void* backendData = nullptr;
     std::function<void(void*)> releaseBackendData;
+    // Told before the pixels change, while a backend may still need the
+    // old ones.
+    std::function<void(void*)> backendPixelsChanging;
     // Set while a worker still decodes the pixels; only the game's thread
     // touches it, through awaitPixels.
     mutable std::shared_ptr<BackgroundJob> pixelsPending;

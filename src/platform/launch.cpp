@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file.h"
+#include "platform/frame_stats.h"
 #include "platform/game_folders.h"
 #include "platform/random.h"
 #include "platform/script.h"
@@ -119,6 +120,8 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
             options.testScene = true;
         } else if (arg == "--data") {
             if (!value(options.dataDir)) return fail("--data needs a folder");
+        } else if (arg == "--frame-stats") {
+            if (!value(options.frameStatsPath)) return fail("--frame-stats needs a file");
         }
         // Anything else is ignored, as it always was.
     }
@@ -146,8 +149,12 @@ bool startPlatform(const LaunchOptions& options) {
         setScript(std::move(parsed.commands));
     }
 
-    // The script is read relative to where the game was started; game data
-    // through the data and user folders.
+    // The script and the frame figures are relative to where the game was
+    // started; game data goes through the data and user folders.
+    if (!options.frameStatsPath.empty()) {
+        std::error_code error;
+        startFrameStats(std::filesystem::absolute(options.frameStatsPath, error).string());
+    }
     chooseFolders(options);
     // Before any part of SDL starts, so that SDL leaves the signals to us.
     catchStopSignals();
@@ -158,6 +165,7 @@ bool startPlatform(const LaunchOptions& options) {
 
 // Workers may still be decoding sounds for the device about to close.
 void stopPlatform() {
+    writeFrameStats();
     finishBackgroundWork();
     stopAudio();
 }

@@ -19,6 +19,7 @@ struct LaunchOptions {
     int level = 0;           // 0: normal start
     std::string dataDir;     // empty: the current folder
     bool testScene = false;  // show the platform test scene instead of the game
+    std::string frameStatsPath;  // empty: frame times are not written
 };
 
 struct LaunchParse {

@@ -46,6 +46,9 @@ public:
     // The back buffer in memory (0xAARRGGBB, alpha may be anything), for
     // backends that draw on the CPU; null for the others.
     virtual const std::uint32_t* pixelData() const { return nullptr; }
+    // The frame is drawn: a backend that composes it later does so now, so
+    // that showing it (after any wait for its turn) takes little time.
+    virtual void finishFrame() {}
     // Shows the back buffer; vsync asks for the vertical blank.
     virtual void present(bool vsync) = 0;
     // The window opens hidden and appears with its first picture, rather
@@ -74,6 +77,5 @@ public:
     WindowSystemCall& operator=(const WindowSystemCall&) = delete;
 };
 std::unique_ptr<RenderBackend> makeWindowBackend();
-std::unique_ptr<RenderBackend> makeCanvasBackend(bool drawingEnabled);
 
 }  // namespace platform

@@ -56,12 +56,11 @@ void WindowSurfacePresenter::attach(SDL_Window* window, int width, int height) {
     window_ = window;
     width_ = width;
     height_ = height;
-    onScreen_.clear();
+    wholeNeeded_ = true;
 }
 
 void WindowSurfacePresenter::prepare() {
     awaitClearing();
-    if (window_ && !x11_.attached()) x11_.attach(window_);
     bool fresh = false;
     SDL_Surface* surface = window_ ? windowSurface(fresh) : nullptr;
     if (!surface || SDL_MUSTLOCK(surface)) return;
@@ -80,114 +79,74 @@ void WindowSurfacePresenter::awaitClearing() {
 
 void WindowSurfacePresenter::detach() {
     awaitClearing();
-    x11_.detach();
     prepared_ = nullptr;
+    lastSurface_ = nullptr;
     window_ = nullptr;
-    onScreen_.clear();
-    onScreen_.shrink_to_fit();
+    wholeNeeded_ = true;
 }
 
-RowSpan changedRows(const std::uint32_t* shown, const std::uint32_t* next, int width, int height) {
-    const std::size_t rowBytes = sizeof(std::uint32_t) * width;
-    auto rowDiffers = [&](int y) {
-        std::size_t at = static_cast<std::size_t>(y) * width;
-        return std::memcmp(shown + at, next + at, rowBytes) != 0;
-    };
-    RowSpan span{0, height};
-    while (span.first < height && !rowDiffers(span.first)) ++span.first;
-    if (span.first == height) return {height, height};
-    while (!rowDiffers(span.end - 1)) --span.end;
-    return span;
-}
-
-void WindowSurfacePresenter::present(const std::uint32_t* pixels, ScaleMode mode) {
+void WindowSurfacePresenter::present(const std::uint32_t* pixels,
+                                     const std::vector<ScreenRect>& changed, ScaleMode mode) {
     if (!window_ || !pixels) return;
     // Another mode places the picture elsewhere: the bars are drawn afresh.
     if (mode != mode_) invalidate();
     mode_ = mode;
-    std::size_t count = static_cast<std::size_t>(width_) * height_;
-    // Only the band of rows that changed is sent: a pulsing symbol or a
-    // walker costs its rows, not the whole window.
-    RowSpan rows{0, height_};
-    if (onScreen_.size() == count) {
-        rows = changedRows(onScreen_.data(), pixels, width_, height_);
-        if (rows.first == rows.end) return;
-    }
+    if (!wholeNeeded_ && changed.empty()) return;
     awaitClearing();
     // Asked for on every frame: a resize gives the window a new surface.
     bool remade = false;
     SDL_Surface* surface = windowSurface(remade);
     if (!surface) return;
-    if (remade) {
-        invalidate();
-        rows = RowSpan{0, height_};
-    }
-    bool freshSurface = onScreen_.empty();
+    if (remade) invalidate();
+    bool whole = wholeNeeded_;
     // A prepared surface is black already.
-    if (freshSurface && surface != prepared_) SDL_FillRect(surface, nullptr, 0);
+    if (whole && surface != prepared_) SDL_FillRect(surface, nullptr, 0);
     prepared_ = nullptr;
-    SDL_Rect sent{0, 0, surface->w, surface->h};
-    if (!showScaled(pixels, surface, rows, sent)) return;
-    if (freshSurface) sent = SDL_Rect{0, 0, surface->w, surface->h};
-    if (!sendToWindow(sent)) return;
-    if (onScreen_.size() != count) onScreen_.assign(count, 0);
-    std::size_t from = static_cast<std::size_t>(rows.first) * width_;
-    std::size_t to = static_cast<std::size_t>(rows.end) * width_;
-    std::copy(pixels + from, pixels + to, onScreen_.begin() + static_cast<std::ptrdiff_t>(from));
-}
-
-// Mapped first and drawn after, a window is empty for as long as the map
-// takes to come back; anyone reading the screen meanwhile (a recorder, a
-// compositor) gets an empty window and the picture waits behind them.
-bool WindowSurfacePresenter::showWithFirstFrame(const std::uint32_t* pixels, ScaleMode mode) {
-    // Under a window manager the map waits for it, and a picture sent
-    // before would be lost: the window is then drawn once it is shown.
-    if (!window_ || !pixels || !x11_.attached() || !x11_.mapsAtOnce()) return false;
-    invalidate();
-    x11_.mapOnNextSend();
-    present(pixels, mode);
-    if (x11_.windowViewable()) return true;
-    invalidate();
-    return false;
+    const std::vector<ScreenRect> everything{ScreenRect{0, 0, width_, height_}};
+    if (!showScaled(pixels, surface, whole ? everything : changed, sent_)) return;
+    if (whole) sent_.assign(1, SDL_Rect{0, 0, surface->w, surface->h});
+    if (sendToWindow(sent_)) wholeNeeded_ = false;
 }
 
 SDL_Surface* WindowSurfacePresenter::windowSurface(bool& fresh) {
-    fresh = false;
-    if (x11_.attached()) {
-        SDL_Surface* ours = x11_.surface(fresh);
-        if (ours) return ours;
-        // Could not be made again at the new size: SDL's from now on.
-        fresh = true;
-    }
-    return SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    fresh = surface != lastSurface_;
+    lastSurface_ = surface;
+    return surface;
 }
 
-bool WindowSurfacePresenter::sendToWindow(const SDL_Rect& rect) {
-    if (x11_.attached()) return x11_.send(rect);
-    return SDL_UpdateWindowSurfaceRects(window_, &rect, 1) == 0;
+bool WindowSurfacePresenter::sendToWindow(const std::vector<SDL_Rect>& rects) {
+    if (rects.empty()) return true;
+    return SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
 }
 
 // The same placement as the OpenGL path (fitLetterbox): whole factors are
-// copied here, rows `rows` only, and `sent` is set to the part of the
-// window they cover; anything else goes through SDL's scalers, whole.
+// copied here, the parts `parts` only, and `sent` is set to the parts of
+// the window they cover; anything else goes through SDL's scalers, whole.
 bool WindowSurfacePresenter::showScaled(const std::uint32_t* pixels, SDL_Surface* surface,
-                                        RowSpan rows, SDL_Rect& sent) {
+                                        const std::vector<ScreenRect>& parts,
+                                        std::vector<SDL_Rect>& sent) {
+    sent.clear();
     Letterbox box = fitLetterbox(surface->w, surface->h, width_, height_, mode_);
     int factor = static_cast<int>(box.scale);
     bool whole = static_cast<float>(factor) == box.scale && factor >= 1;
     if (whole && holdsXrgb(surface)) {
         int pitch = surface->pitch / 4;
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-        auto* base = static_cast<std::uint32_t*>(surface->pixels) +
-                     static_cast<std::size_t>(box.y + rows.first * factor) * pitch + box.x;
-        upscaleInteger(pixels + static_cast<std::size_t>(rows.first) * width_, width_,
-                       rows.end - rows.first, width_, base, pitch, factor);
+        for (const ScreenRect& part : parts) {
+            auto* out = static_cast<std::uint32_t*>(surface->pixels) +
+                        static_cast<std::size_t>(box.y + part.y0 * factor) * pitch + box.x +
+                        part.x0 * factor;
+            upscaleInteger(pixels + static_cast<std::size_t>(part.y0) * width_ + part.x0,
+                           part.x1 - part.x0, part.y1 - part.y0, width_, out, pitch, factor);
+            sent.push_back(SDL_Rect{box.x + part.x0 * factor, box.y + part.y0 * factor,
+                                    (part.x1 - part.x0) * factor, (part.y1 - part.y0) * factor});
+        }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        sent =
-            SDL_Rect{box.x, box.y + rows.first * factor, box.w, (rows.end - rows.first) * factor};
         return true;
     }
     SDL_Rect dst{box.x, box.y, box.w, box.h};
+    sent.assign(1, dst);
     if (mode_ == ScaleMode::Smooth && surface->format->format == SDL_PIXELFORMAT_RGB888)
         return showSmooth(pixels, surface, dst);
     // Unusual surface formats or a tiny window: let SDL convert and scale.

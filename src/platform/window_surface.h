@@ -2,8 +2,8 @@
 // Inside the platform layer only: shows a software-composed frame in a
 // window without any GPU renderer, through the window's own surface (shared
 // memory with the X server), scaled by a whole factor and centred between
-// black bars. A frame equal to the one on screen is not sent again, so
-// screens that wait cost next to nothing.
+// black bars. Only the parts of the frame the canvas changed are scaled and
+// sent, so screens that wait cost next to nothing.
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,20 +11,10 @@
 #include <vector>
 
 #include "platform/background_jobs.h"
+#include "platform/canvas.h"
 #include "platform/window_fit.h"
-#include "platform/x11_shm_target.h"
 
 namespace platform {
-
-// Rows first .. end - 1 of a frame.
-struct RowSpan {
-    int first = 0;
-    int end = 0;
-};
-
-// The rows in which two frames of width x height pixels differ, from the
-// first such row to the last; first == end == height when none does.
-RowSpan changedRows(const std::uint32_t* shown, const std::uint32_t* next, int width, int height);
 
 class WindowSurfacePresenter {
 public:
@@ -38,34 +28,36 @@ public:
     // fresh shared memory is much of what makes a first frame slow.
     void prepare();
     void detach();
-    // Shows width x height pixels (0xAARRGGBB) unless they are on screen.
-    void present(const std::uint32_t* pixels, ScaleMode mode = ScaleMode::Sharp);
-    // The window's contents were lost or resized: show the next frame.
-    void invalidate() { onScreen_.clear(); }
-    // Maps the hidden window together with its first picture where the
-    // window is ours to map (X11); true when the window now shows it.
-    bool showWithFirstFrame(const std::uint32_t* pixels, ScaleMode mode);
+    // Shows width x height pixels (0xAARRGGBB) of which only `changed`
+    // differ from those shown last; all of them after invalidate().
+    void present(const std::uint32_t* pixels, const std::vector<ScreenRect>& changed,
+                 ScaleMode mode = ScaleMode::Sharp);
+    // The window's contents were lost or resized: show the next frame whole.
+    void invalidate() { wholeNeeded_ = true; }
 
 private:
-    // The window's pixels, ours on X11, else SDL's; `fresh` when they were
-    // made anew and hold nothing shown yet.
+    // The window's pixels; `fresh` when SDL made them anew (a resize) and
+    // they hold nothing shown yet.
     SDL_Surface* windowSurface(bool& fresh);
-    bool sendToWindow(const SDL_Rect& rect);
-    bool showScaled(const std::uint32_t* pixels, SDL_Surface* surface, RowSpan rows,
-                    SDL_Rect& sent);
+    bool sendToWindow(const std::vector<SDL_Rect>& rects);
+    bool showScaled(const std::uint32_t* pixels, SDL_Surface* surface,
+                    const std::vector<ScreenRect>& parts, std::vector<SDL_Rect>& sent);
     bool showSmooth(const std::uint32_t* pixels, SDL_Surface* surface, const SDL_Rect& dst);
 
     void awaitClearing();
 
     SDL_Window* window_ = nullptr;
-    X11ShmTarget x11_;
+    // The surface last shown in, to notice SDL making a new one.
+    SDL_Surface* lastSurface_ = nullptr;
     // The surface a worker is clearing (or has cleared), until first used.
     SDL_Surface* prepared_ = nullptr;
     std::shared_ptr<BackgroundJob> clearing_;
     int width_ = 0;
     int height_ = 0;
     ScaleMode mode_ = ScaleMode::Sharp;
-    std::vector<std::uint32_t> onScreen_;
+    bool wholeNeeded_ = true;
+    // The window's rectangles of the frame being sent, kept between frames.
+    std::vector<SDL_Rect> sent_;
 };
 
 // Writes src (width x height, pitch in pixels) into dst at a whole factor:

@@ -13,6 +13,7 @@
 #include "platform/canvas_rows_avx2.h"
 #include "platform/draw.h"
 #include "platform/image.h"
+#include "platform/canvas.h"
 #include "platform/render_backend.h"
 
 namespace {

@@ -65,28 +65,5 @@ TEST(RenderPath, UpscaleMakesEveryPixelASquareBlock) {
     }
 }
 
-// Only the band of rows that changed is sent to the window: from the first
-// row that differs to the last, so no change in between is left out.
-TEST(RenderPath, ChangedRowsSpanEveryDifference) {
-    constexpr int kW = 5, kH = 6;
-    struct Case {
-        std::vector<int> changed;  // rows with one pixel changed
-        RowSpan want;
-    };
-    const Case cases[] = {
-        {{}, {kH, kH}}, {{0}, {0, 1}},    {{5}, {5, 6}},
-        {{2}, {2, 3}},  {{1, 4}, {1, 5}}, {{0, 5}, {0, 6}},
-    };
-    std::vector<std::uint32_t> shown(kW * kH, 0xFF000000u);
-    for (const Case& c : cases) {
-        std::vector<std::uint32_t> next = shown;
-        // The last pixel of a row, so a comparison cut short would miss it.
-        for (int row : c.changed) next[row * kW + kW - 1] = 0xFFFFFFFFu;
-        RowSpan span = changedRows(shown.data(), next.data(), kW, kH);
-        EXPECT_EQ(span.first, c.want.first) << c.changed.size();
-        EXPECT_EQ(span.end, c.want.end) << c.changed.size();
-    }
-}
-
 }  // namespace
 }  // namespace platform
