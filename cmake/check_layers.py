@@ -16,8 +16,19 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
-# The outside libraries only the platform layer talks to.
-PLATFORM_ONLY = re.compile(r"^(SDL2?/|SDL[_.]|png\.h|ft2build\.h|freetype/|vorbis/|GL/)")
+# Every outside library the platform layer wraps, by the headers that lead
+# into it. Only platform may include these.
+PLATFORM_ONLY = [
+    ("SDL", re.compile(r"^(SDL2?/|SDL[_.])")),
+    ("OpenGL", re.compile(r"^(GL|GLES\d*|EGL|KHR)/")),
+    ("X11", re.compile(r"^X11/")),
+    ("zlib", re.compile(r"^(zlib|zconf)\.h$")),
+    ("libpng", re.compile(r"^png(conf|libconf)?\.h$")),
+    ("FreeType", re.compile(r"^(ft2build\.h$|freetype2?/)")),
+    ("Ogg/Vorbis", re.compile(r"^(ogg|vorbis)/")),
+    ("audio", re.compile(r"^(alsa|pulse|AL)/")),
+    ("the operating system", re.compile(r"^(sys/|unistd\.h$|fcntl\.h$|pwd\.h$)")),
+]
 SOURCE_SUFFIXES = {".cpp", ".h"}
 
 
@@ -29,6 +40,13 @@ def layer_ranks(arguments):
     return ranks
 
 
+def platform_library(target):
+    for library, headers in PLATFORM_ONLY:
+        if headers.match(target):
+            return library
+    return None
+
+
 def problems_in(path, layer, ranks):
     rank = ranks[layer]
     for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
@@ -37,17 +55,26 @@ def problems_in(path, layer, ranks):
             continue
         quote, target = match.groups()
         where = f"{path}:{number}"
-        if quote == "<":
-            if layer != "platform" and PLATFORM_ONLY.match(target):
-                yield f"{where}: {layer} includes <{target}>; only platform may"
-            continue
-        folder = target.split("/", 1)[0] if "/" in target else layer
+        shown = f"<{target}>" if quote == "<" else f'"{target}"'
+        folder = target.split("/", 1)[0] if "/" in target else None
+        if folder not in ranks:
+            library = platform_library(target)
+            if library:
+                if layer != "platform":
+                    yield f"{where}: {layer} includes {shown} ({library}); only platform may"
+                continue
+            # Any other header in angle brackets is the compiler's or the
+            # system's; a folder of ours obeys the layers whatever the quotes,
+            # since <app/startup.h> finds our header as well as "app/startup.h".
+            if quote == "<":
+                continue
+        folder = folder or layer
         if folder == layer:
             continue
         if folder not in ranks:
-            yield f'{where}: "{target}" is in no layer'
+            yield f"{where}: {shown} is in no layer"
         elif ranks[folder] >= rank:
-            yield f'{where}: {layer} includes "{target}" from {folder}, which is not below it'
+            yield f"{where}: {layer} includes {shown} from {folder}, which is not below it"
 
 
 def main(argv):

@@ -23,6 +23,7 @@ import time
 GAME, RUN, SOLUTIONS, WORK, SECONDS, OUT_SCRIPT, OUT_PLAN = sys.argv[1:8]
 LEVELS = [int(x) for x in os.environ.get("SOAK_LEVELS", "1 2 3 4 5 6 7 8 9 10").split()]
 SEED = "1"
+LANGUAGE = "english"
 GAME_ARGS = ["--headless", "--step-ms", "16", "--seed", SEED]
 
 PAUSE_AT = 40       # frames after a level's start: Escape pauses it
@@ -66,18 +67,44 @@ def level_block(level):
     return block, train, start
 
 
-def new_profile_block(name, first):
+def menu_key(key):
+    return lambda row: row["key"].upper() == key.upper()
+
+
+def new_profile_steps(name, first):
     """From the language screen (first start) or the title (LOAD): a new
-    profile, then START."""
-    if first:
-        lines = [(6, "mouse 320 224"), (6, "click left 5"), (14, "mouse 300 146")]
-    else:
-        # The profile screen lists the one profile of the lap before.
-        lines = [(6, "mouse 320 240"), (6, "click left 5"), (14, "mouse 300 178")]
-    lines += [(14, "click left 5"), (22, "type " + name), (24, "key enter"),
-              (28, "mouse 300 146"), (28, "click left 5"), (38, "mouse 320 176"),
-              (38, "click left 5")]
-    return lines
+    profile, then START. Each step: the frame (from the lap's start) and
+    either the menu row clicked then or the script line played then."""
+    # The language screen's rows are named by their language.
+    language = lambda row: row["label"] == LANGUAGE
+    steps = [(6, language if first else menu_key("LOAD")),
+             (14, menu_key("CREATE")), (22, "type " + name), (24, "key enter"),
+             (28, menu_key("PLAY_" + name)), (38, menu_key("START"))]
+    return steps
+
+
+def new_profile_block(lines, lap_start, name, first, tag):
+    """The lines of new_profile_steps from lap_start. A row is clicked where
+    the menu showing at its frame has it, as the state tells: the number of
+    languages and of profiles moves the rows."""
+    block = []
+    for frame, step in new_profile_steps(name, first):
+        if isinstance(step, str):
+            block.append((frame, step))
+            continue
+        at = lap_start + frame
+        states, _ = run(lines + shifted(block, lap_start), at + 1, at, at + 1,
+                        "%s-menu-%d" % (tag, frame), 1)
+        menu = states[-1][1].get("menu", []) if states else []
+        rows = [row for row in menu if step(row)]
+        if not rows:
+            sys.exit("soak plan: no such row at frame %d (%s); the menu: %s" %
+                     (at, tag, [row["key"] for row in menu]))
+        row = rows[0]
+        x = (row["x"] + row["x2"]) // 2
+        y = row["y"] + row["h"] // 2
+        block += [(frame, "mouse %d %d" % (x, y)), (frame, "click left 5")]
+    return block
 
 
 def lap_end_block():
@@ -162,7 +189,7 @@ def find_start(lines, level, search_from, search_length, tag):
 def plan_lap(lines, lap_start, first, name, tag):
     """Adds one lap to lines from lap_start; returns the lines, the level
     starts (absolute) and the lap's end."""
-    lines = lines + shifted(new_profile_block(name, first), lap_start)
+    lines = lines + shifted(new_profile_block(lines, lap_start, name, first, tag), lap_start)
     start, speed = find_start(lines, LEVELS[0], lap_start + 30, 400, tag + "-start")
     starts = {}
     for i, level in enumerate(LEVELS):
@@ -191,7 +218,7 @@ def main():
     # The second lap differs from the first only in how it begins (from the
     # title, with a profile listed); once its first level starts it plays as
     # the first did. The soak checks every lap's levels as they come.
-    begin = shifted(new_profile_block("soak2", False), end1)
+    begin = shifted(new_profile_block(first, end1, "soak2", False, "lap2"), end1)
     start2, _ = find_start(first + begin, LEVELS[0], end1 + 30, 400, "lap2-start")
     body = [(f - starts1[LEVELS[0]], t) for f, t in first if f >= starts1[LEVELS[0]]]
     lap_lines = shifted(begin, -end1) + shifted(body, start2 - end1)

@@ -17,6 +17,7 @@
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
+#include "play/play_random.h"
 #include "play/play_update.h"
 #include "screens/broken_level.h"
 #include "screens/profiles.h"
@@ -33,6 +34,15 @@ constexpr int kEdgeMargin = 10;
 constexpr int kHudHeight = 96;     // the command bar hides the bottom of the field
 constexpr int kPauseGuardMs = 50;  // the click that closed the pause menu must not reopen it
 constexpr int kMaxEntitySpeed = 4;
+// Items drop from the level after this one on, each level waiting a second
+// longer between drops, and then two frames in ten.
+constexpr int kLastLevelWithoutDrops = 5;
+constexpr int kDropWaitMsPerLevel = 1000;
+constexpr int kDropChanceInTen = 2;
+// A bonus game after every fifth completed level.
+constexpr int kLevelsPerBonusGame = 5;
+// Each level reached refills the queue a little more slowly.
+constexpr int kRefillSlowerPerLevelMs = 50;
 
 void setWhite() { platform::setColor(255, 255, 255); }
 
@@ -157,8 +167,8 @@ void dragWithRightButton() {
 // comes within a few frames.
 void tryRandomItemDrop() {
     int now = platform::millisecs();
-    if (now > lastEventTime + currentLevel * 1000 && currentLevel > 5 &&
-        platform::randomInt(1, 10) > 8) {
+    if (now > lastEventTime + currentLevel * kDropWaitMsPerLevel &&
+        currentLevel > kLastLevelWithoutDrops && chanceInTen(kDropChanceInTen)) {
         randomItemDrop();
         lastEventTime = platform::millisecs();
     }
@@ -231,7 +241,7 @@ void advanceToNextLevel() {
     saveProfile(userName);
     resetLevelState();
     enterNextLevel();
-    refillInterval += 50;
+    refillInterval += kRefillSlowerPerLevelMs;
 }
 
 BonusGame takeBonusGameTurn() {

@@ -142,9 +142,7 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     buildMinimap();
     seedCommandQueue();
     platform::setScale(0.5f, 0.5f);
-    // Small maps fit the screen and need no minimap.
     lastEventTime = platform::millisecs();
-    if (mapWidth < 20 || mapHeight < 20) mapNeedsScroll = 0;
 }
 
 void startGameAtLevel(int level) {
@@ -155,7 +153,7 @@ void startGameAtLevel(int level) {
     currentLevel = level;
     // Count the level's place in its world as if the game had been played
     // from level 1, so that level 1 starts exactly as a new player's game.
-    levelInWorld = (level - 1) % 10;
+    levelInWorld = (level - 1) % kLevelsPerWorld;
     levelsSinceBonusGame = levelsSinceBonusGameAt(level);
     loadLevelForPlay();
 }

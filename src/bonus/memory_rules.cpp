@@ -4,15 +4,29 @@
 #include "bonus/memory_game.h"
 #include "play/play_random.h"
 
+namespace {
+
+// The grid grows with the level in three bands...
+constexpr int kMiddleBandFromLevel = 33;
+constexpr int kTopBandFromLevel = 66;
+constexpr int kLowBandGrid = 4;
+constexpr int kMiddleBandGrid = 6;
+constexpr int kTopBandGrid = 8;
+// ...but is then cut to whole rows of four, so the middle band plays as the
+// low one: only the top band brings a larger grid.
+constexpr int kGridStep = 4;
+
+}  // namespace
+
 int memoryGridSize(int level) {
-    int n = 8;
-    if (level < 33) {
-        n = 4;
-    } else if (level < 66) {
-        n = 6;
+    int n = kTopBandGrid;
+    if (level < kMiddleBandFromLevel) {
+        n = kLowBandGrid;
+    } else if (level < kTopBandFromLevel) {
+        n = kMiddleBandGrid;
     }
-    n = std::clamp(n, 4, 8);
-    return n / 4 * 4;
+    n = std::clamp(n, kLowBandGrid, kTopBandGrid);
+    return n / kGridStep * kGridStep;
 }
 
 std::vector<MemoryCard> dealMemoryCards(int gridSize) {

@@ -160,8 +160,8 @@ void setupStarBurst(tPartStyle& s) {
     s.SetAnimImage(kLooping, imgStar, 0, 15, kMsPerFrame);
     s.Duration(1000, 0);
     // Every particle replaces this direction with a random one.
-    const float dirX = platform::randomFloat(-1, 1);
-    const float dirY = platform::randomFloat(-1, 1);
+    const float dirX = platform::effectsRandomFloat(-1, 1);
+    const float dirY = platform::effectsRandomFloat(-1, 1);
     s.SetDirection(dirX, dirY, 2);
     s.RANDOM_DIRECTION = 1;
 }

@@ -119,19 +119,19 @@ tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y
     p->sy_i = s.sy_i;
     p->outscreen = s.OutScreen;
     // Spread over the emission area, then jittered, x before y.
-    p->x += static_cast<float>(platform::randomInt(truncated(s.ex1), truncated(s.ex2)));
+    p->x += static_cast<float>(platform::effectsRandomInt(truncated(s.ex1), truncated(s.ex2)));
     p->x += static_cast<float>(
-        platform::randomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
-    p->y += static_cast<float>(platform::randomInt(truncated(s.ey1), truncated(s.ey2)));
+        platform::effectsRandomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
+    p->y += static_cast<float>(platform::effectsRandomInt(truncated(s.ey1), truncated(s.ey2)));
     p->y += static_cast<float>(
-        platform::randomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
+        platform::effectsRandomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
     // The picture and its animation.
     p->imagePointer = s.imagePointer;
     p->image = s.imageStart;
     p->force_direction = s.FORCE_DIRECTION;
     p->imageStart = s.imageStart;
     p->ImageEnd = s.ImageEnd;
-    p->ImageSpeed = s.ImageSpeed + platform::randomInt(-10, 10);
+    p->ImageSpeed = s.ImageSpeed + platform::effectsRandomInt(-10, 10);
     p->imageLooped = s.imageLooped;
     p->imageTimer = now;
     if (s.imageStart == s.ImageEnd) p->image = s.image;
@@ -141,7 +141,7 @@ tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y
     p->emitter_delay = s.emitter_delay;
     p->emitter_timer = now;
     if (s.RandomColor == 1) {
-        for (int& c : p->scol) c = platform::randomInt(1, 255);
+        for (int& c : p->scol) c = platform::effectsRandomInt(1, 255);
     }
     p->ALPHA_MODE = s.ALPHA_MODE;
     p->RandomColor = s.RandomColor;
@@ -152,17 +152,17 @@ tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y
     p->gy = s.gy;
     p->gx_i = s.gx_i;
     p->gy_i = s.gy_i;
-    if (p->rot_fuz != 0.0f) p->rot_i += platform::randomFloat(-p->rot_fuz, p->rot_fuz);
+    if (p->rot_fuz != 0.0f) p->rot_i += platform::effectsRandomFloat(-p->rot_fuz, p->rot_fuz);
     // Life and motion; a forced direction wins over the style's.
     p->dur = s.dur;
     p->dx = s.dx;
     p->dy = s.dy;
     // A random vector inside a square, not a circle.
     if (s.RANDOM_DIRECTION == 1) {
-        p->dx = platform::randomFloat(-1.0f, 1.0f) +
-                platform::randomFloat(-s.speed_fuzzy, s.speed_fuzzy);
-        p->dy = platform::randomFloat(-1.0f, 1.0f) +
-                platform::randomFloat(-s.speed_fuzzy, s.speed_fuzzy);
+        p->dx = platform::effectsRandomFloat(-1.0f, 1.0f) +
+                platform::effectsRandomFloat(-s.speed_fuzzy, s.speed_fuzzy);
+        p->dy = platform::effectsRandomFloat(-1.0f, 1.0f) +
+                platform::effectsRandomFloat(-s.speed_fuzzy, s.speed_fuzzy);
     }
     if (fdx != 0.0f || fdy != 0.0f) p->force_direction = 1;
     if (p->force_direction == 1) {

@@ -32,21 +32,23 @@ struct Pcg32 {
     }
 };
 
-// The stream number is fixed; only the seed varies between runs.
-constexpr std::uint64_t kStream = 54;
+// The stream numbers are fixed; only the seed varies between runs.
+constexpr std::uint64_t kRulesStream = 54;
+constexpr std::uint64_t kEffectsStream = 55;
 
-Pcg32 makeGenerator(std::uint32_t seed) {
+Pcg32 makeGenerator(std::uint32_t seed, std::uint64_t stream) {
     Pcg32 generator;
-    generator.seed(seed, kStream);
+    generator.seed(seed, stream);
     return generator;
 }
 
 // An unseeded game still plays the same way every time.
-Pcg32 generator = makeGenerator(1);
+Pcg32 rules = makeGenerator(1, kRulesStream);
+Pcg32 effects = makeGenerator(1, kEffectsStream);
 
 // Uniform in [0, range) without modulo bias: draws below the threshold are
 // the uneven remainder and are drawn again.
-std::uint32_t uniformBelow(std::uint32_t range) {
+std::uint32_t uniformBelow(Pcg32& generator, std::uint32_t range) {
     std::uint32_t threshold = (0u - range) % range;
     for (;;) {
         std::uint32_t r = generator.next();
@@ -54,20 +56,17 @@ std::uint32_t uniformBelow(std::uint32_t range) {
     }
 }
 
-}  // namespace
-
-void seedRandom(std::uint32_t seed) { generator = makeGenerator(seed); }
-
-int randomInt(int a, int b) {
+int uniformInt(Pcg32& generator, int a, int b) {
     std::int64_t low = std::min(a, b);
     std::int64_t high = std::max(a, b);
     std::uint64_t span = static_cast<std::uint64_t>(high - low) + 1;
-    std::uint32_t offset =
-        span > UINT32_MAX ? generator.next() : uniformBelow(static_cast<std::uint32_t>(span));
+    std::uint32_t offset = span > UINT32_MAX
+                               ? generator.next()
+                               : uniformBelow(generator, static_cast<std::uint32_t>(span));
     return static_cast<int>(low + offset);
 }
 
-float randomFloat(float a, float b) {
+float uniformFloat(Pcg32& generator, float a, float b) {
     // 24 random bits: every value is exactly representable in a float.
     double unit = static_cast<double>(generator.next() >> 8) / 16777216.0;
     auto value = static_cast<float>(a + (static_cast<double>(b) - a) * unit);
@@ -75,5 +74,20 @@ float randomFloat(float a, float b) {
     if (value == b && a != b) value = std::nextafter(b, a);
     return value;
 }
+
+}  // namespace
+
+void seedRandom(std::uint32_t seed) {
+    rules = makeGenerator(seed, kRulesStream);
+    effects = makeGenerator(seed, kEffectsStream);
+}
+
+int randomInt(int a, int b) { return uniformInt(rules, a, b); }
+
+float randomFloat(float a, float b) { return uniformFloat(rules, a, b); }
+
+int effectsRandomInt(int a, int b) { return uniformInt(effects, a, b); }
+
+float effectsRandomFloat(float a, float b) { return uniformFloat(effects, a, b); }
 
 }  // namespace platform

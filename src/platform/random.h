@@ -1,10 +1,13 @@
 #pragma once
-// The game's random generator: one seedable stream, so that a run with a
-// given --seed draws the same numbers every time.
+// The game's random generator: two seedable streams, so that a run with a
+// given --seed draws the same numbers every time. The rules and the level
+// set-up draw from one; whatever is only drawn (particles, flickers) draws
+// from the other, so a change to how something looks never moves a rule.
 #include <cstdint>
 
 namespace platform {
 
+// Seeds both streams, each from the same seed.
 void seedRandom(std::uint32_t seed);
 
 // Uniform integer between a and b inclusive, whatever the order of the bounds.
@@ -12,5 +15,9 @@ int randomInt(int a, int b);
 
 // Uniform real in [a, b) (or (b, a] when b < a).
 float randomFloat(float a, float b);
+
+// The same draws from the effects' stream, for what is only drawn.
+int effectsRandomInt(int a, int b);
+float effectsRandomFloat(float a, float b);
 
 }  // namespace platform

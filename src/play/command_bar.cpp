@@ -18,6 +18,11 @@ namespace {
 constexpr int queueTakesBackBelow = 8;
 constexpr float hoveredScale = 0.7f;
 constexpr float restingScale = 0.5f;
+// A timed command lasts two seconds; in hard mode it starts at four and
+// shortens as the refill slows level by level, down to one.
+constexpr int timedCommandMs = 2000;
+constexpr int hardTimedCommandMs = 4000;
+constexpr int hardTimedCommandShortestMs = 1000;
 
 void drawPointerAt(int x, int y) {
     platform::setBlend(platform::BlendMode::Alpha);
@@ -134,8 +139,8 @@ bool cellBlocksArrow(int x, int y) {
 
 int placedCommandLifetime(bool timed) {
     if (!timed) return durationPermanent;
-    if (gameMode != gameModeHard) return 2000;
-    return std::max(4000 - refillInterval, 1000);
+    if (gameMode != gameModeHard) return timedCommandMs;
+    return std::max(hardTimedCommandMs - refillInterval, hardTimedCommandShortestMs);
 }
 
 void handleCommandBar() {

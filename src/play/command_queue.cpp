@@ -14,6 +14,10 @@ namespace {
 constexpr int queueFullForArrows = 8;  // more than this and only bridges still fit
 constexpr int queueLongEnough = 4;     // shorter queues are never timed nor balanced
 constexpr float dealtScale = 0.5f;
+// A command joining a long queue is timed two times in ten; in hard mode
+// any command is, five times in ten, and then slows the automatic shift.
+constexpr int timedChanceInTen = 2;
+constexpr int hardTimedChanceInTen = 5;
 
 // Doubling without bound would overflow after some twenty deals in one
 // level; past this the queue simply never shifts on its own again.
@@ -43,8 +47,8 @@ void addQueuedCommand(int code) {
     if (static_cast<int>(commandQueue.size()) > queueFullForArrows && code != commandBridge) return;
     auto command = std::make_shared<tavailCommand>();
     const int queued = static_cast<int>(commandQueue.size());
-    if (randomInt(1, 10) > 8 && queued > queueLongEnough) command->valore = commandTimed;
-    if (gameMode == gameModeHard && randomInt(1, 10) > 5) {
+    if (chanceInTen(timedChanceInTen) && queued > queueLongEnough) command->valore = commandTimed;
+    if (gameMode == gameModeHard && chanceInTen(hardTimedChanceInTen)) {
         command->valore = commandTimed;
         doubleShiftInterval();
     }

@@ -17,6 +17,7 @@
 #include "screens/shown_screen.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/screen_layout.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -31,9 +32,6 @@ constexpr int pulseDegreesPerFrame = 2;
 constexpr int pulseFramesPerStep = 4;
 constexpr int pointerFrame = 1;
 constexpr float percent = 100.0f;
-// The play screen's pause button, bottom right: pressing it again continues.
-constexpr int pauseButtonLeft = 595;
-constexpr int pauseButtonTop = 415;
 
 void freezeLastPicture() {
     platform::flushInput();
@@ -53,9 +51,10 @@ void drawFrozenScene(int phase) {
     platform::setAlpha(1.0f);
 }
 
+// The play screen's pause button, bottom right: pressing it again continues.
 bool pauseButtonHeld() {
     return platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > pauseButtonLeft &&
-           platform::pointerY() > pauseButtonTop;
+           platform::pointerY() > barButtonsTop;
 }
 
 // True when the choice ends the pause.

@@ -18,7 +18,6 @@ platform::SoundHandle worldMusic;
 namespace {
 
 constexpr int kWorldCount = 9;
-constexpr int kLevelsPerWorld = 10;
 
 void dropWorldBackground() {
     if (worldBackground) worldBackground->Clear();

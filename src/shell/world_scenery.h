@@ -8,6 +8,8 @@
 #include "platform/types.h"
 #include "shell/big_image.h"
 
+constexpr int kLevelsPerWorld = 10;
+
 extern int currentWorld;  // world whose scenery is loaded, 0..8
 extern int levelInWorld;  // position of the current level in its world, 1..10
 extern platform::PixmapHandle worldPixmap;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The layer check the build runs before compiling: the real tree passes, and
-# each include in a wrong direction, added to a copy of it, stops it.
+# each include in a wrong direction or of a library only platform may use,
+# in quotes or angle brackets, added to a copy of it, stops it.
 # usage: wrong_direction.sh CHECK_SCRIPT SRC_DIR WORK_DIR LAYERS...
 set -eu
 check=$1
@@ -53,6 +54,25 @@ fail|level/new_file.cpp|#include "tools/helper.h"
 pass|play/walker.cpp|#include "level/level_model.h"
 pass|app/startup.cpp|#include "bonus/bonus_games.h"
 pass|platform/clock.cpp|#include <SDL2/SDL.h>
+fail|level/level_files.cpp|#include <app/startup.h>
+fail|shell/game_state.h|#include <level/level_model.h>
+pass|play/walker.cpp|#include <level/level_model.h>
+pass|level/level_files.cpp|#include <vector>
+fail|play/walker.cpp|#include <X11/Xlib.h>
+fail|effects/particles.h|#include <X11/extensions/XShm.h>
+fail|shell/game_state.cpp|#include <SDL_mixer.h>
+fail|app/startup.cpp|#include "SDL.h"
+fail|screens/title_screen.cpp|#include <GL/gl.h>
+fail|level/level_files.cpp|#include <zlib.h>
+fail|shell/assets.cpp|#include <png.h>
+fail|shell/text_drawing.cpp|#include <ft2build.h>
+fail|effects/sound.cpp|#include <vorbis/vorbisfile.h>
+fail|effects/sound.cpp|#include <ogg/ogg.h>
+fail|effects/sound.cpp|#include <alsa/asoundlib.h>
+fail|app/main_loop.cpp|#include <sys/shm.h>
+fail|shell/game_log.cpp|#include <unistd.h>
+pass|platform/x11_shm_target.cpp|#include <X11/Xlib.h>
+pass|platform/file.cpp|#include <zlib.h>
 CASES
 
 [ "$failures" -eq 0 ]

@@ -4,6 +4,7 @@
 #include "effects/particles.h"
 #include "effects_test_support.h"
 #include "platform/image.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -257,6 +258,25 @@ TEST_F(ParticlesTest, RandomColourAndDirectionStayInTheirRanges) {
         EXPECT_TRUE(p->x >= 94 && p->x <= 106) << p->x;
         EXPECT_TRUE(p->y >= 109 && p->y <= 121) << p->y;
     }
+}
+
+// Particles are only drawn: however many there are, the rules' next random
+// numbers are those they would have been without them.
+TEST_F(ParticlesTest, ParticlesLeaveTheRulesRandomNumbersAlone) {
+    setupParticleStyles();
+    auto rulesDraws = [] {
+        std::vector<int> draws;
+        for (int i = 0; i < 20; ++i) draws.push_back(platform::randomInt(1, 1000));
+        return draws;
+    };
+    platform::seedRandom(11);
+    const std::vector<int> quiet = rulesDraws();
+    platform::seedRandom(11);
+    tparticle::CreateEmitter(psStarBurst, 320, 240, 30, 0, 0, 0);
+    tparticle::CreateEmitter(psSmokePuff, 100, 100, 10, 0, 0, 0);
+    for (int frame = 0; frame < 5; ++frame) pass();
+    ASSERT_GT(particleCount(), 0);
+    EXPECT_EQ(rulesDraws(), quiet);
 }
 
 TEST_F(ParticlesTest, FadeInRisesHoldsForItsDurationThenFadesOut) {

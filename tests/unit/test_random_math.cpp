@@ -66,6 +66,31 @@ TEST(Random, RealsStayInTheHalfOpenRange) {
     EXPECT_EQ(platform::randomFloat(4.0f, 4.0f), 4.0f);
 }
 
+// What is only drawn draws from a stream of its own, seeded with the rules'
+// one: effects may come and go without moving a rule's numbers, and still
+// repeat with the seed.
+TEST(Random, EffectsDrawFromTheirOwnSeededStream) {
+    const std::vector<int> rulesAlone = draw(7, 50);
+    platform::seedRandom(7);
+    std::vector<int> rulesBetweenEffects;
+    std::vector<int> effects;
+    for (int i = 0; i < 50; ++i) {
+        effects.push_back(platform::effectsRandomInt(0, 1000000));
+        platform::effectsRandomFloat(0.0f, 1.0f);
+        rulesBetweenEffects.push_back(platform::randomInt(0, 1000000));
+    }
+    EXPECT_EQ(rulesBetweenEffects, rulesAlone);
+    EXPECT_NE(effects, rulesAlone);
+
+    platform::seedRandom(7);
+    std::vector<int> effectsAgain;
+    for (int i = 0; i < 50; ++i) {
+        effectsAgain.push_back(platform::effectsRandomInt(0, 1000000));
+        platform::effectsRandomFloat(0.0f, 1.0f);
+    }
+    EXPECT_EQ(effectsAgain, effects);
+}
+
 TEST(MathDeg, TruncationDropsTheFraction) {
     struct Case {
         double value;
