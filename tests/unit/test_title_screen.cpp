@@ -257,7 +257,7 @@ TEST_F(TitleScreenTest, TheHighScoresWaitForEightSecondsWithoutMovementClickOrKe
 // all along; left alone for 9 s after that, the table comes.
 TEST_F(TitleScreenTest, APointerInUseKeepsTheMenu) {
     const std::vector<int> pauses = {38, 81, 50, 44, 77, 62, 40, 70, 55, 80, 39,
-                                     66, 48, 73, 58, 41, 79, 52, 60, 45, 75};
+                                     66, 48, 73, 58, 41, 79, 52, 60, 45, 75, 57};
     std::vector<std::string> lines;
     int frame = 2;
     for (std::size_t i = 0; i < pauses.size(); ++i) {
