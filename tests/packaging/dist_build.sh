@@ -48,16 +48,18 @@ run="$tree/run"
 mkdir -p "$run/maps"
 cmake -S content/texts -B build-texts -DZORVINKS_RUN_DIR="$run" > texts-configure.log 2>&1 ||
     fail "configure the texts: $(tail -5 texts-configure.log)"
-cmake --build build-texts > texts-build.log 2>&1 || fail "texts: $(tail -20 texts-build.log)"
-(cd build-texts && ctest -R '^texts_check$' --output-on-failure > ctest.log 2>&1) ||
-    fail "texts check: $(tail -20 build-texts/ctest.log)"
+cmake --build build-texts --target texts > texts-build.log 2>&1 || fail "texts: $(tail -20 texts-build.log)"
+languages=$(ls content/texts/*.lang.src | sed 's|.*/||; s|\.lang\.src$||' | sort | tr '\n' ' ')
+# shellcheck disable=SC2086
+python3 content/texts/make_texts.py check content/texts $languages --game-dir "$run/game" \
+    --font /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf > texts-check.log 2>&1 ||
+    fail "texts check: $(tail -20 texts-check.log)"
 
 # The game from the tarball, started like a new player's first start, in a
 # run folder of its own: it lists the languages it was built with.
-printf '30 state %s/first.json\n31 quit\n' "$WORK" > "$WORK/first.script"
+printf '60 state %s/first.json\n61 quit\n' "$WORK" > "$WORK/first.script"
 (cd "$run" && SDL_AUDIODRIVER=dummy "$tree/build/zorvinks" --no-draw --step-ms 16 --seed 1 \
     --script "$WORK/first.script" > "$WORK/run.log" 2>&1) || fail "run: $(tail -5 "$WORK/run.log")"
-languages=$(ls content/texts/*.lang.src | sed 's|.*/||; s|\.lang\.src$||' | sort | tr '\n' ' ')
 # shellcheck disable=SC2086
 python3 - "$WORK/first.json" $languages <<'EOF' || fail "the language screen of the built game"
 import json, sys
