@@ -29,6 +29,7 @@
 #include "screens/game_complete.h"
 #include "screens/language.h"
 #include "screens/language_screen.h"
+#include "screens/message_box.h"
 #include "screens/profile_store.h"
 #include "screens/profiles.h"
 #include "screens/score_report.h"
@@ -71,8 +72,8 @@ void loadLastProfile() {
 }
 
 // During play the first close request opens the pause menu; on any other
-// screen (the pause menu included) it ends the game.
-bool closeOnlyPauses() { return shownScreen() == "play"; }
+// screen (the pause menu and the hint scroll included) it ends the game.
+bool closeOnlyPauses() { return shownScreen() == "play" && !hintScrollShowing(); }
 
 }  // namespace
 

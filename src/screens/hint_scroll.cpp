@@ -8,7 +8,6 @@
 #include "screens/language.h"
 #include "screens/message_box.h"
 #include "screens/pause_timing.h"
-#include "screens/shown_screen.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
 
@@ -23,6 +22,7 @@ constexpr int scrollWidth = 400;
 constexpr int scrollHeight = 165;
 constexpr int linePitch = 20;
 constexpr int promptTop = 128;
+bool hintShowing = false;
 
 bool anyMouseHit() {
     // Every button is asked, so a click of one does not linger for the next screen.
@@ -49,7 +49,8 @@ std::vector<std::string> splitHintLines(const std::string& text) {
 }
 
 void showHintScroll(const std::string& text, int x, int y) {
-    const ShownScreen shown("hint");
+    // The state dump still says "play", but a close request here ends the game.
+    hintShowing = true;
     drawGoals();
     drawMapLayer(1);
     drawHud();
@@ -76,4 +77,7 @@ void showHintScroll(const std::string& text, int x, int y) {
     // the command bar it would otherwise pick a command as well.
     platform::flushInput();
     compensatePause(platform::millisecs() - t0);
+    hintShowing = false;
 }
+
+bool hintScrollShowing() { return hintShowing; }

@@ -28,6 +28,8 @@ int messageBoxOkTop(int y, int lineCount);
 // pointing at (x, y); waits for any click, then moves the play timers on by
 // the time spent reading.
 void showHintScroll(const std::string& text, int x, int y);
+// Whether the hint scroll waits for its click now.
+bool hintScrollShowing();
 // Where the hint scroll goes for a pointed place: out of its way.
 int hintScrollTop(int pointedY);
 // The pieces of a help line, one per screen line.

@@ -95,7 +95,7 @@ for language in LANGUAGES:
         "options": ("title", [L[59] + ": " + L[51], L[60] + ": " + L[71], L[73], L[25], L[26],
                               L[74], L[19]]),
         "profile": ("profile", ["ANN", L[31], L[16]]),
-        "hint": ("hint", []),
+        "hint": ("play", []),
         "pause": ("pause", [L[14], L[25], L[26], L[16]]),
     }
     for screen, (name, labels) in expected.items():
