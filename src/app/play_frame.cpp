@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "app/demonstration.h"
+#include "app/show_me.h"
+
 #include "bonus/bonus_games.h"
 #include "effects/image_fx.h"
 #include "effects/particles.h"
@@ -51,6 +54,11 @@ void runPlayFrame() {
     drawLives();
     drawHud();
     if (mapNeedsScroll == 1) drawMinimap();
+    // A demonstration plays on its own: the player's input only leaves it.
+    if (demonstrationRunning()) {
+        runDemonstrationFrame();
+        return;
+    }
     handleSpeedBonusButton();
     scrollAtScreenEdges();
     clampScroll();
@@ -171,8 +179,9 @@ void handleLevelFailed() {
 }
 
 void replayFailedLevel() {
+    noteLevelFailed(currentLevel, userName);
     showLevelResult(resultLevelFailed, "");
-    showLevelReport();
+    const bool showMe = showFailedLevelReport(showMeOfferedNow(ShowMePlace::FailedLevelReport));
     goalStartCredit = 0;
     resetLevelState();
     loadLevel(currentLevel);  // the level was playable a moment ago
@@ -180,6 +189,7 @@ void replayFailedLevel() {
     buildMinimap();
     lives -= 1;
     collectGarbage();
+    if (showMe) startDemonstration();
 }
 
 void handleGameOver() {
@@ -202,6 +212,7 @@ void handleLevelComplete() {
 void advanceToNextLevel() {
     lastLevelTime = platform::millisecs() - levelStartTime;
     showLevelResult(resultLevelComplete, "");
+    noteLevelWon();
     goalStartCredit = 0;
     currentLevel += 1;
     advanceWorldScenery();

@@ -130,7 +130,10 @@ void flip(int sync) {
     }
     // The first picture is out: work that could wait may start now.
     if (!emptyFlip) releaseLaterJobs();
-    if (sync == -1 && !clockIsStepped() && !emptyFlip) {
+    // A clock held to steps is paced whatever the sync asked: its frames are
+    // its time, and they must not run ahead of real ones.
+    const bool paced = clockStepsPaced() || (sync == -1 && !clockIsStepped());
+    if (paced && !emptyFlip) {
         ++pacedFlips;
         paceToSixtyHertz();
     }

@@ -58,6 +58,13 @@ std::uint32_t uniformBelow(std::uint32_t range) {
 
 void seedRandom(std::uint32_t seed) { generator = makeGenerator(seed); }
 
+RandomState randomState() { return {generator.state, generator.increment}; }
+
+void restoreRandomState(const RandomState& saved) {
+    generator.state = saved.state;
+    generator.increment = saved.increment;
+}
+
 int randomInt(int a, int b) {
     std::int64_t low = std::min(a, b);
     std::int64_t high = std::max(a, b);

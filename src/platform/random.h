@@ -13,4 +13,14 @@ int randomInt(int a, int b);
 // Uniform real in [a, b) (or (b, a] when b < a).
 float randomFloat(float a, float b);
 
+// Where the stream stands: taken and given back around a run that draws at
+// its own seed (a demonstration), so the player's game goes on drawing the
+// numbers it would have drawn.
+struct RandomState {
+    std::uint64_t state = 0;
+    std::uint64_t increment = 0;
+};
+RandomState randomState();
+void restoreRandomState(const RandomState& saved);
+
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 // The pause screen over the frozen play field.
 
-void buildPauseMenu();
+// With the offer, a "Show me" row stands above the exit row.
+void buildPauseMenu(bool offerShowMe = false);
 // Leaves gameState 1 (continue) or 3 (back to the title) and sets pauseEndTime.
 void runPauseScreen();
+// True once after a pause that ended with "Show me" (gameState is then 1).
+bool takeShowMeChoice();

@@ -7,6 +7,9 @@
 
 // Scores the level just played and shows the report.
 void showLevelReport();
+// The same after a failed level; with the offer, the report has a "Show me"
+// button beside OK. True when the player chose it.
+bool showFailedLevelReport(bool offerShowMe);
 // The points of the level just played, added to score; may award a speed bonus.
 int awardLevelPoints();
 // 300 - whole seconds taken, or 1500 for a level that took longer than 300 s.
