@@ -35,7 +35,8 @@ constexpr int handGlideFrames = 31;
 struct Demonstration {
     bool running = false;
     std::vector<DemoPlacement> placements;
-    std::size_t next = 0;  // the first placement not made yet
+    bool starting = false;  // asked for; the level restarts at the next play frame
+    std::size_t next = 0;   // the first placement not made yet
     int frame = 0;         // play frames since it began
     PlayersGame saved;
     // The state dump names the screen "demo" while it plays.
@@ -111,6 +112,22 @@ bool playerAsksToLeave() {
     return left || right || escape;
 }
 
+// At the top of a play frame, whatever led here (the report, the pause
+// menu, the command line), so every demonstration of a level plays the same.
+void beginDemonstration() {
+    demo.starting = false;
+    demo.saved = savePlayersGame();
+    // The conditions of the proof: its rules, frame step and seed.
+    gameMode = demonstrationGameMode(gameMode);
+    fpsSetting = fpsSettingAtStart;
+    baseMoveDuration = standardMoveDuration;
+    platform::stepClockFromNow(demonstrationStepMs);
+    platform::seedRandom(demonstrationSeed);
+    restartLevel();
+    platform::flushInput();
+    logLine("Demonstration of level " + std::to_string(currentLevel));
+}
+
 void endDemonstration(const std::string& outcome) {
     demo.running = false;
     demo.shown.reset();
@@ -139,26 +156,21 @@ bool levelHasDemonstration(int level) {
 }
 
 void startDemonstration() {
-    const int mode = demonstrationGameMode(gameMode);
-    std::vector<DemoPlacement> placements = loadDemoSolution(currentLevel, mode);
+    std::vector<DemoPlacement> placements =
+        loadDemoSolution(currentLevel, demonstrationGameMode(gameMode));
     if (placements.empty()) return;
     demo = Demonstration{};
     demo.placements = std::move(placements);
-    demo.saved = savePlayersGame();
-    // The conditions of the proof: its rules, frame step and seed.
-    gameMode = mode;
-    fpsSetting = fpsSettingAtStart;
-    baseMoveDuration = standardMoveDuration;
-    platform::stepClockFromNow(demonstrationStepMs);
-    platform::seedRandom(demonstrationSeed);
-    restartLevel();
-    platform::flushInput();
     demo.running = true;
+    demo.starting = true;
     demo.shown = std::make_shared<ShownScreen>("demo");
-    logLine("Demonstration of level " + std::to_string(currentLevel));
 }
 
 bool demonstrationRunning() { return demo.running; }
+
+void beginRequestedDemonstration() {
+    if (demo.running && demo.starting) beginDemonstration();
+}
 
 void runDemonstrationFrame() {
     demo.frame += 1;
@@ -181,7 +193,13 @@ void runDemonstrationFrame() {
 }
 
 void leaveDemonstration() {
-    if (demo.running) endDemonstration("left");
+    if (!demo.running) return;
+    if (demo.starting) {
+        // Nothing of the player's game was touched yet.
+        demo = Demonstration{};
+        return;
+    }
+    endDemonstration("left");
 }
 
 DemoProgress demonstrationProgress() {

@@ -19,10 +19,13 @@ bool levelHasDemonstration(int level);
 // own, so it shows the normal one.
 int demonstrationGameMode(int mode);
 
-// Starts the current level's demonstration from the play state; without a
-// solution nothing happens.
+// Asks for the current level's demonstration; without a solution nothing
+// happens. It begins at the top of the next play frame, with the level
+// started afresh, whatever screen asked for it.
 void startDemonstration();
 bool demonstrationRunning();
+// The first thing of a play frame.
+void beginRequestedDemonstration();
 // The demonstration's part of a play frame, in place of the player's input
 // and the level's outcome.
 void runDemonstrationFrame();

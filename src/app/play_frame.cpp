@@ -41,6 +41,7 @@ void setWhite() { platform::setColor(255, 255, 255); }
 }  // namespace
 
 void runPlayFrame() {
+    beginRequestedDemonstration();
     drawWorldBackground();
     testLevelCompletion();
     drawMapLayer(0);
