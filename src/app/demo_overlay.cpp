@@ -17,8 +17,12 @@ constexpr int slotCentreAboveBottom = 44;
 // Translucent, so the field shows through: the player watches, not plays.
 constexpr float handAlpha = 0.6f;
 constexpr int handFrame = 0;
-constexpr int captionTop = 6;
+// Just above the command bar, clear of the lives and the goal gauges at the
+// top of the screen.
+constexpr int commandBarHeight = 70;
 constexpr int captionLineHeight = 22;
+constexpr int captionMargin = 6;
+constexpr int captionBandHeight = captionMargin * 2 + captionLineHeight * 2;
 constexpr float captionBandAlpha = 0.45f;
 
 // From the bar's slot that holds such a command, or its first slot.
@@ -52,14 +56,16 @@ void drawHandGlide(const HandGlide& glide) {
 }
 
 void drawDemonstrationCaption() {
+    const int bandTop = screenHeight - commandBarHeight - captionBandHeight;
+    const float textTop = static_cast<float>(bandTop + captionMargin);
     platform::setBlend(platform::BlendMode::Alpha);
     platform::setColor(0, 0, 0);
     platform::setAlpha(captionBandAlpha);
-    platform::drawRect(0, 0, static_cast<float>(screenWidth),
-                       static_cast<float>(captionTop * 2 + captionLineHeight * 2));
+    platform::drawRect(0, static_cast<float>(bandTop), static_cast<float>(screenWidth),
+                       static_cast<float>(captionBandHeight));
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);
     platform::setFont(fontSmall);
-    drawText(langText[textDemoCaption], 0, captionTop, 1, 1);
-    drawText(langText[textDemoHowToLeave], 0, captionTop + captionLineHeight, 1, 1);
+    drawText(langText[textDemoCaption], 0, textTop, 1, 1);
+    drawText(langText[textDemoHowToLeave], 0, textTop + captionLineHeight, 1, 1);
 }

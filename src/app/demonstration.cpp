@@ -181,8 +181,8 @@ void runDemonstrationFrame() {
     tryRandomItemDrop();
     restartWorldMusic();
     refillCommandQueue();
-    drawGlidingHands();
     drawDemonstrationCaption();
+    drawGlidingHands();
     if (levelComplete == 1) {
         endDemonstration("won");
     } else if (isLevelFailed()) {
