@@ -37,7 +37,7 @@ struct Demonstration {
     std::vector<DemoPlacement> placements;
     bool starting = false;  // asked for; the level restarts at the next play frame
     std::size_t next = 0;   // the first placement not made yet
-    int frame = 0;         // play frames since it began
+    int frame = 0;          // play frames since it began
     PlayersGame saved;
     // The state dump names the screen "demo" while it plays.
     std::shared_ptr<ShownScreen> shown;

@@ -4,7 +4,6 @@
 
 #include "app/demonstration.h"
 #include "app/show_me.h"
-
 #include "bonus/bonus_games.h"
 #include "effects/image_fx.h"
 #include "effects/particles.h"

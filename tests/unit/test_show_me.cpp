@@ -29,8 +29,9 @@ TEST(ShowMeOffer, FollowsTheFailuresInARow) {
         {3, ShowMePlace::FailedLevelReport, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.failures) +
-                     (c.place == ShowMePlace::PauseMenu ? " failures, pause" : " failures, report"));
+        SCOPED_TRACE(std::to_string(c.failures) + (c.place == ShowMePlace::PauseMenu
+                                                       ? " failures, pause"
+                                                       : " failures, report"));
         EXPECT_EQ(showMeOffered(c.failures, c.place), c.offered);
     }
 }
@@ -50,8 +51,10 @@ TEST(ShowMeOffer, CountsOnlyTheSameLevelAndPlayerInARow) {
 }
 
 platform::ScriptCommand place(int frame, int x, int y, int code, int ms) {
-    return {frame, "place",
-            {std::to_string(x), std::to_string(y), std::to_string(code), std::to_string(ms)}, 0};
+    return {frame,
+            "place",
+            {std::to_string(x), std::to_string(y), std::to_string(code), std::to_string(ms)},
+            0};
 }
 
 // The solutions put their arrows back every so often, where dropped items
@@ -60,11 +63,11 @@ TEST(DemoSolution, ShowsTheSolutionsOwnMovesOnly) {
     const std::vector<platform::ScriptCommand> commands = {
         {1, "mouse", {"320", "200"}, 0},
         place(10, 3, 1, 2, -1),
-        place(30, 3, 1, 2, -1),   // put back
-        place(40, 5, 1, 5, -1),   // a bridge
-        place(50, 3, 1, 3, -1),   // a new arrow on the same cell
-        place(60, 3, 1, 3, -1),   // put back
-        place(70, 6, 2, 1, 2000), // timed, again and again
+        place(30, 3, 1, 2, -1),    // put back
+        place(40, 5, 1, 5, -1),    // a bridge
+        place(50, 3, 1, 3, -1),    // a new arrow on the same cell
+        place(60, 3, 1, 3, -1),    // put back
+        place(70, 6, 2, 1, 2000),  // timed, again and again
         place(80, 6, 2, 1, 2000),
         {90, "click", {"left"}, 0},
         {95, "quit", {}, 0},
