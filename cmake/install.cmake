@@ -84,7 +84,7 @@ add_custom_target(install-files ALL DEPENDS "${ICON_SVG}" ${ICON_PNGS} ${SCREENS
 install(TARGETS zorvinks RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # Everything but the players' files and the logs of development runs.
 install(DIRECTORY "${ZORVINKS_RUN_DIR}/maps" "${ZORVINKS_RUN_DIR}/gfx" "${ZORVINKS_RUN_DIR}/music"
-                  "${ZORVINKS_RUN_DIR}/game"
+                  "${ZORVINKS_RUN_DIR}/game" "${ZORVINKS_RUN_DIR}/solutions"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/zorvinks"
   PATTERN "*_log.txt" EXCLUDE
   PATTERN "*.tmp*" EXCLUDE)

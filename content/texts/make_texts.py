@@ -224,6 +224,10 @@ LANG_USES = {
     44: [("{}", LARGE, BOX_ROOM, BOX)],
     45: [("{}", LARGE, BOX_ROOM, BOX)],
     46: [("{}", LARGE, BOX_ROOM, BOX)],
+    47: [("{}", SMALL, 118, MENU),
+         ("{}", SMALL, 118, "the Show me button of the failed-level report")],
+    48: [("{}", SMALL, 620, "the demonstration caption")],
+    49: [("{}", SMALL, 620, "the demonstration caption")],
     50: [("{}", SMALL, 118, MENU)],
     51: [("{}", SMALL, 118, MENU)],
     52: [("{}", SMALL, 118, MENU)],
@@ -270,7 +274,7 @@ LANG_USES = {
     68: [("{}", LARGE, RESULT_WORD_ROOM, RESULT_WORD)],
     69: [("{}", LARGE, RESULT_WORD_ROOM, RESULT_WORD)],
 }
-MENU_LINES = {0, 8, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 31, 50, 51, 52, 70, 71, 73, 74}
+MENU_LINES = {0, 8, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 31, 47, 50, 51, 52, 70, 71, 73, 74}
 
 
 def build_lang(path, ruler):

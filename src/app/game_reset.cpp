@@ -1,5 +1,7 @@
 #include "app/game_reset.h"
 
+#include "app/demonstration.h"
+#include "app/show_me.h"
 #include "effects/effects_state.h"
 #include "level/level_layer_reset.h"
 #include "platform/draw.h"
@@ -19,4 +21,6 @@ void resetGameState() {
     resetEffectsState();
     resetPlayLayer();
     resetScreensLayer();
+    resetShowMe();
+    resetDemonstration();
 }

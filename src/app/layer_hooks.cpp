@@ -1,5 +1,6 @@
 #include "app/layer_hooks.h"
 
+#include "app/demonstration.h"
 #include "platform/frame_stats.h"
 #include "play/level_entities.h"
 #include "play/switch_actions.h"
@@ -15,10 +16,14 @@ constexpr int switchMessageMs = 2500;
 
 void connectLayers() {
     installLevelCreators();
+    // A demonstration plays through without waiting for a click: the player
+    // who asked for it has read the level's hints and boxes already.
     setStandardSwitchModals(
-        [](const std::string& text, int x, int y) { showHintScroll(text, x, y); },
+        [](const std::string& text, int x, int y) {
+            if (!demonstrationRunning()) showHintScroll(text, x, y);
+        },
         [](int x, int y, const std::vector<std::string>& lines) {
-            showMessageBox(x, y, lines, switchMessageMs, 0);
+            if (!demonstrationRunning()) showMessageBox(x, y, lines, switchMessageMs, 0);
         });
     platform::setFrameStatsScreenNamer(shownScreen);
 }

@@ -1,5 +1,7 @@
 #include "app/main_loop.h"
 
+#include "app/demonstration.h"
+#include "app/show_me.h"
 #include "effects/sound_slots.h"
 #include "platform/audio.h"
 #include "platform/display.h"
@@ -51,11 +53,15 @@ void runTitleState() {
 }
 
 void runPauseState() {
-    buildPauseMenu();
+    // The window asked for the pause during a demonstration: the player's
+    // own game is the one paused.
+    leaveDemonstration();
+    buildPauseMenu(showMeOfferedNow(ShowMePlace::PauseMenu));
     runPauseScreen();
     saveProfile(userName);
     collectGarbage();
     platform::flushInput();
+    if (takeShowMeChoice()) startDemonstration();
 }
 
 void runEndOfGameState() {

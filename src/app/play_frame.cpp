@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/demonstration.h"
+#include "app/show_me.h"
 #include "bonus/bonus_games.h"
 #include "effects/image_fx.h"
 #include "effects/particles.h"
@@ -49,6 +51,7 @@ void setWhite() { platform::setColor(255, 255, 255); }
 }  // namespace
 
 void runPlayFrame() {
+    beginRequestedDemonstration();
     drawWorldBackground();
     testLevelCompletion();
     drawMapLayer(0);
@@ -62,6 +65,11 @@ void runPlayFrame() {
     drawLives();
     drawHud();
     if (mapNeedsScroll == 1) drawMinimap();
+    // A demonstration plays on its own: the player's input only leaves it.
+    if (demonstrationRunning()) {
+        runDemonstrationFrame();
+        return;
+    }
     handleSpeedBonusButton();
     scrollAtScreenEdges();
     clampScroll();
@@ -184,10 +192,12 @@ void handleLevelFailed() {
 }
 
 void replayFailedLevel() {
+    noteLevelFailed(currentLevel, userName);
     showLevelResult(resultLevelFailed, "");
     // The life is taken below, after the level is set up again; the report
     // already shows what the player has left.
-    showLevelReport(lives - 1);
+    const bool showMe =
+        showFailedLevelReport(lives - 1, showMeOfferedNow(ShowMePlace::FailedLevelReport));
     goalStartCredit = 0;
     resetLevelState();
     lives -= 1;
@@ -200,6 +210,7 @@ void replayFailedLevel() {
     setLevelTargets();
     buildMinimap();
     collectGarbage();
+    if (showMe) startDemonstration();
 }
 
 void handleGameOver() {
@@ -222,6 +233,7 @@ void handleLevelComplete() {
 void advanceToNextLevel() {
     lastLevelTime = platform::millisecs() - levelStartTime;
     showLevelResult(resultLevelComplete, "");
+    noteLevelWon();
     goalStartCredit = 0;
     currentLevel += 1;
     advanceWorldScenery();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/already_running.h"
+#include "app/demonstration.h"
 #include "app/layer_hooks.h"
 #include "app/main_loop.h"
 #include "app/state_dump.h"
@@ -172,6 +173,10 @@ void runGame(const platform::LaunchOptions& options) {
     // A normal start arrives at the title screen; "--level N" is the
     // developer's way straight into a level.
     runStartUp(options, options.level);
-    if (options.level > 0) startGameAtLevel(options.level);
+    if (options.level > 0) {
+        if (options.gameMode >= 0) gameMode = options.gameMode;
+        startGameAtLevel(options.level);
+        if (options.demo) startDemonstration();
+    }
     runMainLoop();
 }

@@ -1,5 +1,6 @@
 #include "app/state_dump.h"
 
+#include "app/demonstration.h"
 #include "bonus/bonus_state.h"
 #include "effects/particles.h"
 #include "level/level_codes.h"
@@ -90,6 +91,17 @@ void writeEntityCounts(JsonWriter& json) {
     json.endObject();
 }
 
+// The demonstration's progress, so a script can follow it.
+void writeDemonstration(JsonWriter& json) {
+    const DemoProgress progress = demonstrationProgress();
+    json.beginObject("demo");
+    json.field("running", demonstrationRunning() ? 1 : 0);
+    json.field("placementsDone", progress.done);
+    json.field("placementsTotal", progress.total);
+    json.field("lastOutcome", lastDemonstrationOutcome());
+    json.endObject();
+}
+
 }  // namespace
 
 std::string writeStateJson() {
@@ -129,6 +141,7 @@ std::string writeStateJson() {
     json.field("screenHeight", screenHeight);
     json.field("userName", userName);
     writeScreenState(json);
+    writeDemonstration(json);
     json.field("clock", platform::millisecs());
     writeBonusGameState(json);
     json.endObject();

@@ -15,10 +15,14 @@ const SteadyClock::time_point programStart = SteadyClock::now();
 
 int stepMs = 0;  // 0: the real clock
 std::int64_t steppedNow = gameClockStartMs;
+// Set while a real clock is held to steps; the real clock then resumes from
+// where the steps left it.
+bool pacedSteps = false;
+std::int64_t realOffset = 0;
 
 std::int64_t realMillisecs() {
     auto elapsed = SteadyClock::now() - programStart;
-    return gameClockStartMs +
+    return gameClockStartMs + realOffset +
            std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
 }
 
@@ -38,6 +42,22 @@ void useSteppedClock(int step) {
 }
 
 bool clockIsStepped() { return stepMs > 0; }
+
+void stepClockFromNow(int step) {
+    if (clockIsStepped() || step <= 0) return;
+    steppedNow = realMillisecs();
+    stepMs = step;
+    pacedSteps = true;
+}
+
+void resumeRealClock() {
+    if (!pacedSteps) return;
+    realOffset += steppedNow - realMillisecs();
+    stepMs = 0;
+    pacedSteps = false;
+}
+
+bool clockStepsPaced() { return pacedSteps; }
 
 int clockStepMs() { return stepMs; }
 

@@ -21,6 +21,17 @@ void useSteppedClock(int stepMs);
 bool clockIsStepped();
 int clockStepMs();
 
+// From the time shown now on, game time advances exactly stepMs per flip
+// and the display paces each flip to a real frame, so a run recorded with
+// that step replays frame for frame at natural speed. A clock that is
+// stepped already (a scripted run) keeps its own step.
+void stepClockFromNow(int stepMs);
+// Back to real time, continuing from the game time reached, so no timer
+// sees the clock jump back or leap ahead.
+void resumeRealClock();
+// True while stepClockFromNow holds a real clock to steps.
+bool clockStepsPaced();
+
 // Called by the display on every flip (and by idle waits): advances a
 // stepped clock by one step; a real clock ignores it.
 void advanceClockOneStep();

@@ -127,8 +127,11 @@ void flip(int sync) {
     if (emptyFlip) --emptyFlipsLeft;
     if (backend) backend->finishFrame();
     // The wait comes between composing and showing, so frames reach the
-    // screen at even intervals however long each took to compose.
-    if (sync == -1 && !clockIsStepped() && !emptyFlip) {
+    // screen at even intervals however long each took to compose. A clock
+    // held to steps is paced whatever the sync asked: its frames are its
+    // time, and they must not run ahead of real ones.
+    const bool paced = clockStepsPaced() || (sync == -1 && !clockIsStepped());
+    if (paced && !emptyFlip) {
         ++pacedFlips;
         paceToSixtyHertz();
     }

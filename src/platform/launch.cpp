@@ -116,6 +116,12 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(text) || !parseNumber(text, 1, 100000, number))
                 return fail("--level needs a level number from 1");
             options.level = static_cast<int>(number);
+        } else if (arg == "--mode") {
+            if (!value(text) || !parseNumber(text, 0, 2, number))
+                return fail("--mode needs a game mode from 0 to 2");
+            options.gameMode = static_cast<int>(number);
+        } else if (arg == "--demo") {
+            options.demo = true;
         } else if (arg == "--test-scene") {
             options.testScene = true;
         } else if (arg == "--data") {

@@ -17,6 +17,8 @@ struct LaunchOptions {
     int stepMs = 0;          // 0: real clock
     std::string scriptPath;
     int level = 0;           // 0: normal start
+    int gameMode = -1;       // with level: the rules to play by; -1 the usual
+    bool demo = false;       // with level: its demonstration first, as "Show me" plays it
     std::string dataDir;     // empty: the current folder
     bool testScene = false;  // show the platform test scene instead of the game
     std::string frameStatsPath;  // empty: frame times are not written

@@ -90,4 +90,15 @@ int effectsRandomInt(int a, int b) { return uniformInt(effects, a, b); }
 
 float effectsRandomFloat(float a, float b) { return uniformFloat(effects, a, b); }
 
+RandomState randomState() {
+    return {rules.state, rules.increment, effects.state, effects.increment};
+}
+
+void restoreRandomState(const RandomState& saved) {
+    rules.state = saved.rulesState;
+    rules.increment = saved.rulesIncrement;
+    effects.state = saved.effectsState;
+    effects.increment = saved.effectsIncrement;
+}
+
 }  // namespace platform

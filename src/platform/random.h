@@ -20,4 +20,16 @@ float randomFloat(float a, float b);
 int effectsRandomInt(int a, int b);
 float effectsRandomFloat(float a, float b);
 
+// Where both streams stand: taken and given back around a run that draws at
+// its own seed (a demonstration), so the player's game goes on drawing the
+// numbers it would have drawn.
+struct RandomState {
+    std::uint64_t rulesState = 0;
+    std::uint64_t rulesIncrement = 0;
+    std::uint64_t effectsState = 0;
+    std::uint64_t effectsIncrement = 0;
+};
+RandomState randomState();
+void restoreRandomState(const RandomState& saved);
+
 }  // namespace platform

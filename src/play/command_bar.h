@@ -26,9 +26,11 @@ bool cellBlocksArrow(int x, int y);
 // The slot of the queue whose 32-pixel span holds x strictly inside, or -1.
 int queueSlotAt(int x);
 
-// Makes the script verb "place X Y CODE MS" put an arrow (1..4) through
-// placeCommand, MS <= 0 for a permanent one, or a bridge (5) over a cell
-// without floor, as the player's hand would.
+// A solution's "place X Y CODE MS": an arrow (1..4) through placeCommand,
+// MS <= 0 for a permanent one, or a bridge (5) over a cell without floor, as
+// the player's hand would. Cells off the map and other codes do nothing.
+void placeScriptedCommand(int x, int y, int code, int ms);
+// Makes the script verb "place" do placeScriptedCommand.
 void registerPlaceVerb();
 
 // The queue's shift clock: the oldest command leaves the bar every

@@ -94,14 +94,14 @@ void stepPlacedCommand(const EntityPtr& command) {
 
 // A script's MS is a lifetime in ms; 0 or less asks for a permanent arrow,
 // as a placed command's duration knows no other meaning for it.
-void registerPlaceVerb() {
-    platform::setPlaceHandler([](int x, int y, int code, int ms) {
-        if (x < 0 || y < 0 || x >= mapWidth || y >= mapHeight) return;
-        if (code == commandBridge) {
-            if (levelMap.at(x, y, 0).icona == tileNoFloor) buildBridge(x, y);
-            return;
-        }
-        if (code < commandUp || code > commandLeft) return;
-        placeCommand(x, y, code, ms > 0 ? ms : durationPermanent);
-    });
+void placeScriptedCommand(int x, int y, int code, int ms) {
+    if (x < 0 || y < 0 || x >= mapWidth || y >= mapHeight) return;
+    if (code == commandBridge) {
+        if (levelMap.at(x, y, 0).icona == tileNoFloor) buildBridge(x, y);
+        return;
+    }
+    if (code < commandUp || code > commandLeft) return;
+    placeCommand(x, y, code, ms > 0 ? ms : durationPermanent);
 }
+
+void registerPlaceVerb() { platform::setPlaceHandler(placeScriptedCommand); }

@@ -4,6 +4,7 @@
 #include "screens/language.h"
 #include "screens/message_box.h"
 #include "screens/score_report.h"
+#include "screens/show_me_texts.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 
@@ -34,12 +35,30 @@ int awardLevelPoints() {
     return gain;
 }
 
+namespace {
+
+constexpr int reportTop = 120;
+
+std::vector<std::string> levelReportLines(int livesLeft) {
+    return {langText[13] + " " + padNumber(score, 6), langText[34] + " " + padNumber(livesLeft, 6),
+            langText[35] + " " + padNumber(walkersSpawned, 6),
+            langText[36] + " " + padNumber(walkersLost, 6),
+            langText[12] + " " + padNumber(currentLevel, 6)};
+}
+
+}  // namespace
+
 void showLevelReport(int livesLeft) {
     awardLevelPoints();
-    showMessageBox(
-        screenCenterX - 200, 120,
-        {langText[13] + " " + padNumber(score, 6), langText[34] + " " + padNumber(livesLeft, 6),
-         langText[35] + " " + padNumber(walkersSpawned, 6),
-         langText[36] + " " + padNumber(walkersLost, 6),
-         langText[12] + " " + padNumber(currentLevel, 6)});
+    showMessageBox(screenCenterX - 200, reportTop, levelReportLines(livesLeft));
+}
+
+bool showFailedLevelReport(int livesLeft, bool offerShowMe) {
+    if (!offerShowMe) {
+        showLevelReport(livesLeft);
+        return false;
+    }
+    awardLevelPoints();
+    return showMessageBoxWithChoice(screenCenterX - 200, reportTop, levelReportLines(livesLeft),
+                                    langText[textShowMe]);
 }

@@ -15,6 +15,18 @@ bool drawMessageBoxFrame(int x, int y, const std::vector<std::string>& lines);
 // pointer strictly inside the 64 x 32 button. Any pending press is used up.
 bool drawOkButton(int centreX, int top);
 
+// The box with a second, labelled button beside OK, for a choice between
+// carrying on (OK, false) and something else (the labelled one, true).
+bool showMessageBoxWithChoice(int x, int y, const std::vector<std::string>& lines,
+                              const std::string& choiceLabel);
+// Where the labelled button of such a box sits, for a box of n lines.
+struct ChoiceButtons {
+    int choiceLeft = 0;  // the 128 x 32 labelled button
+    int okLeft = 0;      // the 64 x 32 OK button
+    int top = 0;
+};
+ChoiceButtons messageBoxChoiceButtons(int y, int lineCount);
+
 // The parchment of a box of n lines: its top and height.
 struct ParchmentArea {
     int top = 0;

@@ -4,6 +4,7 @@
 #include "screens/language.h"
 #include "screens/menu.h"
 #include "screens/pause_screen.h"
+#include "screens/show_me_texts.h"
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_state.h"
@@ -25,7 +26,7 @@ int percentOf(float volume) { return platform::truncToInt(volume * 100.0f); }
 
 }  // namespace
 
-void buildPauseMenu() {
+void buildPauseMenu(bool offerShowMe) {
     pauseExitMenu =
         tmenu::Create(screenCenterX - halfButtonWidth, menuTop, imgMenu, plainHover, plainNormal);
     pauseMenu =
@@ -33,6 +34,7 @@ void buildPauseMenu() {
     pauseMenu->AddItemText(langText[14], "CONTINUE", nullptr);
     pauseMenu->AddItemValue(langText[25], "MUSIC", percentOf(musicVolume), 0, 100, volumeStep);
     pauseMenu->AddItemValue(langText[26], "SOUND FX", percentOf(sfxVolume), 0, 100, volumeStep);
+    if (offerShowMe) pauseMenu->AddItemText(langText[textShowMe], "SHOW ME", nullptr);
     pauseMenu->AddItemText(langText[16], "EXIT", pauseExitMenu);
     pauseExitMenu->Image(framedHover, plainNormal);
     pauseExitMenu->AddItemText(langText[17], "YES", nullptr);

@@ -33,6 +33,8 @@ constexpr int pulseFramesPerStep = 4;
 constexpr int pointerFrame = 1;
 constexpr float percent = 100.0f;
 
+bool showMeChosen = false;
+
 void freezeLastPicture() {
     platform::flushInput();
     platform::setClearColor(0, 0, 0);
@@ -71,6 +73,10 @@ bool actOnPauseChoice(const std::string& choice) {
     } else if (choice == "CONTINUE") {
         gameState = statePlay;
         return true;
+    } else if (choice == "SHOW ME") {
+        showMeChosen = true;
+        gameState = statePlay;
+        return true;
     }
     return false;
 }
@@ -100,7 +106,14 @@ bool runPauseFrame(int phase) {
 
 }  // namespace
 
+bool takeShowMeChoice() {
+    const bool chosen = showMeChosen;
+    showMeChosen = false;
+    return chosen;
+}
+
 void runPauseScreen() {
+    showMeChosen = false;
     const ShownScreen shown("pause");
     const int t0 = platform::millisecs();
     freezeLastPicture();

@@ -8,6 +8,9 @@
 // Scores the level just played and shows the report, with the lives the
 // player has once this level's outcome is counted.
 void showLevelReport(int livesLeft);
+// The same after a failed level; with the offer, the report has a "Show me"
+// button beside OK. True when the player chose it.
+bool showFailedLevelReport(int livesLeft, bool offerShowMe);
 // The points of the level just played, added to score; may award a speed bonus.
 int awardLevelPoints();
 // 300 - whole seconds taken, or 1500 for a level that took longer than 300 s.

@@ -96,7 +96,7 @@ void resetDisplayGlobals() {
     screenCenterX = 0;
     screenCenterY = 0;
     flipMode = -1;
-    fpsSetting = 30.0f;
+    fpsSetting = fpsSettingAtStart;
 }
 
 namespace {

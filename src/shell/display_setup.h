@@ -11,6 +11,7 @@ extern int screenCenterX;
 extern int screenCenterY;
 extern int flipMode;      // synchronisation of the main loop's flip: -1 paced, 0 at once, 1 vsync
 extern float fpsSetting;  // the "FPS" option, 30, 60 or 100; divisor of the frame step
+constexpr float fpsSettingAtStart = 30.0f;
 
 // Opens the display in mode 0 (window) or 1 (full screen), with fallbacks.
 void setupDisplay(int mode);

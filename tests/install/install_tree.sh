@@ -39,6 +39,11 @@ done
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man6/zorvinks.6" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "manual page: $man_warnings"
 [ ! -e "$share/zorvinks/user" ] || fail "the players' folder was installed"
+# "Show me" plays the levels' solutions, installed beside the maps.
+for map in "$share"/zorvinks/maps/[0-9]*.map; do
+    n=$(basename "$map" .map)
+    [ -s "$share/zorvinks/solutions/$n.script" ] || fail "no solution installed for level $n"
+done
 
 # A new player, started from an empty folder, with a home of its own.
 find "$root" -exec stat -c '%n %s %Y' {} + | sort > before.txt
