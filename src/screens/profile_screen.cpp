@@ -139,7 +139,8 @@ void finishTyping(ProfileScreen& screen) {
 // Whether the profile is now current and the screen is done; a finished
 // game's profile only shows a message and the screen goes on.
 bool choosePlayer(ProfileScreen& screen, const std::string& name) {
-    if (!loadProfileChecked(name)) {
+    // The empty row of an empty name loads nothing and leaves, as it always has.
+    if (!name.empty() && !loadProfileChecked(name)) {
         tellFileNotices();
         return false;
     }

@@ -78,6 +78,7 @@ bool loadProfileChecked(const std::string& name) {
         // An unknown name becomes a new profile with the values of now.
         saveProfile(name);
         userName = name;
+        levelsSinceBonusGame = levelsSinceBonusGameAt(currentLevel);
         return true;
     }
     // Any other failure is the player's file all the same: it is left as it
@@ -99,16 +100,14 @@ bool loadProfileChecked(const std::string& name) {
     speedBonusPoints = score % speedBonusPointsPerBonus;
     userName = name;
     levelInWorld = currentLevel % 10;
+    // Every way a profile becomes current comes through here, so the bonus
+    // games keep one rhythm however the player came in.
+    levelsSinceBonusGame = levelsSinceBonusGameAt(currentLevel);
     applyVolumes();
     return true;
 }
 
-// Every way a profile becomes current comes through here, so the bonus
-// games keep one rhythm however the player came in.
-void loadProfile(const std::string& name) {
-    loadProfileChecked(name);
-    levelsSinceBonusGame = levelsSinceBonusGameAt(currentLevel);
-}
+void loadProfile(const std::string& name) { loadProfileChecked(name); }
 
 ProfileRow readProfileRow(const std::string& name) {
     ProfileRow row;

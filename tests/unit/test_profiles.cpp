@@ -200,7 +200,8 @@ TEST_F(ProfileTest, AFileFarLargerThanAProfileIsRefusedAndKept) {
     writeFile("user/ANN.user", huge);
     userName = "ANN";
     EXPECT_FALSE(loadProfileChecked("ANN"));
-    EXPECT_EQ(userName, "");
+    // Refused is not missing: the file stays, and so does the current player.
+    EXPECT_EQ(userName, "ANN");
     EXPECT_EQ(readFile("user/ANN.user").size(), huge.size());
 }
 

@@ -192,9 +192,9 @@ TEST_F(SaveCrashTest, AFullDiskKeepsTheOldFilesAndLogsTheFailedSaves) {
     EXPECT_EQ(readFile("user/ANN.user"), oldProfile);
     EXPECT_EQ(readFile("user/hiscore.dat"), oldScores);
     EXPECT_EQ(readFile("user/game.cfg"), oldConfig);
-    EXPECT_NE(full.output.find("Profile not saved: user/ANN.user"), std::string::npos)
+    EXPECT_NE(full.output.find("Not saved: user/ANN.user"), std::string::npos)
         << full.output;
-    EXPECT_NE(full.output.find("Hiscore - cannot write"), std::string::npos) << full.output;
+    EXPECT_NE(full.output.find("Not saved: user/hiscore.dat"), std::string::npos) << full.output;
     EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
 }
 

@@ -29,6 +29,13 @@ protected:
         ShellTest::TearDown();
     }
 
+    // A failed level is played again, so level 1 must be there to be
+    // played: one base, hence one goal.
+    void writePlayableLevel1() {
+        writeFile("maps/1.map", levelText("back_1", 1, 2, 2, allFloor,
+                                          {{.x = 1, .y = 1, .tipo = kindBase, .par1 = 1}}));
+    }
+
     // The result screens and the level report wait for a click: one comes on
     // the report's OK button every few frames.
     static void clickThroughModalScreens() {
@@ -109,6 +116,7 @@ TEST_F(MainLoopTest, PauseButtonInAPlayFrame) {
 }
 
 TEST_F(MainLoopTest, FailedLevelCostsALife) {
+    writePlayableLevel1();
     lives = 3;
     goalStartCredit = 4;
     replayFailedLevel();
@@ -120,6 +128,7 @@ TEST_F(MainLoopTest, FailedLevelCostsALife) {
 
 // The table is written as soon as the score is in it, not only at the end.
 TEST_F(MainLoopTest, FailingWithTheLastLifeIsGameOver) {
+    writePlayableLevel1();
     lives = 1;
     replayFailedLevel();
     EXPECT_EQ(lives, 0);

@@ -85,6 +85,9 @@ protected:
         fs::permissions(fs::path(at).parent_path(), fs::perms::all);
         switch (fault) {
             case Fault::Missing:
+                // Another reader's cell may have saved it (a profile save
+                // writes game.cfg as well).
+                clear(reader);
                 break;
             case Fault::Unreadable:
                 writeFile(reader.path, reader.good);
