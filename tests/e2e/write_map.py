@@ -15,6 +15,8 @@ import sys
 
 def declare_levels(folder):
     numbers = [int(m.group(1)) for m in (re.fullmatch(r"(\d+)\.map", n) for n in os.listdir(folder)) if m]
+    if not numbers:
+        return  # a map for the tools alone, not a level of a game
     after = max(numbers) + 1
     with open(os.path.join(folder, "world.wld"), "wb") as fh:
         fh.write(f"{after}\r\n{after}\r\n1\r\n".encode())
