@@ -27,7 +27,7 @@ constexpr int framesAfterLoad = 4;
 // edges, the floorless cells and whatever stands on the cells around.
 constexpr float bigFrameStep = 70.0f;
 
-std::filesystem::path levelPath;
+std::filesystem::path fuzzedMapPath;
 
 void emptyTheLevel() {
     for (EntityList* list : {&entityList, &walkerList, &placedCommandList, &spawnerList, &baseList,
@@ -54,13 +54,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::filesystem::temp_directory_path() / ("zorvinks-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "maps");
     platform::setDataDirectory(folder.string());
-    levelPath = folder / "maps" / "1.map";
+    fuzzedMapPath = folder / "maps" / "1.map";
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     {
-        std::ofstream out(levelPath, std::ios::binary | std::ios::trunc);
+        std::ofstream out(fuzzedMapPath, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     emptyTheLevel();
