@@ -53,7 +53,6 @@ MenuPtr buildLanguageMenu(const std::vector<std::string>& files) {
         tmenu::Create(platform::displayWidth() / 2 - halfButtonWidth,
                       platform::displayHeight() / 2 - halfRowHeight * count, imgMenu, 0, 1);
     for (int i = 0; i < count; ++i) {
-        const std::string& file = files[i];
         menu->AddItemText(ownNameOf(files[i]), std::to_string(i), nullptr);
     }
     return menu;
