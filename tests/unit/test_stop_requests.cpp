@@ -53,7 +53,9 @@ TEST_F(StopRequestTest, WhatACloseRequestDoes) {
             stopped = true;
         }
         EXPECT_EQ(stopped, c.stops);
-        if (!c.stops) EXPECT_TRUE(closeRequested());
+        if (!c.stops) {
+            EXPECT_TRUE(closeRequested());
+        }
     }
 }
 
