@@ -3,7 +3,8 @@ every switch action, every bonus kind, every creature kind, both
 objectives, the three hazard pictures and the rules that need a level of
 their own (a spawner releasing in random directions, a teleporter with a
 random exit, a chain of teleporters, a light switch that works again), that
-no hazard shows a picture that is not a hazard, and that the world file
+no hazard shows a picture that is not a hazard, that no spawner releases
+walkers so closely that a crowd of them cannot be counted, and that the world file
 marks a profile finished right after the last level.
 
     python3 check_coverage.py MAPS_DIR [MAP ...]
@@ -24,6 +25,7 @@ from levelc.tables import (ACTION_DARKNESS, ACTION_GLYPH_SEQUENCE, ACTION_LIGHTS
                            CREATURE_WANDERER, DIR_DX, DIR_DY, DIR_RANDOM, DIR_UP, DIR_LEFT,
                            HAZARD_FRAME_BASE, HAZARD_LOOKS, KIND_BONUS, KIND_CREATURE,
                            KIND_SPAWNER, KIND_SWITCH, KIND_TELEPORTER)
+from levelc.model import crowded  # noqa: E402
 
 ACTION_COUNT = 16
 ACTION_PARS = 5
@@ -143,6 +145,13 @@ def wrong_hazards(path, records):
             and r.par2 not in HAZARD_LOOKS.values()]
 
 
+def crowded_spawners(path, records):
+    """Spawners whose walkers overlap too much to be counted where they queue."""
+    return ["%s: the spawner at %d,%d releases walkers %d ms apart, too close to count them"
+            % (os.path.basename(path), r.x, r.y, r.par3)
+            for r in records if r.tipo == KIND_SPAWNER and crowded(r.par3)]
+
+
 def missing_elements(paths):
     actions, bonuses, creatures, rules = set(), set(), set(), set()
     for path in paths:
@@ -187,7 +196,8 @@ def main(argv):
                             % (first, len(paths)))
     problems += ["no map uses %s" % m for m in missing_elements(paths)]
     for path in paths:
-        problems += wrong_hazards(path, read_records(path))
+        records = read_records(path)
+        problems += wrong_hazards(path, records) + crowded_spawners(path, records)
     for p in problems:
         print(p)
     if problems:

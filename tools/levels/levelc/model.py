@@ -53,10 +53,19 @@ WALKER_WIDTH_PX = 32
 MAX_OVERLAP = 1.0 / 3
 
 
+# Normal walking speed: 16/30 px a 16 ms frame.
+WALK_PX_PER_MS = (STEP_MS / FPS_SETTING) / STEP_MS
+
+
+def crowded(interval_ms):
+    """Walkers released interval_ms apart overlap by more than MAX_OVERLAP."""
+    return interval_ms * WALK_PX_PER_MS < WALKER_WIDTH_PX * (1 - MAX_OVERLAP)
+
+
 def crowd_warnings(lv):
     """Spawners that release walkers so closely that, walking at normal speed
     where they queue, two of them overlap by more than a third of their width."""
-    px_per_ms = (STEP_MS / FPS_SETTING) / STEP_MS   # speed 1: 16/30 px a 16 ms frame
+    px_per_ms = WALK_PX_PER_MS
     least_gap = WALKER_WIDTH_PX * (1 - MAX_OVERLAP)
     warnings = []
     for e in lv.entities.values():
@@ -65,7 +74,7 @@ def crowd_warnings(lv):
         for r in lv.records:
             if r["tipo"] == KIND_SPAWNER and (r["x"], r["y"]) in e.cells:
                 gap = r["par3"] * px_per_ms
-                if gap < least_gap:
+                if crowded(r["par3"]):
                     warnings.append((e.line, "walkers of spawner '%s' leave %d ms apart: %.0f px at normal "
                                      "speed, so two overlap by more than a third of their %d px (release "
                                      "them at least %d ms apart)" % (e.letter, r["par3"], gap, WALKER_WIDTH_PX,
