@@ -9,13 +9,8 @@ set -eu
 BUILD="$1"
 WORK="$2"
 SOURCE="$3"
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-rm -rf "$WORK"
-mkdir -p "$WORK"
-cd "$WORK"
+. "$(dirname "$0")/common.inc"
+enter_fresh_folder "$WORK"
 package=$(sh "$SOURCE/scripts/make-deb.sh" "$BUILD" "$WORK") || fail "make-deb"
 
 lintian --fail-on error,warning "$package" > lintian.log 2>&1 ||

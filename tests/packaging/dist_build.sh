@@ -10,13 +10,9 @@
 set -eu
 SOURCE="$1"
 WORK="$2"
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-rm -rf "$WORK"
-mkdir -p "$WORK/unpacked"
-cd "$WORK"
+. "$(dirname "$0")/common.inc"
+enter_fresh_folder "$WORK"
+mkdir unpacked
 tarball=$(sh "$SOURCE/scripts/make-dist.sh" "$WORK") || fail "make dist"
 version=$(sed -n 's/^project(zorvinks VERSION \([0-9.]*\).*/\1/p' "$SOURCE/CMakeLists.txt")
 [ "$(basename "$tarball")" = "zorvinks-$version.tar.gz" ] || fail "tarball named $tarball"

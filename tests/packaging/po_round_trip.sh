@@ -8,13 +8,8 @@
 set -eu
 SOURCE="$1"
 WORK="$2"
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-rm -rf "$WORK"
-mkdir -p "$WORK"
-cd "$WORK"
+. "$(dirname "$0")/common.inc"
+enter_fresh_folder "$WORK"
 cp -R "$SOURCE/content/texts" texts
 po() { python3 "$SOURCE/scripts/texts_po.py" po texts "$1" > /dev/null || fail "make po into $1"; }
 texts() { python3 "$SOURCE/scripts/texts_po.py" texts texts "$1" > /dev/null || fail "make texts from $1"; }

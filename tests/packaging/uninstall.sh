@@ -8,13 +8,8 @@ set -eu
 BUILD="$1"
 WORK="$2"
 SOURCE="$3"
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-rm -rf "$WORK"
-mkdir -p "$WORK"
-cd "$WORK"
+. "$(dirname "$0")/common.inc"
+enter_fresh_folder "$WORK"
 export INSTALL_RECORD="$WORK/record"
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
 root="$WORK/root"
