@@ -5,12 +5,14 @@
 # from 6 s after the start; the frame times come from the game's own
 # --frame-stats file for that screen: median, 99th percentile and longest
 # time between presented frames, and the frames that missed their refresh
-# (later than one and a half periods). Medians of RUNS. A figures script,
+# (later than one and a half periods). Medians of RUNS. COUNT_SECONDS (default 10)
+# sets how long CPU and frames are counted on each screen. A figures script,
 # not a test: figures depend on the machine and on what else runs on it.
-# Usage, from the project root after a build:  scripts/screen-cpu.sh [RUNS]
+# Usage, from the project root after a build:  [COUNT_SECONDS=30] scripts/screen-cpu.sh [RUNS]
 # ZORVINKS_RENDERER=software or opengl chooses the drawing path, as in the game.
 set -u
 RUNS=${1:-3}
+SECONDS_COUNTED=${COUNT_SECONDS:-10}
 GAME=$(pwd)/build/zorvinks
 [ -x "$GAME" ] || { echo "no build/zorvinks: run from the project root after a build" >&2; exit 2; }
 command -v Xvfb > /dev/null || { echo "Xvfb is needed" >&2; exit 2; }
@@ -25,6 +27,9 @@ python3 tests/e2e/write_map.py "$WORK/quick/maps/1.map" 8 3 "0-7,1" "1,1,1,2,1,6
 # Closes the level's hint, then rests the pointer where it scrolls nothing.
 printf '30 mouse 320 300\n31 click left 6\n45 mouse 630 20\n' > "$WORK/dismiss.script"
 printf '30 mouse 320 300\n31 click left 6\n45 mouse 630 20\n90 key escape\n' > "$WORK/pause.script"
+# Level 89 shows its glyph task in a second box once the first walker is out.
+printf '30 mouse 320 300\n31 click left 6\n45 mouse 630 20\n180 mouse 320 260\n181 click left 6\n195 mouse 630 20\n' \
+    > "$WORK/dismiss89.script"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR ? a[int((NR+1)/2)] : "-")}'; }
 column_median() { tr ' ' '\n' <<< "$1" | grep . | median; }
@@ -51,9 +56,9 @@ measure() {  # LABEL SCREEN DATA ARGS...
         sleep 6
         local t1 t2
         t1=$(awk '{print $14+$15}' /proc/$pid/stat 2> /dev/null)
-        sleep 10
+        sleep "$SECONDS_COUNTED"
         t2=$(awk '{print $14+$15}' /proc/$pid/stat 2> /dev/null)
-        [ -n "$t1" ] && [ -n "$t2" ] && cpu="$cpu $(((t2 - t1) * 100 / $(getconf CLK_TCK) / 10))"
+        [ -n "$t1" ] && [ -n "$t2" ] && cpu="$cpu $(((t2 - t1) * 100 / $(getconf CLK_TCK) / SECONDS_COUNTED))"
         # The figures file is rewritten every second; the last one counts.
         local row
         row=$(awk -v s="$screen" '$1 == s' "$WORK/frames.txt" 2> /dev/null)
@@ -78,7 +83,7 @@ measure "language (first start)" language run
 measure "hint scroll (level 1)" play run --level 1
 measure "playing level 4" play run --level 4 --script dismiss.script
 measure "playing level 85" play run --level 85 --script dismiss.script
-measure "playing level 89" play run --level 89 --script dismiss.script
+measure "playing level 89" play run --level 89 --script dismiss89.script
 measure "pause (level 4)" pause run --level 4 --script pause.script
 measure "level report (message box)" message quick --level 1 --script dismiss.script
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
