@@ -11,40 +11,35 @@ void restoreRandomStreams(const platform::RandomState& saved) {
     platform::restoreRandomState(saved);
 }
 
+// Each field of the player's game beside the global it keeps, listed once
+// for both directions so a field cannot be saved and then forgotten.
+template <typename Game, typename Copy>
+void eachField(Game& game, Copy copy) {
+    copy(game.level, currentLevel);
+    copy(game.lives, lives);
+    copy(game.score, score);
+    copy(game.speedBonuses, speedBonuses);
+    copy(game.speedBonusPoints, speedBonusPoints);
+    copy(game.refillInterval, refillInterval);
+    copy(game.refillLimit, refillLimit);
+    copy(game.gameMode, gameMode);
+    copy(game.baseMoveDuration, baseMoveDuration);
+    copy(game.fpsSetting, fpsSetting);
+    copy(game.levelsSinceBonusGame, levelsSinceBonusGame);
+    copy(game.bonusGameToggle, bonusGameToggle);
+    copy(game.lastLevelTime, lastLevelTime);
+}
+
 }  // namespace
 
 PlayersGame savePlayersGame() {
     PlayersGame game;
-    game.level = currentLevel;
-    game.lives = lives;
-    game.score = score;
-    game.speedBonuses = speedBonuses;
-    game.speedBonusPoints = speedBonusPoints;
-    game.refillInterval = refillInterval;
-    game.refillLimit = refillLimit;
-    game.gameMode = gameMode;
-    game.baseMoveDuration = baseMoveDuration;
-    game.fpsSetting = fpsSetting;
-    game.levelsSinceBonusGame = levelsSinceBonusGame;
-    game.bonusGameToggle = bonusGameToggle;
-    game.lastLevelTime = lastLevelTime;
+    eachField(game, [](auto& field, const auto& global) { field = global; });
     game.random = saveRandomStreams();
     return game;
 }
 
 void restorePlayersGame(const PlayersGame& saved) {
-    currentLevel = saved.level;
-    lives = saved.lives;
-    score = saved.score;
-    speedBonuses = saved.speedBonuses;
-    speedBonusPoints = saved.speedBonusPoints;
-    refillInterval = saved.refillInterval;
-    refillLimit = saved.refillLimit;
-    gameMode = saved.gameMode;
-    baseMoveDuration = saved.baseMoveDuration;
-    fpsSetting = saved.fpsSetting;
-    levelsSinceBonusGame = saved.levelsSinceBonusGame;
-    bonusGameToggle = saved.bonusGameToggle;
-    lastLevelTime = saved.lastLevelTime;
+    eachField(saved, [](const auto& field, auto& global) { global = field; });
     restoreRandomStreams(saved.random);
 }
