@@ -178,7 +178,7 @@ void runTitleScreen() {
     enterTitle(visit);
     do {
         runTitleFrame(visit);
-    } while (gameState != statePlay);
+    } while (gameState == stateTitle);
     titleShowsHighScores = false;
     tmenu::ClearAll();
     tmessage::Clear();

@@ -1,0 +1,257 @@
+#include "editor/editor_tools.h"
+
+#include <algorithm>
+#include <array>
+
+#include "level/level_codes.h"
+
+namespace {
+
+// The brushes a tool offers, in the order right-clicks step through them.
+constexpr std::array<int, 22> floorFrames = {1,  4,  5,  7,  8,  25, 26, 27, 28, 29, 30,
+                                             31, 32, 33, 34, 35, 36, 37, 38, 39, 9,  2};
+constexpr std::array<int, 15> upperFrames = {48, 49, 50, 51, 52, 53, 54, 55,
+                                             57, 58, 59, 60, 61, 62, 63};
+constexpr std::array<int, 5> creatureKinds = {creaturePointer, creatureSnapper, creatureTrapdoor,
+                                              creatureHazard, creatureWanderer};
+// A hazard's look: spikes; a pointer's facing: right.
+constexpr int defaultHazardLook = 6;
+constexpr int defaultFacing = dirRight;
+// How long a trapdoor stays open and shut, and a snapper's frame time (ms).
+constexpr int defaultTrapdoorOpen = 2000;
+constexpr int defaultTrapdoorShut = 2000;
+constexpr int defaultSnapperFrame = 125;
+
+template <std::size_t N>
+int nextIn(const std::array<int, N>& values, int current) {
+    const auto at = std::find(values.begin(), values.end(), current);
+    if (at == values.end() || at + 1 == values.end()) return values.front();
+    return *(at + 1);
+}
+
+int wrap(int value, int low, int high) {
+    if (value < low) return high;
+    if (value > high) return low;
+    return value;
+}
+
+Change setTile(const EditLevel& level, int x, int y, int layer, int frame) {
+    return cellChange(level, x, y, layer, frame);
+}
+
+void newCreature(EditEntity& e, int kind) {
+    e.par1 = kind;
+    if (kind == creaturePointer) e.par2 = defaultFacing;
+    if (kind == creatureHazard) e.par2 = defaultHazardLook;
+    if (kind == creatureSnapper) e.par3 = defaultSnapperFrame;
+    if (kind == creatureTrapdoor) {
+        e.par2 = defaultTrapdoorOpen;
+        e.par3 = defaultTrapdoorShut;
+    }
+}
+
+}  // namespace
+
+std::string toolKey(Tool tool) {
+    static const std::array<const char*, toolCount> keys = {
+        "tool_floor",      "tool_upper",       "tool_hole",    "tool_spawner",  "tool_base",
+        "tool_teleporter", "tool_accelerator", "tool_changer", "tool_creature", "tool_bonus"};
+    return keys[static_cast<std::size_t>(tool)];
+}
+
+void nextToolVariant(ToolState& state, Tool tool) {
+    switch (tool) {
+        case Tool::Floor:
+            state.floorFrame = nextIn(floorFrames, state.floorFrame);
+            break;
+        case Tool::Upper:
+            state.upperFrame = nextIn(upperFrames, state.upperFrame);
+            break;
+        case Tool::Creature:
+            state.creatureKind = nextIn(creatureKinds, state.creatureKind);
+            break;
+        case Tool::Bonus:
+            state.bonusKind = wrap(state.bonusKind + 1, 1, bonusKindCount);
+            break;
+        default:
+            break;
+    }
+}
+
+EditEntity newObject(const ToolState& state, int x, int y) {
+    EditEntity e;
+    e.x = x;
+    e.y = y;
+    switch (state.tool) {
+        case Tool::Spawner:
+            e.tipo = kindSpawner;
+            e.par1 = dirRight;
+            e.par2 = colourBlue;
+            e.par3 = defaultSpawnInterval;
+            break;
+        case Tool::Base:
+            e.tipo = kindBase;
+            e.par1 = colourBlue;
+            break;
+        case Tool::Teleporter:
+            // Until the exit is picked, walkers come out where they went in.
+            e.tipo = kindTeleporter;
+            e.par1 = x;
+            e.par2 = y;
+            e.par3 = dirRandom;
+            break;
+        case Tool::Accelerator:
+            e.tipo = kindAccelerator;
+            break;
+        case Tool::Changer:
+            e.tipo = kindColourChanger;
+            e.par1 = colourRed;
+            break;
+        case Tool::Creature:
+            e.tipo = kindCreature;
+            newCreature(e, state.creatureKind);
+            break;
+        case Tool::Bonus:
+            e.tipo = kindBonus;
+            e.par1 = state.bonusKind;
+            e.valore = state.bonusKind;
+            break;
+        default:
+            break;
+    }
+    return e;
+}
+
+EditStep clickWithTool(const EditLevel& level, const ToolState& state, int x, int y) {
+    if (!level.inside(x, y)) return {};
+    const auto tile = [&](int layer, int frame) -> EditStep {
+        if (level.cell(x, y, layer).icona == frame) return {};
+        return {setTile(level, x, y, layer, frame)};
+    };
+    switch (state.tool) {
+        case Tool::Floor:
+            return tile(floorLayer, state.floorFrame);
+        case Tool::Upper:
+            if (level.layers <= upperLayer) return {};
+            return tile(upperLayer, level.cell(x, y, upperLayer).icona == state.upperFrame
+                                        ? tileNoFloor
+                                        : state.upperFrame);
+        case Tool::Hole:
+            return tile(floorLayer, tileNoFloor);
+        default:
+            break;
+    }
+    const EditEntity object = newObject(state, x, y);
+    const int standing = level.entityAt(x, y);
+    if (standing < 0) return {insertEntity(static_cast<int>(level.entities.size()), object)};
+    if (level.entities[static_cast<std::size_t>(standing)] == object) return {};
+    return {replaceEntity(level, standing, object)};
+}
+
+std::vector<Setting> settingsOf(const EditEntity& e) {
+    switch (e.tipo) {
+        case kindSpawner:
+            return {Setting::Direction, Setting::Colour, Setting::Interval};
+        case kindBase:
+        case kindColourChanger:
+            return {Setting::Colour};
+        case kindTeleporter:
+            return {Setting::Exit, Setting::ExitDirection};
+        case kindCreature:
+            if (e.par1 == creaturePointer) return {Setting::CreatureKind, Setting::Facing};
+            return {Setting::CreatureKind};
+        case kindBonus:
+            return {Setting::BonusKind};
+        default:
+            return {};
+    }
+}
+
+std::string settingKey(Setting setting) {
+    switch (setting) {
+        case Setting::Direction:
+        case Setting::ExitDirection:
+        case Setting::Facing:
+            return "set_direction";
+        case Setting::Colour:
+            return "set_colour";
+        case Setting::Interval:
+            return "set_interval";
+        case Setting::Exit:
+            return "set_exit";
+        case Setting::CreatureKind:
+        case Setting::BonusKind:
+            return "set_kind";
+    }
+    return {};
+}
+
+std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey) {
+    isTextKey = true;
+    switch (setting) {
+        case Setting::Direction:
+            return "dir_" + std::to_string(e.par1);
+        case Setting::ExitDirection:
+            return "dir_" + std::to_string(e.par3);
+        case Setting::Facing:
+            return "dir_" + std::to_string(e.par2);
+        case Setting::Colour:
+            return "colour_" + std::to_string(e.tipo == kindSpawner ? e.par2 : e.par1);
+        case Setting::CreatureKind:
+            return "creature_" + std::to_string(e.par1);
+        default:
+            break;
+    }
+    isTextKey = false;
+    switch (setting) {
+        case Setting::Interval:
+            return std::to_string(e.par3) + " ms";
+        case Setting::Exit:
+            return std::to_string(e.par1) + "," + std::to_string(e.par2);
+        case Setting::BonusKind:
+            return std::to_string(e.par1);
+        default:
+            return {};
+    }
+}
+
+EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) {
+    EditEntity e = entity;
+    switch (setting) {
+        case Setting::Direction:
+            e.par1 = wrap(e.par1 + delta, dirUp, dirRandom);
+            break;
+        case Setting::ExitDirection:
+            e.par3 = wrap(e.par3 + delta, dirUp, dirRandom);
+            break;
+        case Setting::Facing:
+            e.par2 = wrap(e.par2 + delta, dirUp, dirLeft);
+            break;
+        case Setting::Colour: {
+            int& colour = e.tipo == kindSpawner ? e.par2 : e.par1;
+            // A spawner's walkers have a colour; only a base may take any.
+            const int lowest = e.tipo == kindBase ? colourWhite : colourBlue;
+            colour = wrap(colour + delta, lowest, colourCount - 1);
+            break;
+        }
+        case Setting::Interval:
+            e.par3 = std::clamp(e.par3 + delta * spawnIntervalStep, minSpawnInterval,
+                                maxSpawnInterval);
+            break;
+        case Setting::Exit:
+            break;
+        case Setting::CreatureKind: {
+            const int index = static_cast<int>(
+                std::find(creatureKinds.begin(), creatureKinds.end(), e.par1) - creatureKinds.begin());
+            const int next = wrap(index + delta, 0, static_cast<int>(creatureKinds.size()) - 1);
+            e.par2 = e.par3 = 0;
+            newCreature(e, creatureKinds[static_cast<std::size_t>(next)]);
+            break;
+        }
+        case Setting::BonusKind:
+            e.par1 = wrap(e.par1 + delta, 1, bonusKindCount);
+            e.valore = e.par1;
+            break;
+    }
+    return e;
+}
