@@ -8,7 +8,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "play/field_view.h"
+#include "platform/image.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/screen_layout.h"
@@ -37,6 +37,9 @@ constexpr int changerOffsetX = 18;
 constexpr int changerOffsetY = 10;
 constexpr int helpLeft = 8;
 constexpr float upperTileAlpha = 0.75f;
+constexpr int backdropFrames = 4;
+constexpr int backdropFrame = 2;
+constexpr float holeShade = 0.55f;
 constexpr float iconScale = 0.5f;
 constexpr int outline = 2;
 
@@ -131,8 +134,23 @@ void drawCellFrame(int cellX, int cellY, int r, int g, int b) {
     platform::setColor(255, 255, 255);
 }
 
+// The lists' pattern, darkened over the field so holes read as empty.
+void drawBackdrop() {
+    static const platform::ImageHandle backdrop =
+        platform::loadStrip("gfx/sfondo.png", cellPixels, cellPixels, 0, backdropFrames, -1);
+    platform::setBlend(platform::BlendMode::Alpha);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+    platform::tileImage(backdrop, 0, 0, backdropFrame);
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(holeShade);
+    platform::drawRect(0, 0, static_cast<float>(screenWidth), editorFieldBottom);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+}
+
 void drawField() {
-    drawWorldBackground();
+    drawBackdrop();
     platform::setBlend(platform::BlendMode::Alpha);
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);

@@ -27,10 +27,10 @@
 namespace {
 
 constexpr int halfButtonWidth = 64;
-constexpr int listTop = 130;
+constexpr int listTop = 150;
 constexpr int backgroundFrame = 2;
 constexpr int pointerFrame = 1;
-constexpr int messageY = 100;
+constexpr int messageY = 124;
 // The shipped levels a copy can be made of, when the world file names none.
 constexpr int fallbackLastLevel = 90;
 
@@ -58,7 +58,7 @@ std::string runList(const std::string& caption) {
         if (platform::closeRequested()) quitGame();
         offset += 1.0f;
         platform::flip(-1);
-        if (!choice.empty() && choice != "COPYNUM") return choice;
+        if (!choice.empty()) return choice;
         if (platform::keyHit(platform::Key::Escape) > 0) return "BACK";
     }
 }
@@ -117,6 +117,8 @@ bool openCopy(int number) {
     return openText(text, path, "", "");
 }
 
+std::string copyLabel(int number) { return editorText("row_copy") + " " + std::to_string(number); }
+
 int lastShippedLevel() {
     return worldFileRead() && completedRangeHigh >= 2 ? completedRangeHigh - 1 : fallbackLastLevel;
 }
@@ -134,7 +136,7 @@ bool runEditorOpenList() {
         menu->AddItemText(names[i], "L" + std::to_string(i), nullptr);
     }
     MenuPtr copyRow =
-        menu->AddItemValue(editorText("row_copy"), "COPYNUM", 1, 1, lastShippedLevel(), 1);
+        menu->AddItemValue(copyLabel(1), "COPYNUM", 1, 1, lastShippedLevel(), 1);
     menu->AddItemText(editorText("row_open"), "COPY", nullptr);
     menu->AddItemText(editorText("row_back"), "BACK", nullptr);
     menu->Selected();
@@ -142,7 +144,11 @@ bool runEditorOpenList() {
     for (bool done = false; !done;) {
         const std::string choice = runList("");
         done = true;
-        if (choice == "NEW") {
+        if (choice == "COPYNUM") {
+            // The row's own gauge shows no number: its label does.
+            copyRow->testo = copyLabel(copyRow->value);
+            done = false;
+        } else if (choice == "NEW") {
             openEditorSession(blankLevel(newLevelWidth, newLevelHeight), "", "");
             opened = true;
         } else if (choice == "COPY") {

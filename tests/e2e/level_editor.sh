@@ -19,7 +19,7 @@ run_game() {  # SCRIPT
 }
 
 # The title's rows (x 320): My levels at y 304, Editor at 336. The lists'
-# rows start at y 146, 32 apart. In the editor the palette's spawner sits at
+# rows start at y 166, 32 apart. In the editor the palette's spawner sits at
 # (130, 412), the base at (166, 412); Play, Save and Leave at x 419, 507,
 # 595 (y 412); the settings row at y 445, its third box (the interval) from
 # x 326, "Keep this solution" at its right end. Cell (x, y) of the field is
@@ -33,7 +33,7 @@ results_from() {  # FIRST LAST: a click away from everything every 50 frames
 { cat <<SCRIPT
 10 mouse 320 336
 10 click left 5
-40 mouse 320 146
+40 mouse 320 166
 40 click left 5
 70 state new.json
 80 mouse 32 96
@@ -92,15 +92,15 @@ cp game/user/ANN.user ANN.before 2>/dev/null || : > ANN.before
 10 mouse 320 304
 10 click left 5
 40 state list.json
-50 mouse 320 146
+50 mouse 320 166
 50 click left 5
-80 mouse 320 146
+80 mouse 320 166
 80 click left 5
 100 state custom.json
 1560 state won.json
-1570 mouse 320 146
+1570 mouse 320 166
 1570 click left 5
-1600 mouse 320 178
+1600 mouse 320 198
 1600 click left 5
 3060 state after-demo.json
 3070 key escape
@@ -119,7 +119,7 @@ cmp -s ANN.before game/user/ANN.user 2>/dev/null || [ ! -s ANN.before ] ||
 cat > copy.script <<SCRIPT
 10 mouse 320 336
 10 click left 5
-40 mouse 320 242
+40 mouse 320 262
 40 click left 5
 70 state copy.json
 80 mouse 507 412
