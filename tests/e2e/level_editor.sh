@@ -6,7 +6,7 @@
 # level as "corridor" and quits. Started again, "My levels" lists it; she
 # wins it there, and "Show me" plays its kept solution to a win. Her profile
 # is byte for byte what it was. A copy of shipped level 1, saved unchanged,
-# is the shipped file byte for byte.
+# is the shipped file byte for byte. A damaged level file is refused.
 . "$(dirname "$0")/common.inc" "$@"
 cd "$WORK"
 mkdir -p game/user
@@ -132,6 +132,23 @@ SCRIPT
 run_game copy.script
 cmp game/maps/1.map game/user/levels/copy1.map || fail "the unchanged copy differs from maps/1.map"
 
+# A damaged file dropped into the folder is listed, and refused when played
+# with the message box of a broken level; the list comes back after it.
+printf 'back_1\r\n0\r\n2\r\n99999\r\n99999\r\n' > game/user/levels/broken.map
+cat > broken.script <<SCRIPT
+10 mouse 320 304
+10 click left 5
+40 mouse 320 166
+40 click left 5
+70 mouse 320 166
+70 click left 5
+100 state refused.json
+110 click left 5
+140 state after-refusal.json
+150 quit
+SCRIPT
+run_game broken.script
+
 python3 - <<'PY' || fail "level editor"
 import glob, json
 load = lambda p: json.load(open(p))
@@ -169,5 +186,9 @@ assert after["demo"]["lastOutcome"] == "won", after["demo"]
 assert after["screen"] == "play" and after["customRun"] == 1, after["screen"]
 assert load("back-in-list.json")["screen"] == "levels"
 assert load("copy.json")["editor"]["name"] == ""
+refused = load("refused.json")
+assert refused["screen"] == "message", refused["screen"]
+after = load("after-refusal.json")
+assert after["screen"] == "levels" and after["lastCustomOutcome"] == "broken", after["screen"]
 PY
 echo "ok"
