@@ -7,13 +7,13 @@ constexpr int editorFieldBottom = 392;
 // The palette: one 32 x 32 icon per tool, left to right.
 constexpr int toolsLeft = 6;
 constexpr int toolsTop = 396;
-constexpr int toolPitch = 36;
+constexpr int toolPitch = 34;
 constexpr int toolIcon = 32;
 // Play, Save and Leave, right of the palette.
-constexpr int buttonsLeft = 376;
+constexpr int buttonsLeft = 382;
 constexpr int buttonsTop = 396;
-constexpr int buttonWidth = 86;
-constexpr int buttonPitch = 88;
+constexpr int buttonWidth = 84;
+constexpr int buttonPitch = 86;
 constexpr int buttonHeight = 32;
 // The settings of the selected object (or of the level), and the keep button.
 constexpr int settingsTop = 434;

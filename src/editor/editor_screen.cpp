@@ -19,8 +19,8 @@
 #include "platform/draw.h"
 #include "platform/file.h"
 #include "platform/input.h"
-#include "screens/shown_screen.h"
 #include "screens/game_complete.h"
+#include "screens/shown_screen.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 
@@ -45,10 +45,13 @@ struct Gesture {
     bool rightMoved = false;
 };
 
-bool paintsTiles(Tool tool) { return tool == Tool::Floor || tool == Tool::Upper || tool == Tool::Hole; }
+bool paintsTiles(Tool tool) {
+    return tool == Tool::Floor || tool == Tool::Upper || tool == Tool::Hole;
+}
 
 bool ctrlHeld() {
-    return platform::keyDown(platform::Key::LeftCtrl) || platform::keyDown(platform::Key::RightCtrl);
+    return platform::keyDown(platform::Key::LeftCtrl) ||
+           platform::keyDown(platform::Key::RightCtrl);
 }
 
 void clampEditorScroll() {
@@ -65,7 +68,8 @@ void scrollAtEdges() {
     if (x < edgeMargin) editor.scrollX += edgeScrollStep;
     if (x > screenWidth - edgeMargin) editor.scrollX -= edgeScrollStep;
     if (y < edgeMargin) editor.scrollY += edgeScrollStep;
-    if (y > editorFieldBottom - edgeMargin && y < editorFieldBottom) editor.scrollY -= edgeScrollStep;
+    if (y > editorFieldBottom - edgeMargin && y < editorFieldBottom)
+        editor.scrollY -= edgeScrollStep;
 }
 
 std::vector<std::string> tilesets() {
@@ -103,8 +107,9 @@ void stepSize(int dWidth, int dHeight) {
 void actOnChip(const Chip& chip, int delta) {
     switch (chip.kind) {
         case Chip::Kind::EntitySetting: {
-            if (chip.setting == Setting::Exit) {
-                editor.pickingExit = true;
+            if (pickedOnGrid(chip.setting)) {
+                editor.picking = true;
+                editor.pickedSetting = chip.setting;
                 return;
             }
             const int index = editor.selected;
@@ -138,10 +143,8 @@ bool levelPassesChecks() {
 }
 
 void saveUnderName() {
-    const bool saved =
-        saveCustomLevel(editor.name, writeLevelText(editor.level), editor.solution);
-    editor.message =
-        saved ? editorText("saved") + " " + editor.name : editorText("save_failed");
+    const bool saved = saveCustomLevel(editor.name, writeLevelText(editor.level), editor.solution);
+    editor.message = saved ? editorText("saved") + " " + editor.name : editorText("save_failed");
 }
 
 void startSaving() {
@@ -174,13 +177,12 @@ void typeName() {
     }
 }
 
-void pickExit(int cellX, int cellY) {
-    editor.pickingExit = false;
+void pickCell(int cellX, int cellY) {
+    editor.picking = false;
     if (editor.selected < 0) return;
     const int index = editor.selected;
-    EditEntity changed = editor.level.entities[static_cast<std::size_t>(index)];
-    changed.par1 = cellX;
-    changed.par2 = cellY;
+    const EditEntity changed = withPickedCell(
+        editor.level.entities[static_cast<std::size_t>(index)], editor.pickedSetting, cellX, cellY);
     performEdit({replaceEntity(editor.level, index, changed)});
     editor.selected = index;
 }
@@ -200,8 +202,8 @@ void paintAt(Gesture& gesture, int cellX, int cellY) {
 }
 
 void leftClickOnField(Gesture& gesture, int cellX, int cellY) {
-    if (editor.pickingExit) {
-        pickExit(cellX, cellY);
+    if (editor.picking) {
+        pickCell(cellX, cellY);
         return;
     }
     if (paintsTiles(editor.tools.tool)) {
@@ -222,7 +224,7 @@ EditorButton handleLeftClick(Gesture& gesture) {
     const int y = platform::pointerY();
     if (const int tool = toolAt(x, y); tool >= 0) {
         editor.tools.tool = static_cast<Tool>(tool);
-        editor.pickingExit = false;
+        editor.picking = false;
         editor.message.clear();
         return EditorButton::None;
     }
@@ -241,7 +243,7 @@ EditorButton handleLeftClick(Gesture& gesture) {
 void inspectCell(int x, int y) {
     int cellX = 0;
     int cellY = 0;
-    editor.pickingExit = false;
+    editor.picking = false;
     editor.selected = fieldCellAt(x, y, cellX, cellY) ? editor.level.entityAt(cellX, cellY) : -1;
 }
 
@@ -290,7 +292,7 @@ void handleKeys() {
         editor.selected = -1;
     }
     if (platform::keyHit(platform::Key::Escape) > 0) {
-        editor.pickingExit = false;
+        editor.picking = false;
         editor.selected = -1;
         editor.problems.clear();
     }
@@ -347,7 +349,8 @@ EditorExit runEditorScreen() {
         drawPointer();
         platform::flip(-1);
         if (platform::closeRequested()) quitGame();
-        if (!platform::channelPlaying(musicChannel)) platform::playOnChannel(musicChannel, titleSong);
+        if (!platform::channelPlaying(musicChannel))
+            platform::playOnChannel(musicChannel, titleSong);
         if (button == EditorButton::Leave) return EditorExit::Title;
         if (button == EditorButton::Play && levelPassesChecks()) return EditorExit::TestPlay;
         if (button == EditorButton::Save) startSaving();

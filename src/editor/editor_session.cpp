@@ -14,7 +14,8 @@ void levelChanged() {
 
 }  // namespace
 
-void openEditorSession(const EditLevel& level, const std::string& name, const std::string& solution) {
+void openEditorSession(const EditLevel& level, const std::string& name,
+                       const std::string& solution) {
     editor = EditorSession{};
     editor.open = true;
     editor.level = level;

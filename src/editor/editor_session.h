@@ -20,7 +20,10 @@ struct EditorSession {
     int scrollX = 0;    // like the play field's: <= 0
     int scrollY = 0;
     std::vector<LevelProblem> problems;  // of the last check that failed
-    bool pickingExit = false;            // the next field click sets the teleporter's exit
+    // The next field click sets this setting's cell (a teleporter's exit, a
+    // switch action's cell).
+    bool picking = false;
+    Setting pickedSetting = Setting::Exit;
     bool typingName = false;
     std::string typed;
     std::string message;  // a line above the help: "Saved as ...", a refusal
@@ -32,7 +35,8 @@ struct EditorSession {
 extern EditorSession editor;
 
 // Opens a level in the editor: a new one, a copy, or one of the player's.
-void openEditorSession(const EditLevel& level, const std::string& name, const std::string& solution);
+void openEditorSession(const EditLevel& level, const std::string& name,
+                       const std::string& solution);
 void closeEditorSession();
 // A change made with the history (any edit drops a won run's commands and
 // the kept solution: they were made for the level as it was).

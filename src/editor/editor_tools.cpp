@@ -12,6 +12,9 @@ constexpr std::array<int, 22> floorFrames = {1,  4,  5,  7,  8,  25, 26, 27, 28,
                                              31, 32, 33, 34, 35, 36, 37, 38, 39, 9,  2};
 constexpr std::array<int, 15> upperFrames = {48, 49, 50, 51, 52, 53, 54, 55,
                                              57, 58, 59, 60, 61, 62, 63};
+// Switch actions that act on one cell, the ones the editor offers.
+constexpr std::array<int, 5> cellActions = {actionBridge, actionRemoveFloor, actionPlaceAccelerator,
+                                            actionPlaceColourChanger, actionPlaceBonus};
 constexpr std::array<int, 5> creatureKinds = {creaturePointer, creatureSnapper, creatureTrapdoor,
                                               creatureHazard, creatureWanderer};
 // A hazard's look: spikes; a pointer's facing: right.
@@ -21,6 +24,13 @@ constexpr int defaultFacing = dirRight;
 constexpr int defaultTrapdoorOpen = 2000;
 constexpr int defaultTrapdoorShut = 2000;
 constexpr int defaultSnapperFrame = 125;
+
+// The action's third parameter: a changer's colour, a bonus's kind.
+void setActionDefaults(tazione& action) {
+    action.par[2] = 0;
+    if (action.tipo == actionPlaceColourChanger) action.par[2] = colourRed;
+    if (action.tipo == actionPlaceBonus) action.par[2] = bonusBridge;
+}
 
 template <std::size_t N>
 int nextIn(const std::array<int, N>& values, int current) {
@@ -54,8 +64,9 @@ void newCreature(EditEntity& e, int kind) {
 
 std::string toolKey(Tool tool) {
     static const std::array<const char*, toolCount> keys = {
-        "tool_floor",      "tool_upper",       "tool_hole",    "tool_spawner",  "tool_base",
-        "tool_teleporter", "tool_accelerator", "tool_changer", "tool_creature", "tool_bonus"};
+        "tool_floor",   "tool_upper",      "tool_hole",   "tool_spawner",
+        "tool_base",    "tool_teleporter", "tool_switch", "tool_accelerator",
+        "tool_changer", "tool_creature",   "tool_bonus"};
     return keys[static_cast<std::size_t>(tool)];
 }
 
@@ -100,6 +111,16 @@ EditEntity newObject(const ToolState& state, int x, int y) {
             e.par2 = y;
             e.par3 = dirRandom;
             break;
+        case Tool::Switch: {
+            // Until its cell is picked, it bridges the cell to its right.
+            e.tipo = kindSwitch;
+            tazione action;
+            action.tipo = actionBridge;
+            action.par[0] = x + 1;
+            action.par[1] = y;
+            e.azioni.push_back(action);
+            break;
+        }
         case Tool::Accelerator:
             e.tipo = kindAccelerator;
             break;
@@ -162,9 +183,32 @@ std::vector<Setting> settingsOf(const EditEntity& e) {
             return {Setting::CreatureKind};
         case kindBonus:
             return {Setting::BonusKind};
+        case kindSwitch:
+            return {Setting::Action, Setting::ActionCell};
         default:
             return {};
     }
+}
+
+bool pickedOnGrid(Setting setting) {
+    return setting == Setting::Exit || setting == Setting::ActionCell;
+}
+
+EditEntity withPickedCell(const EditEntity& entity, Setting setting, int x, int y) {
+    EditEntity e = entity;
+    if (setting == Setting::Exit) {
+        e.par1 = x;
+        e.par2 = y;
+    }
+    if (setting == Setting::ActionCell) {
+        if (e.azioni.empty()) {
+            e.azioni.emplace_back();
+            e.azioni.front().tipo = actionBridge;
+        }
+        e.azioni.front().par[0] = x;
+        e.azioni.front().par[1] = y;
+    }
+    return e;
 }
 
 std::string settingKey(Setting setting) {
@@ -182,6 +226,10 @@ std::string settingKey(Setting setting) {
         case Setting::CreatureKind:
         case Setting::BonusKind:
             return "set_kind";
+        case Setting::Action:
+            return "set_action";
+        case Setting::ActionCell:
+            return "set_cell";
     }
     return {};
 }
@@ -199,6 +247,8 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey) 
             return "colour_" + std::to_string(e.tipo == kindSpawner ? e.par2 : e.par1);
         case Setting::CreatureKind:
             return "creature_" + std::to_string(e.par1);
+        case Setting::Action:
+            return "action_" + std::to_string(e.azioni.empty() ? 0 : e.azioni.front().tipo);
         default:
             break;
     }
@@ -208,6 +258,10 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey) 
             return std::to_string(e.par3) + " ms";
         case Setting::Exit:
             return std::to_string(e.par1) + "," + std::to_string(e.par2);
+        case Setting::ActionCell:
+            if (e.azioni.empty()) return "-";
+            return std::to_string(e.azioni.front().par[0]) + "," +
+                   std::to_string(e.azioni.front().par[1]);
         case Setting::BonusKind:
             return std::to_string(e.par1);
         default:
@@ -235,14 +289,28 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) 
             break;
         }
         case Setting::Interval:
-            e.par3 = std::clamp(e.par3 + delta * spawnIntervalStep, minSpawnInterval,
-                                maxSpawnInterval);
+            e.par3 =
+                std::clamp(e.par3 + delta * spawnIntervalStep, minSpawnInterval, maxSpawnInterval);
             break;
         case Setting::Exit:
+        case Setting::ActionCell:
             break;
+        case Setting::Action: {
+            if (e.azioni.empty()) e.azioni.emplace_back();
+            tazione& action = e.azioni.front();
+            const int index =
+                static_cast<int>(std::find(cellActions.begin(), cellActions.end(), action.tipo) -
+                                 cellActions.begin());
+            const int count = static_cast<int>(cellActions.size());
+            action.tipo =
+                cellActions[static_cast<std::size_t>(((index + delta) % count + count) % count)];
+            setActionDefaults(action);
+            break;
+        }
         case Setting::CreatureKind: {
-            const int index = static_cast<int>(
-                std::find(creatureKinds.begin(), creatureKinds.end(), e.par1) - creatureKinds.begin());
+            const int index =
+                static_cast<int>(std::find(creatureKinds.begin(), creatureKinds.end(), e.par1) -
+                                 creatureKinds.begin());
             const int next = wrap(index + delta, 0, static_cast<int>(creatureKinds.size()) - 1);
             e.par2 = e.par3 = 0;
             newCreature(e, creatureKinds[static_cast<std::size_t>(next)]);

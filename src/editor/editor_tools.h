@@ -7,8 +7,20 @@
 
 #include "editor/edit_history.h"
 
-enum class Tool { Floor, Upper, Hole, Spawner, Base, Teleporter, Accelerator, Changer, Creature, Bonus };
-constexpr int toolCount = 10;
+enum class Tool {
+    Floor,
+    Upper,
+    Hole,
+    Spawner,
+    Base,
+    Teleporter,
+    Switch,
+    Accelerator,
+    Changer,
+    Creature,
+    Bonus
+};
+constexpr int toolCount = 11;
 
 // What the tools put down besides their kind: the tile frames of the brush,
 // the creature and the bonus kind.
@@ -32,8 +44,23 @@ EditStep clickWithTool(const EditLevel& level, const ToolState& state, int x, in
 EditEntity newObject(const ToolState& state, int x, int y);
 
 // A setting of an object, changed in steps by clicks.
-// Exit is the teleporter's exit cell: it is picked on the grid, not stepped.
-enum class Setting { Direction, Colour, Interval, Exit, ExitDirection, CreatureKind, Facing, BonusKind };
+// Exit (the teleporter's exit) and ActionCell (the cell of a switch's first
+// action) are picked on the grid, not stepped.
+enum class Setting {
+    Direction,
+    Colour,
+    Interval,
+    Exit,
+    ExitDirection,
+    CreatureKind,
+    Facing,
+    BonusKind,
+    Action,
+    ActionCell
+};
+bool pickedOnGrid(Setting setting);
+// The entity with the picked cell put where the setting keeps it.
+EditEntity withPickedCell(const EditEntity& entity, Setting setting, int x, int y);
 std::vector<Setting> settingsOf(const EditEntity& entity);
 std::string settingKey(Setting setting);
 // The value as the player reads it: a text key ("dir_2", "colour_1") or a number.

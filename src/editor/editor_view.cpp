@@ -7,8 +7,8 @@
 #include "level/level_codes.h"
 #include "platform/draw.h"
 #include "platform/font.h"
-#include "platform/input.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/screen_layout.h"
@@ -103,6 +103,9 @@ void drawEntityAt(const EditEntity& e, float x, float y, float s) {
         case kindTeleporter:
             platform::drawImage(imgTeleporter, x, y, 0);
             break;
+        case kindSwitch:
+            platform::drawImage(imgCommands, x, y, switchIconUnused);
+            break;
         case kindAccelerator:
             platform::drawImage(imgAccelerator, x, y, 0);
             break;
@@ -168,7 +171,11 @@ void drawField() {
     if (editor.selected >= 0) {
         const EditEntity& e = editor.level.entities[static_cast<std::size_t>(editor.selected)];
         drawCellFrame(e.x, e.y, 255, 255, 0);
+        // Where it sends walkers, or what its first action changes.
         if (e.tipo == kindTeleporter) drawCellFrame(e.par1, e.par2, 0, 255, 255);
+        if (e.tipo == kindSwitch && !e.azioni.empty()) {
+            drawCellFrame(e.azioni.front().par[0], e.azioni.front().par[1], 0, 255, 255);
+        }
     }
     for (const LevelProblem& problem : editor.problems) {
         if (problem.x >= 0) drawCellFrame(problem.x, problem.y, 255, 40, 40);
@@ -233,11 +240,11 @@ void drawPalette() {
         const float x = static_cast<float>(toolsLeft + i * toolPitch);
         const float y = static_cast<float>(toolsTop);
         const bool current = static_cast<int>(editor.tools.tool) == i;
-        drawPanelBox(x - 2, y - 2, toolIcon + 4, toolIcon + 4, current);
+        drawPanelBox(x - 1, y - 2, toolIcon + 2, toolIcon + 4, current);
         drawToolIcon(static_cast<Tool>(i), x, y);
         if (current) {
             platform::setColor(255, 255, 0);
-            frameRect(x - 2, y - 2, toolIcon + 4, toolIcon + 4, outline);
+            frameRect(x - 1, y - 2, toolIcon + 2, toolIcon + 4, outline);
             platform::setColor(255, 255, 255);
         }
     }
@@ -268,7 +275,9 @@ void drawChips() {
 
 std::string helpLine() {
     if (editor.typingName) return editorText("name_prompt") + " " + editor.typed + "_";
-    if (editor.pickingExit) return editorText("pick_exit");
+    if (editor.picking) {
+        return editorText(editor.pickedSetting == Setting::Exit ? "pick_exit" : "pick_cell");
+    }
     if (!editor.message.empty()) return editor.message;
     return editorText(toolKey(editor.tools.tool));
 }
@@ -284,7 +293,8 @@ void drawProblems() {
     float y = 8 + lineHeight;
     for (const LevelProblem& problem : editor.problems) {
         std::string line = editorText(problem.key);
-        if (problem.x >= 0) line += " (" + std::to_string(problem.x) + "," + std::to_string(problem.y) + ")";
+        if (problem.x >= 0)
+            line += " (" + std::to_string(problem.x) + "," + std::to_string(problem.y) + ")";
         drawText(line, 12, y, 0, 1);
         y += lineHeight;
     }
@@ -313,14 +323,24 @@ std::vector<Chip> currentChips() {
             Chip chip;
             chip.kind = Chip::Kind::EntitySetting;
             chip.setting = setting;
-            chip.text = editorText(settingKey(setting)) + ": " + (isKey ? editorText(value) : value);
+            chip.text =
+                editorText(settingKey(setting)) + ": " + (isKey ? editorText(value) : value);
             addChip(chips, chip, x);
         }
     } else {
         const EditLevel& level = editor.level;
-        addChip(chips, {Chip::Kind::Width, Setting::Direction, editorText("set_width") + ": " + std::to_string(level.width), 0, 0}, x);
-        addChip(chips, {Chip::Kind::Height, Setting::Direction, editorText("set_height") + ": " + std::to_string(level.height), 0, 0}, x);
-        addChip(chips, {Chip::Kind::Tiles, Setting::Direction, editorText("set_tiles") + ": " + level.tileset, 0, 0}, x);
+        addChip(chips,
+                {Chip::Kind::Width, Setting::Direction,
+                 editorText("set_width") + ": " + std::to_string(level.width), 0, 0},
+                x);
+        addChip(chips,
+                {Chip::Kind::Height, Setting::Direction,
+                 editorText("set_height") + ": " + std::to_string(level.height), 0, 0},
+                x);
+        addChip(chips,
+                {Chip::Kind::Tiles, Setting::Direction,
+                 editorText("set_tiles") + ": " + level.tileset, 0, 0},
+                x);
     }
     if (!editor.wonRun.empty()) {
         Chip keep{Chip::Kind::Keep, Setting::Direction, editorText("keep_solution"), 0, 0};
@@ -351,7 +371,8 @@ int toolAt(int x, int y) {
 }
 
 EditorButton buttonAt(int x, int y) {
-    if (y < buttonsTop || y >= buttonsTop + buttonHeight || x < buttonsLeft) return EditorButton::None;
+    if (y < buttonsTop || y >= buttonsTop + buttonHeight || x < buttonsLeft)
+        return EditorButton::None;
     const int index = (x - buttonsLeft) / buttonPitch;
     if ((x - buttonsLeft) % buttonPitch >= buttonWidth) return EditorButton::None;
     switch (index) {

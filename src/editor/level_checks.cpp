@@ -18,8 +18,9 @@ bool hasFloor(const EditLevel& level, int x, int y) {
 // A base of colour 0 takes walkers of every colour; a colour changer may
 // lead a walker to a base of another colour, so then any base will do.
 bool colourReachesBase(const EditLevel& level, int colour) {
-    const bool changer = std::any_of(level.entities.begin(), level.entities.end(),
-                                     [](const EditEntity& e) { return e.tipo == kindColourChanger; });
+    const bool changer =
+        std::any_of(level.entities.begin(), level.entities.end(),
+                    [](const EditEntity& e) { return e.tipo == kindColourChanger; });
     return std::any_of(level.entities.begin(), level.entities.end(), [&](const EditEntity& e) {
         return e.tipo == kindBase && (changer || e.par1 == colourWhite || e.par1 == colour);
     });

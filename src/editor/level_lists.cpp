@@ -54,7 +54,8 @@ std::string runList(const std::string& caption) {
         platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
                             static_cast<float>(platform::pointerY()), pointerFrame);
         platform::setBlend(platform::BlendMode::Alpha);
-        if (!platform::channelPlaying(musicChannel)) platform::playOnChannel(musicChannel, titleSong);
+        if (!platform::channelPlaying(musicChannel))
+            platform::playOnChannel(musicChannel, titleSong);
         if (platform::closeRequested()) quitGame();
         offset += 1.0f;
         platform::flip(-1);
@@ -87,7 +88,8 @@ bool openText(const std::string& text, const std::string& path, const std::strin
     if (level.layers < editLayers) {
         EditLevel grown = blankLevel(level.width, level.height);
         for (int x = 0; x < level.width; ++x) {
-            for (int y = 0; y < level.height; ++y) grown.cell(x, y, floorLayer) = level.cell(x, y, floorLayer);
+            for (int y = 0; y < level.height; ++y)
+                grown.cell(x, y, floorLayer) = level.cell(x, y, floorLayer);
         }
         grown.tileset = level.tileset;
         grown.spare = level.spare;
@@ -135,8 +137,7 @@ bool runEditorOpenList() {
     for (std::size_t i = 0; i < names.size(); ++i) {
         menu->AddItemText(names[i], "L" + std::to_string(i), nullptr);
     }
-    MenuPtr copyRow =
-        menu->AddItemValue(copyLabel(1), "COPYNUM", 1, 1, lastShippedLevel(), 1);
+    MenuPtr copyRow = menu->AddItemValue(copyLabel(1), "COPYNUM", 1, 1, lastShippedLevel(), 1);
     menu->AddItemText(editorText("row_open"), "COPY", nullptr);
     menu->AddItemText(editorText("row_back"), "BACK", nullptr);
     menu->Selected();
@@ -154,7 +155,8 @@ bool runEditorOpenList() {
         } else if (choice == "COPY") {
             opened = openCopy(copyRow->value);
             done = opened;
-        } else if (const int row = rowNumber(choice); row >= 0 && row < static_cast<int>(names.size())) {
+        } else if (const int row = rowNumber(choice);
+                   row >= 0 && row < static_cast<int>(names.size())) {
             opened = openOwn(names[static_cast<std::size_t>(row)]);
             done = opened;
         }

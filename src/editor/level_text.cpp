@@ -31,9 +31,8 @@ void writeEntity(LineWriter& out, const EditEntity& e) {
 
 EditEntity readEntity(LineCursor& in) {
     EditEntity e;
-    for (int* field : {&e.x, &e.y, &e.dx, &e.dy, &e.tipo, &e.icona, &e.speed, &e.valore,
-                       &e.comando, &e.par1, &e.par2, &e.par3, &e.timer, &e.duration,
-                       &e.maxDuration}) {
+    for (int* field : {&e.x, &e.y, &e.dx, &e.dy, &e.tipo, &e.icona, &e.speed, &e.valore, &e.comando,
+                       &e.par1, &e.par2, &e.par3, &e.timer, &e.duration, &e.maxDuration}) {
         *field = in.nextNumber();
     }
     return e;

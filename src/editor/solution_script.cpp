@@ -14,8 +14,9 @@ std::string writeSolutionScript(const std::vector<RecordedPlacement>& placements
     std::string text = "1 mouse 320 200\n";
     for (const RecordedPlacement& p : placements) {
         const int frame = std::max(firstPlacementFrame, p.ms / scriptFrameMs);
-        text += std::to_string(frame) + " place " + std::to_string(p.x) + " " + std::to_string(p.y) +
-                " " + std::to_string(p.code) + " " + std::to_string(p.duration) + "\n";
+        text += std::to_string(frame) + " place " + std::to_string(p.x) + " " +
+                std::to_string(p.y) + " " + std::to_string(p.code) + " " +
+                std::to_string(p.duration) + "\n";
     }
     return text;
 }

@@ -20,8 +20,8 @@ run_game() {  # SCRIPT
 
 # The title's rows (x 320): My levels at y 304, Editor at 336. The lists'
 # rows start at y 166, 32 apart. In the editor the palette's spawner sits at
-# (130, 412), the base at (166, 412); Play, Save and Leave at x 419, 507,
-# 595 (y 412); the settings row at y 445, its third box (the interval) from
+# (124, 412), the base at (158, 412); Play, Save and Leave at x 424, 510,
+# 596 (y 412); the settings row at y 445, its third box (the interval) from
 # x 326, "Keep this solution" at its right end. Cell (x, y) of the field is
 # centred on (32 + 64x, 32 + 64y). A click away from everything (500, 470)
 # ends result screens.
@@ -46,7 +46,7 @@ results_from() {  # FIRST LAST: a click away from everything every 50 frames
 99 up left
 105 mouse 160 160
 105 click left 5
-120 mouse 130 412
+120 mouse 124 412
 120 click left 5
 130 mouse 32 96
 130 click left 5
@@ -55,12 +55,12 @@ results_from() {  # FIRST LAST: a click away from everything every 50 frames
 160 click right 5
 170 click right 5
 180 click right 5
-200 mouse 166 412
+200 mouse 158 412
 200 click left 5
 210 mouse 352 96
 210 click left 5
 220 state made.json
-230 mouse 419 412
+230 mouse 424 412
 230 click left 5
 260 state test.json
 300 mouse 26 440
@@ -72,12 +72,12 @@ results_from() {  # FIRST LAST: a click away from everything every 50 frames
 1770 mouse 600 445
 1770 click left 5
 1790 state kept.json
-1800 mouse 507 412
+1800 mouse 510 412
 1800 click left 5
 1815 type corridor
 1825 key enter
 1840 state saved.json
-1850 mouse 595 412
+1850 mouse 596 412
 1850 click left 5
 1880 state title.json
 1890 quit
@@ -122,7 +122,7 @@ cat > copy.script <<SCRIPT
 40 mouse 320 262
 40 click left 5
 70 state copy.json
-80 mouse 507 412
+80 mouse 510 412
 80 click left 5
 95 type copy1
 105 key enter

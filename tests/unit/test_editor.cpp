@@ -64,8 +64,8 @@ EditLevel everyKind() {
     level.entities.push_back(aSwitch);
     level.entities.push_back(object(kindAccelerator, 3, 1));
     level.entities.push_back(object(kindColourChanger, 4, 1, colourGreen));
-    for (int kind : {creaturePointer, creatureSnapper, creatureTrapdoor, creatureHazard,
-                     creatureWanderer}) {
+    for (int kind :
+         {creaturePointer, creatureSnapper, creatureTrapdoor, creatureHazard, creatureWanderer}) {
         ToolState tools;
         tools.tool = Tool::Creature;
         tools.creatureKind = kind;
@@ -137,37 +137,57 @@ TEST(EditorHistory, EveryEditIsUndoneAndRedone) {
     spawner.tool = Tool::Spawner;
     ToolState base;
     base.tool = Tool::Base;
+    ToolState aSwitch;
+    aSwitch.tool = Tool::Switch;
+    ToolState teleporter;
+    teleporter.tool = Tool::Teleporter;
     const EditLevel start = playable();
+    EditLevel teleported = start;
+    teleported.entities.push_back(newObject(teleporter, 2, 1));
     EditLevel retiled = start;
     retiled.tileset = "back_lava";
     struct Case {
         const char* name;
         EditStep step;
+        EditLevel from;  // the level the step was made on
     };
     const std::vector<Case> cases = {
-        {"floor painted", clickWithTool(start, floorBrush, 2, 0)},
-        {"floor taken away", clickWithTool(start, hole, 2, 1)},
-        {"upper tile laid", clickWithTool(start, upper, 3, 0)},
-        {"spawner placed", clickWithTool(start, spawner, 3, 1)},
-        {"spawner replaced by a base", clickWithTool(start, base, 0, 1)},
-        {"base removed", {eraseEntity(start, 1)}},
-        {"interval changed", {replaceEntity(start, 0, steppedSetting(start.entities[0], Setting::Interval, 1))}},
-        {"level made larger", {replaceLevel(start, resizedLevel(start, 9, 5))}},
-        {"level made smaller", {replaceLevel(start, resizedLevel(start, 3, 3))}},
-        {"tiles changed", {replaceLevel(start, retiled)}},
-        {"a stroke of three cells", {cellChange(start, 1, 0, 0, 5), cellChange(start, 2, 0, 0, 5),
-                                     cellChange(start, 3, 0, 0, 5)}},
+        {"floor painted", clickWithTool(start, floorBrush, 2, 0), start},
+        {"floor taken away", clickWithTool(start, hole, 2, 1), start},
+        {"upper tile laid", clickWithTool(start, upper, 3, 0), start},
+        {"spawner placed", clickWithTool(start, spawner, 3, 1), start},
+        {"spawner replaced by a base", clickWithTool(start, base, 0, 1), start},
+        {"base removed", {eraseEntity(start, 1)}, start},
+        {"interval changed",
+         {replaceEntity(start, 0, steppedSetting(start.entities[0], Setting::Interval, 1))},
+         start},
+        {"level made larger", {replaceLevel(start, resizedLevel(start, 9, 5))}, start},
+        {"level made smaller", {replaceLevel(start, resizedLevel(start, 3, 3))}, start},
+        {"tiles changed", {replaceLevel(start, retiled)}, start},
+        {"a switch's action and cell",
+         {insertEntity(2,
+                       withPickedCell(steppedSetting(newObject(aSwitch, 2, 1), Setting::Action, 1),
+                                      Setting::ActionCell, 2, 0))},
+         start},
+        {"a teleporter's exit picked",
+         {replaceEntity(teleported, 2,
+                        withPickedCell(teleported.entities[2], Setting::Exit, 4, 1))},
+         teleported},
+        {"a stroke of three cells",
+         {cellChange(start, 1, 0, 0, 5), cellChange(start, 2, 0, 0, 5),
+          cellChange(start, 3, 0, 0, 5)},
+         start},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.step.empty());
-        EditLevel level = start;
+        EditLevel level = c.from;
         EditHistory history;
         history.perform(level, c.step);
         const EditLevel after = level;
-        EXPECT_FALSE(after == start);
+        EXPECT_FALSE(after == c.from);
         ASSERT_TRUE(history.undo(level));
-        EXPECT_TRUE(level == start);
+        EXPECT_TRUE(level == c.from);
         EXPECT_FALSE(history.canUndo());
         ASSERT_TRUE(history.redo(level));
         EXPECT_TRUE(level == after);
@@ -222,7 +242,8 @@ TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
     cases.push_back({"an accelerator over a hole", onHole, {"check_on_hole"}, 2, 0});
     EditLevel teleporter = playable();
     teleporter.entities.push_back(object(kindTeleporter, 2, 1, 6, 1));
-    cases.push_back({"a teleporter's exit past the edge", teleporter, {"check_exit_outside"}, 2, 1});
+    cases.push_back(
+        {"a teleporter's exit past the edge", teleporter, {"check_exit_outside"}, 2, 1});
     EditLevel action = playable();
     EditEntity aSwitch = object(kindSwitch, 3, 1);
     tazione bridge;
@@ -230,7 +251,8 @@ TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
     bridge.par = {2, 3, 0, 0, 0};
     aSwitch.azioni.push_back(bridge);
     action.entities.push_back(aSwitch);
-    cases.push_back({"a switch bridging a cell past the edge", action, {"check_action_outside"}, 3, 1});
+    cases.push_back(
+        {"a switch bridging a cell past the edge", action, {"check_action_outside"}, 3, 1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<LevelProblem> problems = checkLevel(c.level);
@@ -246,10 +268,18 @@ TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
 
 TEST(EditorLevelStore, OnlyPlainNamesBecomeFileNames) {
     const std::vector<std::pair<std::string, bool>> names = {
-        {"corridor", true},        {"Level_2-b", true},         {std::string(24, 'a'), true},
-        {"", false},               {std::string(25, 'a'), false}, {".hidden", false},
-        {"../maps/1", false},      {"a/b", false},              {"a\\b", false},
-        {"with space", false},     {"caf\xe9", false},          {"a.map", false},
+        {"corridor", true},
+        {"Level_2-b", true},
+        {std::string(24, 'a'), true},
+        {"", false},
+        {std::string(25, 'a'), false},
+        {".hidden", false},
+        {"../maps/1", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"with space", false},
+        {"caf\xe9", false},
+        {"a.map", false},
     };
     for (const auto& [name, safe] : names) {
         SCOPED_TRACE(name);
@@ -258,8 +288,9 @@ TEST(EditorLevelStore, OnlyPlainNamesBecomeFileNames) {
 }
 
 TEST(EditorSolution, AWonRunIsASolutionTheDemonstrationPlays) {
-    const std::vector<RecordedPlacement> run = {
-        {0, 3, 1, commandDown, -1}, {1600, 3, 2, commandRight, 2000}, {3210, 4, 0, commandBridge, -1}};
+    const std::vector<RecordedPlacement> run = {{0, 3, 1, commandDown, -1},
+                                                {1600, 3, 2, commandRight, 2000},
+                                                {3210, 4, 0, commandBridge, -1}};
     const std::string text = writeSolutionScript(run);
     const platform::ScriptParse parsed = platform::parseScript(text);
     ASSERT_TRUE(parsed.ok) << parsed.error;
