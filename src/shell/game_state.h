@@ -31,7 +31,7 @@ constexpr int stateEndOfGame = 5;
 constexpr int stateEditor = 6;
 constexpr int stateCustomLevels = 7;
 
-extern int gameState;  // 1 play, 2 pause, 3 title menu, 5 end of game, 6 editor, 7 custom levels
+extern int gameState;  // the state* codes above
 extern int currentLevel;
 extern int lives;
 constexpr int livesAtStart = 3;  // also for each new game
