@@ -4,7 +4,7 @@
 copy_run_folder
 cd "$WORK"
 # The hint scroll of level 1 is closed at frame 31; play goes on until 120.
-printf '30 mouse 320 368\n31 click left 6\n120 quit\n' > s.txt
+printf '30 mouse 320 300\n31 click left 6\n120 quit\n' > s.txt
 "$GAME" --headless --seed 1 --data run --level 1 --script s.txt --frame-stats frames.txt ||
     fail "exit status $?"
 [ -s frames.txt ] || fail "no frame figures written"

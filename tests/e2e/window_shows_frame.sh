@@ -11,7 +11,7 @@ gcc -O2 -o window_grab "$TESTS/e2e/window_grab.c" -lX11 || fail "cannot build th
 # a band of rows now and then, the rest stays. Every frame from 200 on is
 # saved, the game is stopped, and the window must show one of the last two.
 {
-    printf '30 mouse 320 368\n31 click left 6\n60 mouse 630 20\n90 key escape\n'
+    printf '30 mouse 320 300\n31 click left 6\n60 mouse 630 20\n90 key escape\n'
     for frame in $(seq 200 700); do echo "$frame shot shots/$frame.png"; done
     echo "2000 quit"
 } > live.script
