@@ -15,12 +15,19 @@ bool hasFloor(const EditLevel& level, int x, int y) {
     return level.cell(x, y, floorLayer).icona != tileNoFloor;
 }
 
-// A base of colour 0 takes walkers of every colour; a colour changer may
-// lead a walker to a base of another colour, so then any base will do.
+bool placesChanger(const EditEntity& e) {
+    if (e.tipo == kindColourChanger) return true;
+    return e.tipo == kindSwitch &&
+           std::any_of(e.azioni.begin(), e.azioni.end(), [](const tazione& action) {
+               return action.tipo == actionPlaceColourChanger;
+           });
+}
+
+// A base of colour 0 takes walkers of every colour; a colour changer (or a
+// switch that puts one down) may lead a walker to a base of another colour,
+// so then any base will do.
 bool colourReachesBase(const EditLevel& level, int colour) {
-    const bool changer =
-        std::any_of(level.entities.begin(), level.entities.end(),
-                    [](const EditEntity& e) { return e.tipo == kindColourChanger; });
+    const bool changer = std::any_of(level.entities.begin(), level.entities.end(), placesChanger);
     return std::any_of(level.entities.begin(), level.entities.end(), [&](const EditEntity& e) {
         return e.tipo == kindBase && (changer || e.par1 == colourWhite || e.par1 == colour);
     });

@@ -16,6 +16,7 @@
 #include "level/level_codes.h"
 #include "level/level_parse.h"
 #include "level_test_support.h"
+#include "platform/file.h"
 #include "platform/script.h"
 
 namespace {
@@ -116,6 +117,25 @@ TEST(EditorLevelText, ALevelFileWrittenByTheLevelCompilerComesBackByteForByte) {
     EditLevel level;
     ASSERT_EQ(readLevelText(shipped, level), "");
     EXPECT_EQ(writeLevelText(level), shipped);
+}
+
+// The editor must be able to open every level the game ships, save it
+// unchanged byte for byte, and let it pass its checks.
+TEST(EditorLevelText, EveryShippedLevelComesBackByteForByteAndPassesTheChecks) {
+    const std::string folder = ZORVINKS_BUILT_MAPS;
+    if (folder.empty()) GTEST_SKIP() << "a build without content has no levels";
+    int levels = 0;
+    for (int n = 1;; ++n) {
+        std::string text;
+        if (!platform::readWholeFile(folder + "/" + std::to_string(n) + ".map", text)) break;
+        SCOPED_TRACE(n);
+        ++levels;
+        EditLevel level;
+        ASSERT_EQ(readLevelText(text, level), "");
+        EXPECT_EQ(writeLevelText(level), text);
+        EXPECT_TRUE(checkLevel(level).empty()) << checkLevel(level).front().key;
+    }
+    EXPECT_GT(levels, 0);
 }
 
 TEST(EditorLevelText, RefusesWhatTheLoaderRefuses) {
@@ -237,6 +257,14 @@ TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
     EditLevel anyBase = playable();
     anyBase.entities[1].par1 = colourWhite;
     cases.push_back({"a base of any colour", anyBase, {}, -1, -1});
+    EditLevel changedOnTheWay = wrongBase;
+    EditEntity changerSwitch = object(kindSwitch, 2, 1);
+    tazione putChanger;
+    putChanger.tipo = actionPlaceColourChanger;
+    putChanger.par = {3, 1, colourRed, 0, 0};
+    changerSwitch.azioni.push_back(putChanger);
+    changedOnTheWay.entities.push_back(changerSwitch);
+    cases.push_back({"a switch puts a changer on the way", changedOnTheWay, {}, -1, -1});
     EditLevel onHole = playable();
     onHole.entities.push_back(object(kindAccelerator, 2, 0));
     cases.push_back({"an accelerator over a hole", onHole, {"check_on_hole"}, 2, 0});
