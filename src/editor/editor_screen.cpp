@@ -145,6 +145,7 @@ bool levelPassesChecks() {
 void saveUnderName() {
     const bool saved = saveCustomLevel(editor.name, writeLevelText(editor.level), editor.solution);
     editor.message = saved ? editorText("saved") + " " + editor.name : editorText("save_failed");
+    if (saved) editor.unsaved = false;
 }
 
 void startSaving() {
@@ -327,6 +328,15 @@ EditorButton handleInput(Gesture& gesture) {
     return button;
 }
 
+// Changes not saved are lost only when the player clicks Leave a second time.
+bool mayLeave() {
+    if (!editor.unsaved || editor.leaveWarned) return true;
+    editor.leaveWarned = true;
+    editor.message = editorText("leave_unsaved");
+    playSound(sndWrong);
+    return false;
+}
+
 void drawPointer() {
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);
@@ -351,7 +361,7 @@ EditorExit runEditorScreen() {
         if (platform::closeRequested()) quitGame();
         if (!platform::channelPlaying(musicChannel))
             platform::playOnChannel(musicChannel, titleSong);
-        if (button == EditorButton::Leave) return EditorExit::Title;
+        if (button == EditorButton::Leave && mayLeave()) return EditorExit::Title;
         if (button == EditorButton::Play && levelPassesChecks()) return EditorExit::TestPlay;
         if (button == EditorButton::Save) startSaving();
     }

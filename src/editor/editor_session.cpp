@@ -5,6 +5,8 @@ EditorSession editor;
 namespace {
 
 void levelChanged() {
+    editor.unsaved = true;
+    editor.leaveWarned = false;
     editor.problems.clear();
     editor.wonRun.clear();
     editor.solution.clear();

@@ -26,7 +26,9 @@ struct EditorSession {
     Setting pickedSetting = Setting::Exit;
     bool typingName = false;
     std::string typed;
-    std::string message;  // a line above the help: "Saved as ...", a refusal
+    std::string message;       // shown in place of the help: "Saved as ...", a refusal
+    bool unsaved = false;      // changed since it was opened or saved
+    bool leaveWarned = false;  // Leave was clicked once with changes unsaved
     // The commands of the last won test run, until kept or the level changes.
     std::vector<RecordedPlacement> wonRun;
     std::string solution;  // the level's kept solution script, "" if none

@@ -1,7 +1,7 @@
 # A level made in the editor with the mouse, as a player makes it: ANN opens
 # the editor from the title, paints a corridor with one drag, places a
 # spawner (its release interval set to 2000 ms with four right-clicks) and a
-# base, and test-plays it: she drops the first command of the bar on a side
+# base (Delete, Ctrl+Z and Ctrl+Y take it away and back), and test-plays it: she drops the first command of the bar on a side
 # cell and the walkers win. She keeps that run as the solution, saves the
 # level as "corridor" and quits. Started again, "My levels" lists it; she
 # wins it there, and "Show me" plays its kept solution to a win. Her profile
@@ -60,9 +60,22 @@ results_from() {  # FIRST LAST: a click away from everything every 50 frames
 210 mouse 352 96
 210 click left 5
 220 state made.json
-230 mouse 424 412
-230 click left 5
-260 state test.json
+222 key delete
+226 state deleted.json
+228 hold lctrl
+229 key z
+231 release lctrl
+234 state undone.json
+236 hold lctrl
+237 key y
+239 release lctrl
+242 state redone.json
+244 hold lctrl
+245 key z
+247 release lctrl
+250 mouse 424 412
+250 click left 5
+270 state test.json
 300 mouse 26 440
 300 click left 5
 320 mouse 160 160
@@ -160,6 +173,10 @@ kinds = [(e["tipo"], e["x"], e["y"]) for e in made["entities"]]
 assert kinds == [(1, 0, 1), (2, 5, 1)], kinds
 spawner = made["entities"][0]
 assert spawner["par1"] == 2 and spawner["par3"] == 2000, spawner
+# Delete takes the selected base away, Ctrl+Z brings it back, Ctrl+Y takes
+# it again and a second Ctrl+Z brings it back for good.
+count = lambda p: len(load(p)["editor"]["entities"])
+assert [count(p) for p in ("deleted.json", "undone.json", "redone.json")] == [1, 2, 1]
 test = load("test.json")
 assert test["screen"] == "play" and test["customRun"] == 1, (test["screen"], test["customRun"])
 assert load("placed.json")["entities"]["placedCommands"] == 1
