@@ -17,8 +17,7 @@ constexpr std::array<int, 5> cellActions = {actionBridge, actionRemoveFloor, act
                                             actionPlaceColourChanger, actionPlaceBonus};
 constexpr std::array<int, 5> creatureKinds = {creaturePointer, creatureSnapper, creatureTrapdoor,
                                               creatureHazard, creatureWanderer};
-// A hazard's look: spikes; a pointer's facing: right.
-constexpr int defaultHazardLook = 6;
+// A pointer's facing: right.
 constexpr int defaultFacing = dirRight;
 // How long a trapdoor stays open and shut, and a snapper's frame time (ms).
 constexpr int defaultTrapdoorOpen = 2000;
@@ -30,6 +29,23 @@ void setActionDefaults(tazione& action) {
     action.par[2] = 0;
     if (action.tipo == actionPlaceColourChanger) action.par[2] = colourRed;
     if (action.tipo == actionPlaceBonus) action.par[2] = bonusBridge;
+}
+
+// Millisecond settings: their step and bounds.
+struct MsRule {
+    int step;
+    int low;
+    int high;
+};
+constexpr MsRule turnRule = {500, 0, 10000};
+constexpr MsRule trapdoorRule = {250, 250, 20000};
+constexpr MsRule snapRule = {25, 25, 1000};
+// A hazard's looks: spikes, fire, acid.
+constexpr int firstHazardLook = 6;
+constexpr int lastHazardLook = 8;
+
+int steppedMs(int value, int delta, const MsRule& rule) {
+    return std::clamp(value + delta * rule.step, rule.low, rule.high);
 }
 
 template <std::size_t N>
@@ -52,7 +68,7 @@ Change setTile(const EditLevel& level, int x, int y, int layer, int frame) {
 void newCreature(EditEntity& e, int kind) {
     e.par1 = kind;
     if (kind == creaturePointer) e.par2 = defaultFacing;
-    if (kind == creatureHazard) e.par2 = defaultHazardLook;
+    if (kind == creatureHazard) e.par2 = firstHazardLook;
     if (kind == creatureSnapper) e.par3 = defaultSnapperFrame;
     if (kind == creatureTrapdoor) {
         e.par2 = defaultTrapdoorOpen;
@@ -179,8 +195,18 @@ std::vector<Setting> settingsOf(const EditEntity& e) {
         case kindTeleporter:
             return {Setting::Exit, Setting::ExitDirection};
         case kindCreature:
-            if (e.par1 == creaturePointer) return {Setting::CreatureKind, Setting::Facing};
-            return {Setting::CreatureKind};
+            switch (e.par1) {
+                case creaturePointer:
+                    return {Setting::CreatureKind, Setting::Facing, Setting::TurnMs};
+                case creatureTrapdoor:
+                    return {Setting::CreatureKind, Setting::OpenMs, Setting::ShutMs};
+                case creatureSnapper:
+                    return {Setting::CreatureKind, Setting::SnapMs};
+                case creatureHazard:
+                    return {Setting::CreatureKind, Setting::Look};
+                default:
+                    return {Setting::CreatureKind};
+            }
         case kindBonus:
             return {Setting::BonusKind};
         case kindSwitch:
@@ -230,6 +256,16 @@ std::string settingKey(Setting setting) {
             return "set_action";
         case Setting::ActionCell:
             return "set_cell";
+        case Setting::TurnMs:
+            return "set_turn";
+        case Setting::OpenMs:
+            return "set_open";
+        case Setting::ShutMs:
+            return "set_shut";
+        case Setting::SnapMs:
+            return "set_snap";
+        case Setting::Look:
+            return "set_look";
     }
     return {};
 }
@@ -249,6 +285,11 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey) 
             return "creature_" + std::to_string(e.par1);
         case Setting::Action:
             return "action_" + std::to_string(e.azioni.empty() ? 0 : e.azioni.front().tipo);
+        case Setting::Look:
+            return "look_" + std::to_string(e.par2);
+        case Setting::TurnMs:
+            if (e.valore == 0) return "still";
+            break;
         default:
             break;
     }
@@ -264,6 +305,13 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey) 
                    std::to_string(e.azioni.front().par[1]);
         case Setting::BonusKind:
             return std::to_string(e.par1);
+        case Setting::TurnMs:
+        case Setting::SnapMs:
+            return std::to_string(e.par3) + " ms";
+        case Setting::OpenMs:
+            return std::to_string(e.par2) + " ms";
+        case Setting::ShutMs:
+            return std::to_string(e.par3) + " ms";
         default:
             return {};
     }
@@ -295,6 +343,23 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) 
         case Setting::Exit:
         case Setting::ActionCell:
             break;
+        case Setting::TurnMs:
+            // A pointer turns when its valore is 1, every par3 ms.
+            e.par3 = steppedMs(e.valore == 0 ? 0 : e.par3, delta, turnRule);
+            e.valore = e.par3 > 0 ? 1 : 0;
+            break;
+        case Setting::OpenMs:
+            e.par2 = steppedMs(e.par2, delta, trapdoorRule);
+            break;
+        case Setting::ShutMs:
+            e.par3 = steppedMs(e.par3, delta, trapdoorRule);
+            break;
+        case Setting::SnapMs:
+            e.par3 = steppedMs(e.par3, delta, snapRule);
+            break;
+        case Setting::Look:
+            e.par2 = wrap(e.par2 + delta, firstHazardLook, lastHazardLook);
+            break;
         case Setting::Action: {
             if (e.azioni.empty()) e.azioni.emplace_back();
             tazione& action = e.azioni.front();
@@ -312,7 +377,7 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) 
                 static_cast<int>(std::find(creatureKinds.begin(), creatureKinds.end(), e.par1) -
                                  creatureKinds.begin());
             const int next = wrap(index + delta, 0, static_cast<int>(creatureKinds.size()) - 1);
-            e.par2 = e.par3 = 0;
+            e.par2 = e.par3 = e.valore = 0;
             newCreature(e, creatureKinds[static_cast<std::size_t>(next)]);
             break;
         }

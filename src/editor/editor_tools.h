@@ -56,7 +56,14 @@ enum class Setting {
     Facing,
     BonusKind,
     Action,
-    ActionCell
+    ActionCell,
+    // Creatures: a pointer's turning period (0 still), a trapdoor's open and
+    // shut times, a snapper's frame time, a hazard's look.
+    TurnMs,
+    OpenMs,
+    ShutMs,
+    SnapMs,
+    Look
 };
 bool pickedOnGrid(Setting setting);
 // The entity with the picked cell put where the setting keeps it.

@@ -334,3 +334,69 @@ TEST(EditorSolution, AWonRunIsASolutionTheDemonstrationPlays) {
         EXPECT_EQ(placements[i].ms, run[i].duration);
     }
 }
+
+TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
+    ToolState tools;
+    const auto made = [&tools](Tool tool, int creature = 0) {
+        tools.tool = tool;
+        tools.creatureKind = creature;
+        return newObject(tools, 1, 1);
+    };
+    const EditEntity spawner = made(Tool::Spawner);  // right, blue, 3000 ms
+    EditEntity yellowLeft = spawner;
+    yellowLeft.par1 = dirLeft;
+    yellowLeft.par2 = colourYellow;
+    EditEntity fastest = spawner;
+    fastest.par3 = minSpawnInterval;
+    const EditEntity pointer = made(Tool::Creature, creaturePointer);  // facing right, still
+    EditEntity acid = made(Tool::Creature, creatureHazard);
+    acid.par2 = 8;
+    EditEntity lastBonus = made(Tool::Bonus);
+    lastBonus.par1 = lastBonus.valore = bonusKindCount;
+    using Field = int (*)(const EditEntity&);
+    const Field par1 = [](const EditEntity& e) { return e.par1; };
+    const Field par2 = [](const EditEntity& e) { return e.par2; };
+    const Field par3 = [](const EditEntity& e) { return e.par3; };
+    const Field valore = [](const EditEntity& e) { return e.valore; };
+    const Field action = [](const EditEntity& e) { return e.azioni.front().tipo; };
+    const Field actionKind = [](const EditEntity& e) { return e.azioni.front().par[2]; };
+    struct Case {
+        const char* name;
+        EditEntity from;
+        Setting setting;
+        int delta;
+        Field field;
+        int want;
+    };
+    const std::vector<Case> cases = {
+        {"direction on", spawner, Setting::Direction, 1, par1, dirDown},
+        {"left to random", yellowLeft, Setting::Direction, 1, par1, dirRandom},
+        {"spawner colour wraps past yellow to blue", yellowLeft, Setting::Colour, 1, par2,
+         colourBlue},
+        {"a base may take any colour", made(Tool::Base), Setting::Colour, -1, par1, colourWhite},
+        {"interval up", spawner, Setting::Interval, 1, par3, 3000 + spawnIntervalStep},
+        {"interval stops at its least", fastest, Setting::Interval, -1, par3, minSpawnInterval},
+        {"teleporter exit from random to up", made(Tool::Teleporter), Setting::ExitDirection, 1,
+         par3, dirUp},
+        {"pointer faces down", pointer, Setting::Facing, 1, par2, dirDown},
+        {"a still pointer starts turning", pointer, Setting::TurnMs, 1, valore, 1},
+        {"every 500 ms", pointer, Setting::TurnMs, 1, par3, 500},
+        {"a still pointer stays still", pointer, Setting::TurnMs, -1, valore, 0},
+        {"trapdoor open longer", made(Tool::Creature, creatureTrapdoor), Setting::OpenMs, 1, par2,
+         2250},
+        {"trapdoor shut shorter", made(Tool::Creature, creatureTrapdoor), Setting::ShutMs, -1, par3,
+         1750},
+        {"snapper slower", made(Tool::Creature, creatureSnapper), Setting::SnapMs, 1, par3, 150},
+        {"acid wraps to spikes", acid, Setting::Look, 1, par2, 6},
+        {"pointer back to wanderer", pointer, Setting::CreatureKind, -1, par1, creatureWanderer},
+        {"the last bonus wraps to the first", lastBonus, Setting::BonusKind, 1, valore, 1},
+        {"switch from bridge back to bonus", made(Tool::Switch), Setting::Action, -1, action,
+         actionPlaceBonus},
+        {"a bonus action deals a bridge", made(Tool::Switch), Setting::Action, -1, actionKind,
+         bonusBridge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.field(steppedSetting(c.from, c.setting, c.delta)), c.want);
+    }
+}
