@@ -41,6 +41,8 @@ struct EditLevel {
     std::vector<EditEntity> entities;
 
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // A file may give no layers at all: then no cell has a floor.
+    bool hasLayer(int layer) const { return layer >= 0 && layer < layers; }
     tmappa& cell(int x, int y, int layer);
     const tmappa& cell(int x, int y, int layer) const;
     // The last entity standing on the cell (the one drawn on top), or -1.

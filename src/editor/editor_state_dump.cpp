@@ -21,6 +21,7 @@ void writeEntities(JsonWriter& json) {
 
 int floorCells() {
     int count = 0;
+    if (!editor.level.hasLayer(floorLayer)) return 0;
     for (int x = 0; x < editor.level.width; ++x) {
         for (int y = 0; y < editor.level.height; ++y) {
             if (editor.level.cell(x, y, floorLayer).icona != 0) ++count;

@@ -37,6 +37,7 @@ struct MsRule {
     int low;
     int high;
 };
+constexpr MsRule intervalRule = {spawnIntervalStep, minSpawnInterval, maxSpawnInterval};
 constexpr MsRule turnRule = {500, 0, 10000};
 constexpr MsRule trapdoorRule = {250, 250, 20000};
 constexpr MsRule snapRule = {25, 25, 1000};
@@ -44,8 +45,10 @@ constexpr MsRule snapRule = {25, 25, 1000};
 constexpr int firstHazardLook = 6;
 constexpr int lastHazardLook = 8;
 
+// Clamped first, so a value from a file far outside never overflows.
 int steppedMs(int value, int delta, const MsRule& rule) {
-    return std::clamp(value + delta * rule.step, rule.low, rule.high);
+    return std::clamp(std::clamp(value, rule.low, rule.high) + delta * rule.step, rule.low,
+                      rule.high);
 }
 
 template <std::size_t N>
@@ -55,10 +58,14 @@ int nextIn(const std::array<int, N>& values, int current) {
     return *(at + 1);
 }
 
-int wrap(int value, int low, int high) {
-    if (value < low) return high;
-    if (value > high) return low;
-    return value;
+// One step through low..high, round the ends. A value from a file outside
+// the range starts again at low (and never overflows when stepped).
+int wrap(int value, int delta, int low, int high) {
+    if (value < low || value > high) return low;
+    const int next = value + delta;
+    if (next < low) return high;
+    if (next > high) return low;
+    return next;
 }
 
 Change setTile(const EditLevel& level, int x, int y, int layer, int frame) {
@@ -98,7 +105,7 @@ void nextToolVariant(ToolState& state, Tool tool) {
             state.creatureKind = nextIn(creatureKinds, state.creatureKind);
             break;
         case Tool::Bonus:
-            state.bonusKind = wrap(state.bonusKind + 1, 1, bonusKindCount);
+            state.bonusKind = wrap(state.bonusKind, 1, 1, bonusKindCount);
             break;
         default:
             break;
@@ -162,14 +169,14 @@ EditEntity newObject(const ToolState& state, int x, int y) {
 EditStep clickWithTool(const EditLevel& level, const ToolState& state, int x, int y) {
     if (!level.inside(x, y)) return {};
     const auto tile = [&](int layer, int frame) -> EditStep {
-        if (level.cell(x, y, layer).icona == frame) return {};
+        if (!level.hasLayer(layer) || level.cell(x, y, layer).icona == frame) return {};
         return {setTile(level, x, y, layer, frame)};
     };
     switch (state.tool) {
         case Tool::Floor:
             return tile(floorLayer, state.floorFrame);
         case Tool::Upper:
-            if (level.layers <= upperLayer) return {};
+            if (!level.hasLayer(upperLayer)) return {};
             return tile(upperLayer, level.cell(x, y, upperLayer).icona == state.upperFrame
                                         ? tileNoFloor
                                         : state.upperFrame);
@@ -321,24 +328,23 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) 
     EditEntity e = entity;
     switch (setting) {
         case Setting::Direction:
-            e.par1 = wrap(e.par1 + delta, dirUp, dirRandom);
+            e.par1 = wrap(e.par1, delta, dirUp, dirRandom);
             break;
         case Setting::ExitDirection:
-            e.par3 = wrap(e.par3 + delta, dirUp, dirRandom);
+            e.par3 = wrap(e.par3, delta, dirUp, dirRandom);
             break;
         case Setting::Facing:
-            e.par2 = wrap(e.par2 + delta, dirUp, dirLeft);
+            e.par2 = wrap(e.par2, delta, dirUp, dirLeft);
             break;
         case Setting::Colour: {
             int& colour = e.tipo == kindSpawner ? e.par2 : e.par1;
             // A spawner's walkers have a colour; only a base may take any.
             const int lowest = e.tipo == kindBase ? colourWhite : colourBlue;
-            colour = wrap(colour + delta, lowest, colourCount - 1);
+            colour = wrap(colour, delta, lowest, colourCount - 1);
             break;
         }
         case Setting::Interval:
-            e.par3 =
-                std::clamp(e.par3 + delta * spawnIntervalStep, minSpawnInterval, maxSpawnInterval);
+            e.par3 = steppedMs(e.par3, delta, intervalRule);
             break;
         case Setting::Exit:
         case Setting::ActionCell:
@@ -358,7 +364,7 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) 
             e.par3 = steppedMs(e.par3, delta, snapRule);
             break;
         case Setting::Look:
-            e.par2 = wrap(e.par2 + delta, firstHazardLook, lastHazardLook);
+            e.par2 = wrap(e.par2, delta, firstHazardLook, lastHazardLook);
             break;
         case Setting::Action: {
             if (e.azioni.empty()) e.azioni.emplace_back();
@@ -376,13 +382,13 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) 
             const int index =
                 static_cast<int>(std::find(creatureKinds.begin(), creatureKinds.end(), e.par1) -
                                  creatureKinds.begin());
-            const int next = wrap(index + delta, 0, static_cast<int>(creatureKinds.size()) - 1);
+            const int next = wrap(index, delta, 0, static_cast<int>(creatureKinds.size()) - 1);
             e.par2 = e.par3 = e.valore = 0;
             newCreature(e, creatureKinds[static_cast<std::size_t>(next)]);
             break;
         }
         case Setting::BonusKind:
-            e.par1 = wrap(e.par1 + delta, 1, bonusKindCount);
+            e.par1 = wrap(e.par1, delta, 1, bonusKindCount);
             e.valore = e.par1;
             break;
     }

@@ -129,9 +129,14 @@ void drawEntityAt(const EditEntity& e, float x, float y, float s) {
     }
 }
 
-void drawEntity(const EditEntity& e) { drawEntityAt(e, screenX(e.x), screenY(e.y), 1.0f); }
+// Entities and cells a file puts off the map are not drawn (the checks name
+// them); their pixel positions could not even be counted.
+void drawEntity(const EditEntity& e) {
+    if (editor.level.inside(e.x, e.y)) drawEntityAt(e, screenX(e.x), screenY(e.y), 1.0f);
+}
 
 void drawCellFrame(int cellX, int cellY, int r, int g, int b) {
+    if (!editor.level.inside(cellX, cellY)) return;
     platform::setColor(r, g, b);
     frameRect(screenX(cellX), screenY(cellY), cellPixels, cellPixels, outline);
     platform::setColor(255, 255, 255);

@@ -12,7 +12,7 @@ bool standsOnCell(const EditEntity& entity) {
 }
 
 bool hasFloor(const EditLevel& level, int x, int y) {
-    return level.cell(x, y, floorLayer).icona != tileNoFloor;
+    return level.hasLayer(floorLayer) && level.cell(x, y, floorLayer).icona != tileNoFloor;
 }
 
 bool placesChanger(const EditEntity& e) {
