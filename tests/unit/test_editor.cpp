@@ -3,6 +3,7 @@
 // played is refused with its problems named.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -351,6 +352,9 @@ TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
     const EditEntity pointer = made(Tool::Creature, creaturePointer);  // facing right, still
     EditEntity acid = made(Tool::Creature, creatureHazard);
     acid.par2 = 8;
+    // Values a damaged file may hold, far outside every choice.
+    EditEntity damaged = spawner;
+    damaged.par1 = damaged.par3 = std::numeric_limits<int>::max();
     EditEntity lastBonus = made(Tool::Bonus);
     lastBonus.par1 = lastBonus.valore = bonusKindCount;
     using Field = int (*)(const EditEntity&);
@@ -376,6 +380,9 @@ TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
         {"a base may take any colour", made(Tool::Base), Setting::Colour, -1, par1, colourWhite},
         {"interval up", spawner, Setting::Interval, 1, par3, 3000 + spawnIntervalStep},
         {"interval stops at its least", fastest, Setting::Interval, -1, par3, minSpawnInterval},
+        {"a damaged direction starts again at up", damaged, Setting::Direction, 1, par1, dirUp},
+        {"a damaged interval comes down to the most", damaged, Setting::Interval, 1, par3,
+         maxSpawnInterval},
         {"teleporter exit from random to up", made(Tool::Teleporter), Setting::ExitDirection, 1,
          par3, dirUp},
         {"pointer faces down", pointer, Setting::Facing, 1, par2, dirDown},
