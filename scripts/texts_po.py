@@ -5,11 +5,13 @@
     texts_po.py texts TEXTS_DIR PO_DIR   PO_DIR/<language>.po -> the language's sources
 
 The sources in TEXTS_DIR stay the master copy: <language>.lang.src,
-<language>.help.src and tutorial.<language>.src (formats in make_texts.py).
+<language>.help.src, tutorial.<language>.src and <language>.editor.src
+(formats in make_texts.py).
 Every language found there gets a PO file; English gives the msgids. Each
 text is one entry, told apart by its context: "text N" for language line N,
 "hint K" for hint K, "tutorial page P" (", part M" when the page's text is
-split by pictures or comments) for a tutorial page. A hint's '|' line breaks
+split by pictures or comments) for a tutorial page, "editor KEY" for the
+editor's text KEY. A hint's '|' line breaks
 become newlines in the PO file.
 
 Going back, each language's own sources are the frame the translations are
@@ -29,6 +31,7 @@ KINDS = (  # kind, source name pattern
     ("lang", "{}.lang.src"),
     ("help", "{}.help.src"),
     ("tutorial", "tutorial.{}.src"),
+    ("editor", "{}.editor.src"),
 )
 MASTER = "english"
 TEMPLATE = "zorvinks.pot"
@@ -84,14 +87,21 @@ def parse_numbered(kind, lines):
             after_text = False
             continue
         after_text = True
-        number, _, text = line.partition(" ")
+        if kind == "editor":
+            number, _, text = line.partition(" = ")
+        else:
+            number, _, text = line.partition(" ")
         quoted = len(text) >= 2 and text.startswith('"') and text.endswith('"')
         if quoted:
             text = text[1:-1]
-        if not number.isdigit() or not text:
+        well_formed = number.isidentifier() if kind == "editor" else number.isdigit()
+        if not well_formed or not text:
             frame.append(line)  # left to the game's text check to report
             continue
-        key = f"{'text' if kind == 'lang' else 'hint'} {int(number)}"
+        if kind == "editor":
+            key = f"editor {number}"
+        else:
+            key = f"{'text' if kind == 'lang' else 'hint'} {int(number)}"
         slot = Slot(key, text.replace("|", "\n") if kind == "help" else text, number, quoted)
         slot.comments, slot.line = list(comments), lineno
         frame.append(slot)
@@ -293,11 +303,12 @@ def read_po(path):
 def numbered_line(slot, kind):
     text = slot.text.replace("\n", "|") if kind == "help" else slot.text
     needs_quotes = text != text.strip() or (len(text) >= 2 and text.startswith('"') and text.endswith('"'))
-    return f"{slot.number} " + (f'"{text}"' if slot.quoted or needs_quotes else text)
+    separator = " = " if kind == "editor" else " "
+    return f"{slot.number}{separator}" + (f'"{text}"' if slot.quoted or needs_quotes else text)
 
 
 def check_translation(kind, key, text, path):
-    if kind == "lang" and "\n" in text:
+    if kind in ("lang", "editor") and "\n" in text:
         raise PoError(f"{path}: {key}: a language line cannot hold a line break")
     if kind == "tutorial":
         for line in text.split("\n"):

@@ -4,6 +4,7 @@
     make_texts.py lang     SOURCE OUTPUT [--font FONT]   ->  <language>.lang
     make_texts.py help     SOURCE OUTPUT [--font FONT]   ->  <language>.help.txt
     make_texts.py tutorial SOURCE OUTPUT [--font FONT]   ->  tutorial.<language>.txt
+    make_texts.py keyed    SOURCE OUTPUT [--font FONT]   ->  <language>.editor
     make_texts.py check    SOURCE_DIR LANGUAGE... [--font FONT] [--game-dir DIR]
 
 The game reads one byte per character, so every output is Latin-1 with CR LF
@@ -20,6 +21,8 @@ Source formats (lines starting with '#' are comments everywhere):
             trailing spaces visible. Numbers left out become empty lines.
   help      "<k> <text>": hint number k (1..100), written as help line k - 1.
             '|' starts a new line on the hint scroll.
+  keyed     "<key> = <text>": texts the game reads by name (the editor's).
+            Every language must give every key.
   tutorial  the game's own tutorial format: *START_PAGE, text lines,
             *IMAGE:n, *END_PAGE, ..., *END_FILE. Blank lines between pages
             are dropped; blank lines inside a page stay as spacing.
@@ -254,6 +257,9 @@ LANG_USES = {
     82: [("{}", SMALL, 620, "the window of a second copy of the game")],
     # The language's own name: its row on the language screen.
     0: [("{}", SMALL, 118, MENU)],
+    # The title's rows for the editor and the player's own levels.
+    1: [("{}", SMALL, 118, MENU)],
+    2: [("{}", SMALL, 118, MENU)],
     # A row that shows a value carries its name: "<name>: <value>".
     59: [("{}: {50}", SMALL, CYCLER_ROOM, CYCLER), ("{}: {51}", SMALL, CYCLER_ROOM, CYCLER),
          ("{}: {52}", SMALL, CYCLER_ROOM, CYCLER)],
@@ -274,7 +280,7 @@ LANG_USES = {
     68: [("{}", LARGE, RESULT_WORD_ROOM, RESULT_WORD)],
     69: [("{}", LARGE, RESULT_WORD_ROOM, RESULT_WORD)],
 }
-MENU_LINES = {0, 8, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 31, 47, 50, 51, 52, 70, 71, 73, 74}
+MENU_LINES = {0, 1, 2, 8, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 31, 47, 50, 51, 52, 70, 71, 73, 74}
 
 
 def build_lang(path, ruler):
@@ -377,7 +383,49 @@ def check_page(path, page, ruler):
         check_width(ruler, path, lineno, text, SMALL, 580, "a tutorial page (with a margin)")
 
 
-BUILDERS = {"lang": build_lang, "help": build_help, "tutorial": build_tutorial}
+# --- keyed files ----------------------------------------------------------------
+
+# The editor's texts are read by name. A key starting "btn_" labels one of its
+# 88 px buttons (3 px clear each side), "row_" a 128 px menu row (the copy
+# row with a level number after it); any other is a line across the screen.
+KEYED_BUTTON, KEYED_BUTTON_ROOM = "an editor button", 82
+KEYED_LINE, KEYED_LINE_ROOM = "an editor line", 620
+
+
+def read_keyed(path):
+    """Maps key -> (text, source line) for a 'key = text' source."""
+    entries = {}
+    for lineno, line in enumerate(read_source(path), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, sep, text = line.partition(" = ")
+        key = key.strip()
+        if not sep or not key or not all(c.isalnum() or c == "_" for c in key):
+            fail(path, lineno, f"expected 'key = text', found '{line}'")
+        if key in entries:
+            fail(path, lineno, f"key {key} already given on line {entries[key][1]}")
+        if not text.strip():
+            fail(path, lineno, f"key {key} has no text")
+        check_chars(path, lineno, text)
+        entries[key] = (text, lineno)
+    return entries
+
+
+def build_keyed(path, ruler):
+    entries = read_keyed(path)
+    for key, (text, lineno) in entries.items():
+        if key.startswith("btn_"):
+            check_width(ruler, path, lineno, text, SMALL, KEYED_BUTTON_ROOM, KEYED_BUTTON)
+        elif key.startswith("row_"):
+            shown = text + " 90" if key == "row_copy" else text
+            check_width(ruler, path, lineno, shown, SMALL, 118, MENU)
+        else:
+            check_width(ruler, path, lineno, text, SMALL, KEYED_LINE_ROOM, KEYED_LINE)
+    return [f"{key} = {text}" for key, (text, _) in entries.items()]
+
+
+BUILDERS = {"lang": build_lang, "help": build_help, "tutorial": build_tutorial,
+            "keyed": build_keyed}
 
 
 # --- all languages together ----------------------------------------------------
@@ -386,6 +434,7 @@ SOURCES = {  # kind -> (source name, game file name) for a language
     "lang": ("{}.lang.src", "{}.lang"),
     "help": ("{}.help.src", "{}.help.txt"),
     "tutorial": ("tutorial.{}.src", "tutorial.{}.txt"),
+    "keyed": ("{}.editor.src", "{}.editor"),
 }
 
 
@@ -431,6 +480,16 @@ def compare_languages(source_dir, languages, built):
                 pass  # already reported by the conversion
         if sets:
             differ(kind, label, sets)
+
+    keys = {}
+    for language in languages:
+        path = os.path.join(source_dir, SOURCES["keyed"][0].format(language))
+        try:
+            keys[language] = set(read_keyed(path))
+        except (TextError, OSError, UnicodeDecodeError):
+            pass  # already reported by the conversion
+    if keys:
+        differ("keyed", "key", keys)
 
     pages = {language: tutorial_pages(built[language]["tutorial"])
              for language in languages if built[language].get("tutorial") is not None}

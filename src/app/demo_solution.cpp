@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "level/custom_level.h"
 #include "platform/file.h"
 #include "shell/game_state.h"
 
@@ -30,6 +31,8 @@ std::vector<DemoPlacement> demoPlacements(const std::vector<platform::ScriptComm
 
 std::string demoSolutionPath(int level, int mode,
                              const std::function<bool(const std::string&)>& exists) {
+    // A custom level keeps one solution beside its map, for every mode.
+    if (customLevelActive()) return customScriptPath();
     const std::string number = std::to_string(level);
     if (mode == gameModeGentle) {
         const std::string gentle = "solutions/" + number + ".mode0.script";

@@ -10,6 +10,7 @@
 #include "app/demo_solution.h"
 #include "app/play_frame.h"
 #include "app/players_game.h"
+#include "level/custom_level.h"
 #include "level/level_codes.h"
 #include "level/level_files.h"
 #include "level/level_model.h"
@@ -147,6 +148,8 @@ int demonstrationGameMode(int mode) { return mode == gameModeHard ? gameModeNorm
 
 bool levelHasDemonstration(int level) {
     const int mode = demonstrationGameMode(gameMode);
+    // A custom level's solution may be kept at any moment: asked afresh.
+    if (customLevelActive()) return !loadDemoSolution(level, mode).empty();
     const auto key = std::make_pair(level, mode);
     const auto known = solutionKnown.find(key);
     if (known != solutionKnown.end()) return known->second;

@@ -1,7 +1,9 @@
 #include "app/game_reset.h"
 
+#include "app/custom_play.h"
 #include "app/demonstration.h"
 #include "app/show_me.h"
+#include "editor/editor_session.h"
 #include "effects/effects_state.h"
 #include "level/level_layer_reset.h"
 #include "platform/draw.h"
@@ -23,4 +25,6 @@ void resetGameState() {
     resetScreensLayer();
     resetShowMe();
     resetDemonstration();
+    resetCustomPlay();
+    resetEditorSession();
 }

@@ -1,6 +1,8 @@
 #include "app/main_loop.h"
 
+#include "app/custom_play.h"
 #include "app/demonstration.h"
+#include "app/editor_states.h"
 #include "app/show_me.h"
 #include "effects/sound_slots.h"
 #include "platform/audio.h"
@@ -41,6 +43,12 @@ void runStateHandler() {
         case statePlay:
             runPlayFrame();
             break;
+        case stateEditor:
+            runEditorState();
+            break;
+        case stateCustomLevels:
+            runCustomLevelsState();
+            break;
         default:
             break;
     }
@@ -58,6 +66,11 @@ void runPauseState() {
     leaveDemonstration();
     buildPauseMenu(showMeOfferedNow(ShowMePlace::PauseMenu));
     runPauseScreen();
+    // Leaving a custom level from the pause goes back where it came from.
+    if (customPlayRunning() && gameState != statePlay) {
+        endCustomPlay("left");
+        return;
+    }
     saveProfile(userName);
     collectGarbage();
     platform::flushInput();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/custom_play.h"
 #include "app/demonstration.h"
 #include "app/show_me.h"
 #include "bonus/bonus_games.h"
@@ -216,6 +217,12 @@ void replayFailedLevel() {
 void handleGameOver() {
     if (lives > 0) return;
     tparticle::ClearAll();
+    // A custom level's lives are its own: no high score, no profile.
+    if (customPlayRunning()) {
+        showLevelResult(resultGameOver, "");
+        endCustomPlay("lost");
+        return;
+    }
     fadeOutScreen();
     showLevelResult(resultGameOver, "");
     gameState = stateTitle;
@@ -227,7 +234,13 @@ void handleGameOver() {
 }
 
 void handleLevelComplete() {
-    if (levelComplete == 1) advanceToNextLevel();
+    if (levelComplete != 1) return;
+    if (customPlayRunning()) {
+        showLevelResult(resultLevelComplete, "");
+        endCustomPlay("won");
+        return;
+    }
+    advanceToNextLevel();
 }
 
 void advanceToNextLevel() {
@@ -305,6 +318,11 @@ void refillCommandQueue() {
 // Escape pressed to leave the pause menu does not open it again.
 void handleEscapeKey() {
     bool escape = platform::keyHit(platform::Key::Escape) > 0;
+    // A custom level is left at once, back to the list or the editor.
+    if (escape && gameState == statePlay && customPlayRunning()) {
+        endCustomPlay("left");
+        return;
+    }
     if (escape && gameState == statePlay && platform::millisecs() > pauseEndTime + kPauseGuardMs) {
         gameState = statePause;
     }

@@ -1,7 +1,9 @@
 #include "app/state_dump.h"
 
+#include "app/custom_play.h"
 #include "app/demonstration.h"
 #include "bonus/bonus_state.h"
+#include "editor/editor_state_dump.h"
 #include "effects/particles.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
@@ -142,6 +144,9 @@ std::string writeStateJson() {
     json.field("userName", userName);
     writeScreenState(json);
     writeDemonstration(json);
+    json.field("customRun", customPlayRunning() ? 1 : 0);
+    json.field("lastCustomOutcome", lastCustomOutcome());
+    writeEditorState(json);
     json.field("clock", platform::millisecs());
     writeBonusGameState(json);
     json.endObject();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/custom_level.h"
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_model.h"
@@ -160,6 +161,10 @@ void loadWorldFile() {
 
 bool worldFileRead() { return worldRead; }
 
+void showTileset(const std::string& name) {
+    if (name != currentTileset) switchTileset(name);
+}
+
 int loadPlayableLevel(int n) {
     const int result = loadLevel(n);
     if (result != levelLoaded || activeGoalCount > 0) return result;
@@ -167,7 +172,10 @@ int loadPlayableLevel(int n) {
     return levelBroken;
 }
 
-std::string levelPath(int n) { return "maps/" + std::to_string(n) + ".map"; }
+std::string levelPath(int n) {
+    if (customLevelActive()) return customLevelPath();
+    return "maps/" + std::to_string(n) + ".map";
+}
 
 // The world file's first number is the level a finished profile stands at,
 // one past the last level. One below 2 declares no level at all, and is not
@@ -183,7 +191,12 @@ int loadLevel(int n) {
     logLine("Load Level: " + std::to_string(n));
 
     std::string bytes;
-    std::string problem = readDataFile(path, bytes);
+    std::string problem;
+    if (customLevelActive()) {
+        bytes = customLevelText();
+    } else {
+        problem = readDataFile(path, bytes);
+    }
     if (problem == "missing") {
         logLine("Map file error: " + path + " Doesn't exist!");
         return levelMissing;

@@ -13,6 +13,10 @@ extern int worldFileSpare;
 // Name of the tile picture in imgTiles; the asset catalogue loads "back_1" at start.
 extern std::string currentTileset;
 
+// Puts the tile picture "gfx/" + name + ".png" in imgTiles unless it is
+// there already (the editor shows a level's tiles before it is loaded).
+void showTileset(const std::string& name);
+
 // Reads "maps/world.wld".
 void loadWorldFile();
 // Whether the world file was read: only then is the last level known.

@@ -3,6 +3,7 @@
 #include "play/command_bar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "effects/particles.h"
 #include "effects/sound_slots.h"
@@ -86,6 +87,12 @@ void pickWithShoulders() {
     heldCommand = taken;
 }
 
+PlacementWatcher placementWatcher;
+
+void tellPlacement(int cx, int cy, int code, int ms) {
+    if (placementWatcher) placementWatcher(cx, cy, code, ms);
+}
+
 void placeHeldArrow(int cx, int cy) {
     if (cellBlocksArrow(cx, cy)) {
         playSound(sndWrong);
@@ -93,6 +100,7 @@ void placeHeldArrow(int cx, int cy) {
     }
     const int lifetime = placedCommandLifetime(heldCommand->valore == commandTimed);
     placeCommand(cx, cy, heldCommand->tipo, lifetime);
+    tellPlacement(cx, cy, heldCommand->tipo, lifetime);
     heldCommand = nullptr;
 }
 
@@ -101,12 +109,15 @@ void dropHeldCommand(int cx, int cy) {
     const bool bridge = heldCommand->tipo == commandBridge;
     if (bridge && !floor) {
         buildBridge(cx, cy);
+        tellPlacement(cx, cy, commandBridge, -1);
         heldCommand = nullptr;
     }
     if (!bridge && floor) placeHeldArrow(cx, cy);
 }
 
 }  // namespace
+
+void watchPlayerPlacements(PlacementWatcher watcher) { placementWatcher = std::move(watcher); }
 
 void buildBridge(int cx, int cy) {
     levelMap.at(cx, cy, 0).icona = tileBridge;

@@ -1,5 +1,6 @@
 #pragma once
 // The command queue and the command bar at the bottom of the play field.
+#include <functional>
 
 // Deals one command of code 1..5 into the queue.
 void addQueuedCommand(int code);
@@ -38,3 +39,9 @@ void registerPlaceVerb();
 extern int queueTimer;
 extern int queueShiftInterval;
 constexpr int queueShiftIntervalAtStart = 4000;  // and again at each level
+
+// Told of every command the player's hand puts on the field (an arrow with
+// its lifetime, -1 permanent; a bridge as code 5), so a test run of a made
+// level can keep what was placed as the level's solution. nullptr: nobody.
+using PlacementWatcher = std::function<void(int x, int y, int code, int ms)>;
+void watchPlayerPlacements(PlacementWatcher watcher);

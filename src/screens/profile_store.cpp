@@ -6,6 +6,7 @@
 #include <string>
 
 #include "effects/sound_slots.h"
+#include "level/custom_level.h"
 #include "platform/file.h"
 #include "screens/language.h"
 #include "screens/profile_file.h"
@@ -128,6 +129,9 @@ ProfileRow readProfileRow(const std::string& name) {
 // them again.
 void saveProfile(const std::string& name) {
     if (name.empty()) return;
+    // A custom level is played outside the player's progress: the level
+    // number and score in the globals then are not the player's.
+    if (customLevelActive()) return;
     if (!isSafeProfileName(name)) {
         logLine("Profile not saved, not a plain file name: " + printableName(name));
         return;

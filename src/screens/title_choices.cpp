@@ -196,6 +196,10 @@ void actOnTitleChoice(const std::string& key, int& profileResult) {
         // The label shown is the mode in force; the profile keeps it.
         gameMode = menuValue;
         keepSetting();
+    } else if (key == "EDITOR") {
+        gameState = stateEditor;
+    } else if (key == "CUSTOM") {
+        gameState = stateCustomLevels;
     } else if (key == "YES") {
         saveProfile(userName);
         quitGame();

@@ -89,6 +89,8 @@ void buildTitleMenus() {
     addFramedText(titleMenu, 21, "OPTIONS", optionsMenu, 6, 7);
     addFramedText(titleMenu, 23, "LOAD", nullptr, 8, 9);
     titleMenu->AddItemText(langText[22], "TUTOR", nullptr);
+    titleMenu->AddItemText(langText[textCustomLevels], "CUSTOM", nullptr);
+    titleMenu->AddItemText(langText[textEditor], "EDITOR", nullptr);
     titleMenu->AddItemText(langText[24], "QUIT", quitMenu);
 
     buildOptionRows(advanced);

@@ -170,6 +170,13 @@ void runTitleFrame(TitleVisit& visit) {
     tellFileNotices();
 }
 
+
+// Play, the editor and the player's own levels are states of the main loop;
+// every other choice comes back to the title.
+bool leavesTheTitle(int state) {
+    return state == statePlay || state == stateEditor || state == stateCustomLevels;
+}
+
 }  // namespace
 
 void runTitleScreen() {
@@ -178,7 +185,7 @@ void runTitleScreen() {
     enterTitle(visit);
     do {
         runTitleFrame(visit);
-    } while (gameState != statePlay);
+    } while (!leavesTheTitle(gameState));
     titleShowsHighScores = false;
     tmenu::ClearAll();
     tmessage::Clear();

@@ -27,8 +27,11 @@ constexpr int statePlay = 1;
 constexpr int statePause = 2;
 constexpr int stateTitle = 3;
 constexpr int stateEndOfGame = 5;
+// The level editor, and the list of the player's own levels.
+constexpr int stateEditor = 6;
+constexpr int stateCustomLevels = 7;
 
-extern int gameState;  // 1 play, 2 pause, 3 title menu, 5 end of game
+extern int gameState;  // the state* codes above
 extern int currentLevel;
 extern int lives;
 constexpr int livesAtStart = 3;  // also for each new game

@@ -23,3 +23,6 @@ constexpr int textTypeYourName = 89;
 // Words under the result pictures.
 constexpr int textGameOver = 68;
 constexpr int textLevelFailed = 69;
+// Title rows: the player's own levels and the level editor.
+constexpr int textEditor = 1;
+constexpr int textCustomLevels = 2;

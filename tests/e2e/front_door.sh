@@ -67,7 +67,7 @@ s = state("first-typed.json")
 assert [row["key"] for row in s["menu"]] == ["PLAY_ANN", "CREATE", "BACK"], s["menu"]
 s = state("first-title.json")
 assert s["screen"] == "title" and s["userName"] == "ANN", (s["screen"], s["userName"])
-assert [row["key"] for row in s["menu"]] == ["START", "OPTIONS", "LOAD", "TUTOR", "QUIT"], s["menu"]
+assert [row["key"] for row in s["menu"]] == ["START", "OPTIONS", "LOAD", "TUTOR", "CUSTOM", "EDITOR", "QUIT"], s["menu"]
 s = state("first-play.json")
 assert s["screen"] == "play" and s["gameState"] == 1, (s["screen"], s["gameState"])
 assert s["currentLevel"] == 1 and s["userName"] == "ANN", s

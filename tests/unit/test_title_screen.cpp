@@ -78,8 +78,8 @@ TEST_F(TitleScreenTest, OptionsAdvancedAndBackMoveBetweenTheMenus) {
         EXPECT_EQ(snapshots[i].rows.front().key, firstKeys[i]) << "look " << i;
         EXPECT_EQ(snapshots[i].screen, "title");
     }
-    EXPECT_EQ(snapshots[3].keys(),
-              (std::vector<std::string>{"START", "OPTIONS", "LOAD", "TUTOR", "QUIT"}));
+    EXPECT_EQ(snapshots[3].keys(), (std::vector<std::string>{"START", "OPTIONS", "LOAD", "TUTOR",
+                                                             "CUSTOM", "EDITOR", "QUIT"}));
 }
 
 TEST_F(TitleScreenTest, VolumeRowsStepByTenthsInTheHalfClicked) {

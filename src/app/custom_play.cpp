@@ -1,0 +1,93 @@
+#include "app/custom_play.h"
+
+#include "app/players_game.h"
+#include "app/show_me.h"
+#include "effects/particles.h"
+#include "effects/sound_slots.h"
+#include "level/custom_level.h"
+#include "level/level_files.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "play/command_bar.h"
+#include "play/field_view.h"
+#include "play/goals.h"
+#include "play/play_update.h"
+#include "screens/broken_level.h"
+#include "screens/menu.h"
+#include "shell/game_state.h"
+#include "shell/world_scenery.h"
+
+namespace {
+
+struct CustomPlay {
+    bool running = false;
+    int returnState = stateTitle;
+    PlayersGame saved;
+    std::vector<RecordedPlacement> placements;
+};
+
+CustomPlay play;
+std::string lastOutcome;
+std::vector<RecordedPlacement> lastPlacements;
+
+// Every command the player's hand places, with its time in the level.
+void recordPlacement(int x, int y, int code, int ms) {
+    play.placements.push_back({platform::millisecs() - levelStartTime, x, y, code, ms});
+}
+
+}  // namespace
+
+void startCustomPlay(const CustomRun& run) {
+    play = CustomPlay{};
+    play.running = true;
+    play.returnState = run.returnState;
+    play.saved = savePlayersGame();
+    resetShowMe();
+    setCustomLevel(run.shownPath, run.mapText, run.scriptPath);
+    logLine("Custom level: " + run.shownPath);
+    tmenu::ClearAll();
+    resetLevelState();
+    startNewGame();
+    if (loadPlayableLevel(currentLevel) != levelLoaded) {
+        leaveBrokenLevel(currentLevel);
+        endCustomPlay("broken");
+        return;
+    }
+    advanceWorldScenery();
+    setLevelTargets();
+    buildMinimap();
+    watchPlayerPlacements(recordPlacement);
+    platform::flushInput();
+    gameState = statePlay;
+}
+
+bool customPlayRunning() { return play.running; }
+
+void endCustomPlay(const std::string& outcome) {
+    if (!play.running) return;
+    logLine("Custom level " + customLevelPath() + ": " + outcome);
+    watchPlayerPlacements(nullptr);
+    lastOutcome = outcome;
+    lastPlacements = play.placements;
+    const int returnState = play.returnState;
+    const PlayersGame saved = play.saved;
+    play = CustomPlay{};
+    tparticle::ClearAll();
+    resetLevelState();
+    clearCustomLevel();
+    restorePlayersGame(saved);
+    resetShowMe();
+    platform::flushInput();
+    playMusic(musicTitle);
+    gameState = returnState;
+}
+
+const std::string& lastCustomOutcome() { return lastOutcome; }
+const std::vector<RecordedPlacement>& lastCustomPlacements() { return lastPlacements; }
+
+void resetCustomPlay() {
+    play = CustomPlay{};
+    watchPlayerPlacements(nullptr);
+    lastOutcome.clear();
+    lastPlacements.clear();
+}

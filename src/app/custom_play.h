@@ -1,0 +1,29 @@
+#pragma once
+// Playing a level from outside the numbered ones (a player's own level, or
+// the editor's test run) exactly as a level of the game, but outside the
+// player's progress: its own lives, and no level, score or high score of
+// the profile changes. Escape, a win or the last life lost ends the run and
+// goes back to the screen it came from.
+#include <string>
+#include <vector>
+
+#include "editor/solution_script.h"
+
+struct CustomRun {
+    std::string shownPath;   // for messages and the log
+    std::string mapText;     // the level file's text
+    std::string scriptPath;  // its solution for "Show me", "" if none
+    int returnState = 0;     // gameState afterwards
+};
+
+// Starts the run; a level that cannot be loaded is refused with the message
+// box of a broken level and the run ends at once.
+void startCustomPlay(const CustomRun& run);
+bool customPlayRunning();
+// "won", "lost" or "left"; the player's game comes back.
+void endCustomPlay(const std::string& outcome);
+// How the last run ended ("" before any) and the commands placed in it.
+const std::string& lastCustomOutcome();
+const std::vector<RecordedPlacement>& lastCustomPlacements();
+
+void resetCustomPlay();

@@ -1,0 +1,11 @@
+#pragma once
+// The main loop's states for the editor and the player's own levels: each
+// runs its screen, and test or play runs go through the play frame as
+// custom runs (custom_play.h) that come back here.
+
+// gameState stateEditor: the list to open a level, then the editor; "Play"
+// there starts a test run that returns to the editor.
+void runEditorState();
+// gameState stateCustomLevels: the list of the player's levels; a chosen one
+// is played, or its kept solution shown, and the run returns to the list.
+void runCustomLevelsState();

@@ -1,0 +1,117 @@
+#include "editor/edit_history.h"
+
+#include <algorithm>
+#include <utility>
+
+Change cellChange(const EditLevel& level, int x, int y, int layer, int icona) {
+    Change change;
+    change.kind = Change::Kind::Cell;
+    change.x = x;
+    change.y = y;
+    change.layer = layer;
+    change.cellBefore = level.cell(x, y, layer);
+    change.cellAfter = change.cellBefore;
+    change.cellAfter.icona = icona;
+    return change;
+}
+
+Change insertEntity(int index, const EditEntity& entity) {
+    Change change;
+    change.kind = Change::Kind::InsertEntity;
+    change.index = index;
+    change.entityAfter = entity;
+    return change;
+}
+
+Change eraseEntity(const EditLevel& level, int index) {
+    Change change;
+    change.kind = Change::Kind::EraseEntity;
+    change.index = index;
+    change.entityBefore = level.entities[static_cast<std::size_t>(index)];
+    return change;
+}
+
+Change replaceEntity(const EditLevel& level, int index, const EditEntity& entity) {
+    Change change;
+    change.kind = Change::Kind::ReplaceEntity;
+    change.index = index;
+    change.entityBefore = level.entities[static_cast<std::size_t>(index)];
+    change.entityAfter = entity;
+    return change;
+}
+
+Change replaceLevel(const EditLevel& before, const EditLevel& after) {
+    Change change;
+    change.kind = Change::Kind::ReplaceLevel;
+    change.levelBefore = std::make_shared<const EditLevel>(before);
+    change.levelAfter = std::make_shared<const EditLevel>(after);
+    return change;
+}
+
+void applyChange(EditLevel& level, const Change& change) {
+    auto at = [&level](int index) { return level.entities.begin() + index; };
+    switch (change.kind) {
+        case Change::Kind::Cell:
+            level.cell(change.x, change.y, change.layer) = change.cellAfter;
+            break;
+        case Change::Kind::InsertEntity:
+            level.entities.insert(at(change.index), change.entityAfter);
+            break;
+        case Change::Kind::EraseEntity:
+            level.entities.erase(at(change.index));
+            break;
+        case Change::Kind::ReplaceEntity:
+            *at(change.index) = change.entityAfter;
+            break;
+        case Change::Kind::ReplaceLevel:
+            level = *change.levelAfter;
+            break;
+    }
+}
+
+Change inverse(const Change& change) {
+    Change back = change;
+    std::swap(back.cellBefore, back.cellAfter);
+    std::swap(back.entityBefore, back.entityAfter);
+    std::swap(back.levelBefore, back.levelAfter);
+    if (change.kind == Change::Kind::InsertEntity) back.kind = Change::Kind::EraseEntity;
+    if (change.kind == Change::Kind::EraseEntity) back.kind = Change::Kind::InsertEntity;
+    return back;
+}
+
+void EditHistory::perform(EditLevel& level, EditStep step) {
+    for (const Change& change : step) applyChange(level, change);
+    done_.push_back(std::move(step));
+    undone_.clear();
+}
+
+void EditHistory::extend(EditLevel& level, const Change& change) {
+    if (done_.empty()) done_.emplace_back();
+    applyChange(level, change);
+    done_.back().push_back(change);
+}
+
+bool EditHistory::undo(EditLevel& level) {
+    if (done_.empty()) return false;
+    EditStep step = std::move(done_.back());
+    done_.pop_back();
+    for (auto change = step.rbegin(); change != step.rend(); ++change) {
+        applyChange(level, inverse(*change));
+    }
+    undone_.push_back(std::move(step));
+    return true;
+}
+
+bool EditHistory::redo(EditLevel& level) {
+    if (undone_.empty()) return false;
+    EditStep step = std::move(undone_.back());
+    undone_.pop_back();
+    for (const Change& change : step) applyChange(level, change);
+    done_.push_back(std::move(step));
+    return true;
+}
+
+void EditHistory::clear() {
+    done_.clear();
+    undone_.clear();
+}

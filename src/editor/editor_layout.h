@@ -1,0 +1,26 @@
+#pragma once
+// Where the editor screen puts things on the 640 x 480 layout; drawing and
+// clicking share these.
+
+// The field shows the level above the panel.
+constexpr int editorFieldBottom = 392;
+// The palette: one 32 x 32 icon per tool, left to right.
+constexpr int toolsLeft = 6;
+constexpr int toolsTop = 396;
+constexpr int toolPitch = 34;
+constexpr int toolIcon = 32;
+// Play, Save and Leave, right of the palette.
+constexpr int buttonsLeft = 382;
+constexpr int buttonsTop = 396;
+constexpr int buttonWidth = 84;
+constexpr int buttonPitch = 86;
+constexpr int buttonHeight = 32;
+// The settings of the selected object (or of the level), and the keep button.
+constexpr int settingsTop = 434;
+constexpr int settingsHeight = 22;
+constexpr int settingGap = 4;
+constexpr int settingSlot = 160;
+// The help line at the bottom.
+constexpr int helpTop = 460;
+
+enum class EditorButton { None, Play, Save, Leave };

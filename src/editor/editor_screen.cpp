@@ -1,0 +1,368 @@
+#include "editor/editor_screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "editor/editor_session.h"
+#include "editor/editor_texts.h"
+#include "editor/editor_view.h"
+#include "editor/level_store.h"
+#include "editor/level_text.h"
+#include "effects/sound_slots.h"
+#include "level/level_codes.h"
+#include "level/level_files.h"
+#include "level/level_limits.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/file.h"
+#include "platform/input.h"
+#include "screens/game_complete.h"
+#include "screens/shown_screen.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int edgeMargin = 10;
+constexpr int edgeScrollStep = 4;
+// A right press that moves less than this is a click (inspect), not a drag.
+constexpr int dragThreshold = 4;
+constexpr int pointerFrame = 1;
+
+// Input that lasts over several frames: a brush stroke, a right-button drag.
+struct Gesture {
+    bool painting = false;
+    int lastX = -1;
+    int lastY = -1;
+    bool rightHeld = false;
+    int rightStartX = 0;
+    int rightStartY = 0;
+    int scrollStartX = 0;
+    int scrollStartY = 0;
+    bool rightMoved = false;
+};
+
+bool paintsTiles(Tool tool) {
+    return tool == Tool::Floor || tool == Tool::Upper || tool == Tool::Hole;
+}
+
+bool ctrlHeld() {
+    return platform::keyDown(platform::Key::LeftCtrl) ||
+           platform::keyDown(platform::Key::RightCtrl);
+}
+
+void clampEditorScroll() {
+    const int lowestX = std::min(0, -(editor.level.width * cellPixels - screenWidth + cellPixels));
+    const int lowestY =
+        std::min(0, -(editor.level.height * cellPixels - editorFieldBottom + cellPixels));
+    editor.scrollX = std::clamp(editor.scrollX, lowestX, 0);
+    editor.scrollY = std::clamp(editor.scrollY, lowestY, 0);
+}
+
+void scrollAtEdges() {
+    const int x = platform::pointerX();
+    const int y = platform::pointerY();
+    if (x < edgeMargin) editor.scrollX += edgeScrollStep;
+    if (x > screenWidth - edgeMargin) editor.scrollX -= edgeScrollStep;
+    if (y < edgeMargin) editor.scrollY += edgeScrollStep;
+    if (y > editorFieldBottom - edgeMargin && y < editorFieldBottom)
+        editor.scrollY -= edgeScrollStep;
+}
+
+std::vector<std::string> tilesets() {
+    std::vector<std::string> names;
+    for (const std::string& entry : platform::listDirectory("gfx")) {
+        if (entry.rfind("back_", 0) == 0 && entry.size() > 4 &&
+            entry.compare(entry.size() - 4, 4, ".png") == 0) {
+            names.push_back(entry.substr(0, entry.size() - 4));
+        }
+    }
+    return names;
+}
+
+void changeLevel(const EditLevel& changed) { performEdit({replaceLevel(editor.level, changed)}); }
+
+void stepTileset(int delta) {
+    const std::vector<std::string> names = tilesets();
+    if (names.empty()) return;
+    auto at = std::find(names.begin(), names.end(), editor.level.tileset);
+    int index = at == names.end() ? 0 : static_cast<int>(at - names.begin()) + delta;
+    const int count = static_cast<int>(names.size());
+    index = (index % count + count) % count;
+    EditLevel changed = editor.level;
+    changed.tileset = names[static_cast<std::size_t>(index)];
+    changeLevel(changed);
+}
+
+void stepSize(int dWidth, int dHeight) {
+    const int width = std::clamp(editor.level.width + dWidth, 1, maxMapSide);
+    const int height = std::clamp(editor.level.height + dHeight, 1, maxMapSide);
+    if (width == editor.level.width && height == editor.level.height) return;
+    changeLevel(resizedLevel(editor.level, width, height));
+}
+
+void actOnChip(const Chip& chip, int delta) {
+    switch (chip.kind) {
+        case Chip::Kind::EntitySetting: {
+            if (pickedOnGrid(chip.setting)) {
+                editor.picking = true;
+                editor.pickedSetting = chip.setting;
+                return;
+            }
+            const int index = editor.selected;
+            const EditEntity changed = steppedSetting(
+                editor.level.entities[static_cast<std::size_t>(index)], chip.setting, delta);
+            performEdit({replaceEntity(editor.level, index, changed)});
+            editor.selected = index;
+            break;
+        }
+        case Chip::Kind::Width:
+            stepSize(delta, 0);
+            break;
+        case Chip::Kind::Height:
+            stepSize(0, delta);
+            break;
+        case Chip::Kind::Tiles:
+            stepTileset(delta);
+            break;
+        case Chip::Kind::Keep:
+            keepWonRun();
+            editor.message = editorText("solution_kept");
+            break;
+    }
+}
+
+bool levelPassesChecks() {
+    editor.problems = checkLevel(editor.level);
+    if (editor.problems.empty()) return true;
+    playSound(sndWrong);
+    return false;
+}
+
+void saveUnderName() {
+    const bool saved = saveCustomLevel(editor.name, writeLevelText(editor.level), editor.solution);
+    editor.message = saved ? editorText("saved") + " " + editor.name : editorText("save_failed");
+    if (saved) editor.unsaved = false;
+}
+
+void startSaving() {
+    if (!levelPassesChecks()) return;
+    if (editor.name.empty()) {
+        editor.typingName = true;
+        editor.typed.clear();
+        return;
+    }
+    saveUnderName();
+}
+
+void typeName() {
+    for (int c = platform::nextTypedChar(); c != 0; c = platform::nextTypedChar()) {
+        const std::string candidate = editor.typed + static_cast<char>(c);
+        if (isSafeLevelName(candidate)) editor.typed = candidate;
+    }
+    if (platform::keyHit(platform::Key::Backspace) > 0 && !editor.typed.empty()) {
+        editor.typed.pop_back();
+    }
+    if (platform::keyHit(platform::Key::Escape) > 0) editor.typingName = false;
+    if (platform::keyHit(platform::Key::Enter) > 0) {
+        if (!isSafeLevelName(editor.typed)) {
+            editor.message = editorText("name_refused");
+            return;
+        }
+        editor.typingName = false;
+        editor.name = editor.typed;
+        saveUnderName();
+    }
+}
+
+void pickCell(int cellX, int cellY) {
+    editor.picking = false;
+    if (editor.selected < 0) return;
+    const int index = editor.selected;
+    const EditEntity changed = withPickedCell(
+        editor.level.entities[static_cast<std::size_t>(index)], editor.pickedSetting, cellX, cellY);
+    performEdit({replaceEntity(editor.level, index, changed)});
+    editor.selected = index;
+}
+
+void paintAt(Gesture& gesture, int cellX, int cellY) {
+    if (cellX == gesture.lastX && cellY == gesture.lastY) return;
+    gesture.lastX = cellX;
+    gesture.lastY = cellY;
+    EditStep step = clickWithTool(editor.level, editor.tools, cellX, cellY);
+    if (step.empty()) return;
+    if (!gesture.painting) {
+        performEdit(std::move(step));
+        gesture.painting = true;
+    } else {
+        extendEdit(step.front());
+    }
+}
+
+void leftClickOnField(Gesture& gesture, int cellX, int cellY) {
+    if (editor.picking) {
+        pickCell(cellX, cellY);
+        return;
+    }
+    if (paintsTiles(editor.tools.tool)) {
+        gesture.painting = false;
+        gesture.lastX = gesture.lastY = -1;
+        paintAt(gesture, cellX, cellY);
+        gesture.painting = true;
+        return;
+    }
+    performEdit(clickWithTool(editor.level, editor.tools, cellX, cellY));
+    // What was placed shows its settings at once.
+    editor.selected = editor.level.entityAt(cellX, cellY);
+}
+
+// The button that was clicked, after acting on any other click.
+EditorButton handleLeftClick(Gesture& gesture) {
+    const int x = platform::pointerX();
+    const int y = platform::pointerY();
+    if (const int tool = toolAt(x, y); tool >= 0) {
+        editor.tools.tool = static_cast<Tool>(tool);
+        editor.picking = false;
+        editor.message.clear();
+        return EditorButton::None;
+    }
+    if (const EditorButton button = buttonAt(x, y); button != EditorButton::None) return button;
+    const std::vector<Chip> chips = currentChips();
+    if (const Chip* chip = chipAt(chips, x, y)) {
+        actOnChip(*chip, 1);
+        return EditorButton::None;
+    }
+    int cellX = 0;
+    int cellY = 0;
+    if (fieldCellAt(x, y, cellX, cellY)) leftClickOnField(gesture, cellX, cellY);
+    return EditorButton::None;
+}
+
+void inspectCell(int x, int y) {
+    int cellX = 0;
+    int cellY = 0;
+    editor.picking = false;
+    editor.selected = fieldCellAt(x, y, cellX, cellY) ? editor.level.entityAt(cellX, cellY) : -1;
+}
+
+void handleRightButton(Gesture& gesture) {
+    const int x = platform::pointerX();
+    const int y = platform::pointerY();
+    if (platform::mouseHit(platform::kMouseRight) > 0) {
+        if (const int tool = toolAt(x, y); tool >= 0) {
+            editor.tools.tool = static_cast<Tool>(tool);
+            nextToolVariant(editor.tools, editor.tools.tool);
+            return;
+        }
+        const std::vector<Chip> chips = currentChips();
+        if (const Chip* chip = chipAt(chips, x, y)) {
+            actOnChip(*chip, -1);
+            return;
+        }
+        if (y < editorFieldBottom) {
+            gesture.rightHeld = true;
+            gesture.rightMoved = false;
+            gesture.rightStartX = x;
+            gesture.rightStartY = y;
+            gesture.scrollStartX = editor.scrollX;
+            gesture.scrollStartY = editor.scrollY;
+        }
+    }
+    if (!gesture.rightHeld) return;
+    if (std::abs(x - gesture.rightStartX) + std::abs(y - gesture.rightStartY) >= dragThreshold) {
+        gesture.rightMoved = true;
+    }
+    if (gesture.rightMoved) {
+        editor.scrollX = gesture.scrollStartX + x - gesture.rightStartX;
+        editor.scrollY = gesture.scrollStartY + y - gesture.rightStartY;
+    }
+    if (!platform::mouseDown(platform::kMouseRight)) {
+        gesture.rightHeld = false;
+        if (!gesture.rightMoved) inspectCell(gesture.rightStartX, gesture.rightStartY);
+    }
+}
+
+void handleKeys() {
+    if (ctrlHeld() && platform::keyHit(platform::Key::Z) > 0) undoEdit();
+    if (ctrlHeld() && platform::keyHit(platform::Key::Y) > 0) redoEdit();
+    if (platform::keyHit(platform::Key::Delete) > 0 && editor.selected >= 0) {
+        performEdit({eraseEntity(editor.level, editor.selected)});
+        editor.selected = -1;
+    }
+    if (platform::keyHit(platform::Key::Escape) > 0) {
+        editor.picking = false;
+        editor.selected = -1;
+        editor.problems.clear();
+    }
+    // Letters typed for the shortcuts must not end up in a name typed later.
+    while (platform::nextTypedChar() != 0) {
+    }
+}
+
+// One frame's input; the button chosen, if any.
+EditorButton handleInput(Gesture& gesture) {
+    if (editor.typingName) {
+        typeName();
+        platform::mouseHit(platform::kMouseLeft);
+        platform::mouseHit(platform::kMouseRight);
+        return EditorButton::None;
+    }
+    EditorButton button = EditorButton::None;
+    if (platform::mouseHit(platform::kMouseLeft) > 0) {
+        button = handleLeftClick(gesture);
+    } else if (gesture.painting && platform::mouseDown(platform::kMouseLeft)) {
+        int cellX = 0;
+        int cellY = 0;
+        if (fieldCellAt(platform::pointerX(), platform::pointerY(), cellX, cellY)) {
+            paintAt(gesture, cellX, cellY);
+        }
+    }
+    if (!platform::mouseDown(platform::kMouseLeft)) gesture.painting = false;
+    handleRightButton(gesture);
+    handleKeys();
+    if (!gesture.rightHeld) scrollAtEdges();
+    clampEditorScroll();
+    return button;
+}
+
+// Changes not saved are lost only when the player clicks Leave a second time.
+bool mayLeave() {
+    if (!editor.unsaved || editor.leaveWarned) return true;
+    editor.leaveWarned = true;
+    editor.message = editorText("leave_unsaved");
+    playSound(sndWrong);
+    return false;
+}
+
+void drawPointer() {
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+    platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
+                        static_cast<float>(platform::pointerY()), pointerFrame);
+}
+
+}  // namespace
+
+EditorExit runEditorScreen() {
+    const ShownScreen shown("editor");
+    loadEditorTexts();
+    showTileset(editor.level.tileset);
+    platform::flushInput();
+    Gesture gesture;
+    for (;;) {
+        showTileset(editor.level.tileset);
+        drawEditorScreen();
+        const EditorButton button = handleInput(gesture);
+        drawPointer();
+        platform::flip(-1);
+        if (platform::closeRequested()) quitGame();
+        if (!platform::channelPlaying(musicChannel))
+            platform::playOnChannel(musicChannel, titleSong);
+        if (button == EditorButton::Leave && mayLeave()) return EditorExit::Title;
+        if (button == EditorButton::Play && levelPassesChecks()) return EditorExit::TestPlay;
+        if (button == EditorButton::Save) startSaving();
+    }
+}

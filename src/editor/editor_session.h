@@ -1,0 +1,54 @@
+#pragma once
+// The editor's state while the player works on a level. It outlives each
+// visit of the editor screen, so a test run returns to the level, the tool
+// and the view as they were. Cleared when the player leaves the editor.
+#include <string>
+#include <vector>
+
+#include "editor/edit_history.h"
+#include "editor/editor_tools.h"
+#include "editor/level_checks.h"
+#include "editor/solution_script.h"
+
+struct EditorSession {
+    bool open = false;
+    EditLevel level;
+    EditHistory history;
+    std::string name;  // "" until saved or opened under a name
+    ToolState tools;
+    int selected = -1;  // the entity whose settings show, or -1
+    int scrollX = 0;    // like the play field's: <= 0
+    int scrollY = 0;
+    std::vector<LevelProblem> problems;  // of the last check that failed
+    // The next field click sets this setting's cell (a teleporter's exit, a
+    // switch action's cell).
+    bool picking = false;
+    Setting pickedSetting = Setting::Exit;
+    bool typingName = false;
+    std::string typed;
+    std::string message;       // shown in place of the help: "Saved as ...", a refusal
+    bool unsaved = false;      // changed since it was opened or saved
+    bool leaveWarned = false;  // Leave was clicked once with changes unsaved
+    // The commands of the last won test run, until kept or the level changes.
+    std::vector<RecordedPlacement> wonRun;
+    std::string solution;  // the level's kept solution script, "" if none
+};
+
+extern EditorSession editor;
+
+// Opens a level in the editor: a new one, a copy, or one of the player's.
+void openEditorSession(const EditLevel& level, const std::string& name,
+                       const std::string& solution);
+void closeEditorSession();
+// A change made with the history (any edit drops a won run's commands and
+// the kept solution: they were made for the level as it was).
+void performEdit(EditStep step);
+// Adds a change to the last step (the brush dragged on to another cell).
+void extendEdit(const Change& change);
+void undoEdit();
+void redoEdit();
+// What the last test run did: won or not, and the commands placed.
+void noteTestRun(bool won, const std::vector<RecordedPlacement>& placements);
+void keepWonRun();
+
+void resetEditorSession();

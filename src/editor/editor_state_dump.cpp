@@ -1,0 +1,58 @@
+#include "editor/editor_state_dump.h"
+
+#include "editor/editor_session.h"
+
+namespace {
+
+void writeEntities(JsonWriter& json) {
+    json.beginArray("entities");
+    for (const EditEntity& e : editor.level.entities) {
+        json.beginObject();
+        json.field("x", e.x);
+        json.field("y", e.y);
+        json.field("tipo", e.tipo);
+        json.field("par1", e.par1);
+        json.field("par2", e.par2);
+        json.field("par3", e.par3);
+        json.endObject();
+    }
+    json.endArray();
+}
+
+int floorCells() {
+    int count = 0;
+    if (!editor.level.hasLayer(floorLayer)) return 0;
+    for (int x = 0; x < editor.level.width; ++x) {
+        for (int y = 0; y < editor.level.height; ++y) {
+            if (editor.level.cell(x, y, floorLayer).icona != 0) ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+void writeEditorState(JsonWriter& json) {
+    json.beginObject("editor");
+    json.field("open", editor.open ? 1 : 0);
+    if (editor.open) {
+        json.field("name", editor.name);
+        json.field("width", editor.level.width);
+        json.field("height", editor.level.height);
+        json.field("tileset", editor.level.tileset);
+        json.field("floorCells", floorCells());
+        json.field("tool", toolKey(editor.tools.tool));
+        json.field("selected", editor.selected);
+        writeEntities(json);
+        json.beginArray("problems");
+        for (const LevelProblem& problem : editor.problems) json.field(nullptr, problem.key);
+        json.endArray();
+        json.field("canUndo", editor.history.canUndo() ? 1 : 0);
+        json.field("canRedo", editor.history.canRedo() ? 1 : 0);
+        json.field("wonRunCommands", static_cast<int>(editor.wonRun.size()));
+        json.field("solutionKept", editor.solution.empty() ? 0 : 1);
+        json.field("typingName", editor.typingName ? 1 : 0);
+        json.field("message", editor.message);
+    }
+    json.endObject();
+}

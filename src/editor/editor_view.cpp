@@ -1,0 +1,411 @@
+#include "editor/editor_view.h"
+
+#include <algorithm>
+
+#include "editor/editor_session.h"
+#include "editor/editor_texts.h"
+#include "level/level_codes.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "shell/assets.h"
+#include "shell/game_state.h"
+#include "shell/screen_layout.h"
+#include "shell/text_drawing.h"
+
+namespace {
+
+// Frames of the sprite strips, as the play code draws each kind.
+constexpr int spawnerFrame = 5;     // imgCommands
+constexpr int baseFrame = 12;       // imgCommands
+constexpr int changerFrame = 10;    // imgCommands
+constexpr int arrowFrameBase = 39;  // imgEnemies: + direction
+constexpr int colourMarkBase = 10;  // imgGeneric: + colour
+constexpr int anyColourMark = 9;    // imgGeneric
+constexpr int markOffsetX = 45;
+constexpr int markOffsetY = 34;
+constexpr int spriteInset = 12;  // creatures stand 12 px into their cell
+constexpr int snapperFrame = 17;
+constexpr int trapdoorFrame = 24;
+constexpr int hazardFrameBase = 31;
+constexpr int wandererFrame = 40;
+constexpr int pointerFramesPerFacing = 4;
+constexpr int changerColourFrameBase = 16;  // imgPlayer2: + colour * 8
+constexpr int changerColourFrames = 8;
+constexpr int changerOffsetX = 18;
+constexpr int changerOffsetY = 10;
+constexpr int helpLeft = 8;
+constexpr float upperTileAlpha = 0.75f;
+constexpr int backdropFrames = 4;
+constexpr int backdropFrame = 2;
+constexpr float holeShade = 0.55f;
+constexpr float iconScale = 0.5f;
+constexpr int outline = 2;
+
+void frameRect(float x, float y, float w, float h, int thickness) {
+    const float t = static_cast<float>(thickness);
+    platform::drawRect(x, y, w, t);
+    platform::drawRect(x, y + h - t, w, t);
+    platform::drawRect(x, y, t, h);
+    platform::drawRect(x + w - t, y, t, h);
+}
+
+float screenX(int cellX) { return static_cast<float>(cellX * cellPixels + editor.scrollX); }
+float screenY(int cellY) { return static_cast<float>(cellY * cellPixels + editor.scrollY); }
+
+void drawTiles(int layer) {
+    const EditLevel& level = editor.level;
+    if (layer >= level.layers) return;
+    for (int x = 0; x < level.width; ++x) {
+        for (int y = 0; y < level.height; ++y) {
+            const float sx = screenX(x);
+            const float sy = screenY(y);
+            if (sx < -cellPixels || sy < -cellPixels || sx > screenWidth || sy > editorFieldBottom)
+                continue;
+            const int frame = level.cell(x, y, layer).icona;
+            if (frame != tileNoFloor) platform::drawImage(imgTiles, sx, sy, frame);
+        }
+    }
+}
+
+int creatureFrame(const EditEntity& e) {
+    switch (e.par1) {
+        case creaturePointer:
+            return (std::max(e.par2, 1) - 1) * pointerFramesPerFacing;
+        case creatureSnapper:
+            return snapperFrame;
+        case creatureTrapdoor:
+            return trapdoorFrame;
+        case creatureHazard:
+            return hazardFrameBase + e.par2;
+        default:
+            return wandererFrame;
+    }
+}
+
+// At (x, y) on the screen; s scales the offsets along with the sprites
+// (the palette's icons are drawn at half size).
+void drawEntityAt(const EditEntity& e, float x, float y, float s) {
+    const float markX = x + markOffsetX * s;
+    const float markY = y + markOffsetY * s;
+    switch (e.tipo) {
+        case kindSpawner:
+            platform::drawImage(imgCommands, x, y, spawnerFrame);
+            platform::drawImage(imgEnemies, x, y, e.par1 + arrowFrameBase);
+            platform::drawImage(imgGeneric, markX, markY, e.par2 + colourMarkBase);
+            break;
+        case kindBase:
+            platform::drawImage(imgCommands, x, y, baseFrame);
+            platform::drawImage(imgGeneric, markX, markY,
+                                e.par1 == colourWhite ? anyColourMark : e.par1 + colourMarkBase);
+            break;
+        case kindTeleporter:
+            platform::drawImage(imgTeleporter, x, y, 0);
+            break;
+        case kindSwitch:
+            platform::drawImage(imgCommands, x, y, switchIconUnused);
+            break;
+        case kindAccelerator:
+            platform::drawImage(imgAccelerator, x, y, 0);
+            break;
+        case kindColourChanger:
+            platform::drawImage(imgCommands, x, y, changerFrame);
+            platform::drawImage(imgPlayer2, x + changerOffsetX * s, y + changerOffsetY * s,
+                                e.par1 * changerColourFrames + changerColourFrameBase);
+            break;
+        case kindCreature:
+            platform::drawImage(imgEnemies, x + spriteInset * s, y + spriteInset * s,
+                                creatureFrame(e));
+            break;
+        case kindBonus:
+            platform::drawImage(imgBonus, x + cellPixels / 2 * s, y + cellPixels / 2 * s, e.par1);
+            break;
+        default:
+            platform::setColor(200, 200, 200);
+            frameRect(x + 8, y + 8, cellPixels - 16, cellPixels - 16, outline);
+            platform::setColor(255, 255, 255);
+            break;
+    }
+}
+
+// Entities and cells a file puts off the map are not drawn (the checks name
+// them); their pixel positions could not even be counted.
+void drawEntity(const EditEntity& e) {
+    if (editor.level.inside(e.x, e.y)) drawEntityAt(e, screenX(e.x), screenY(e.y), 1.0f);
+}
+
+void drawCellFrame(int cellX, int cellY, int r, int g, int b) {
+    if (!editor.level.inside(cellX, cellY)) return;
+    platform::setColor(r, g, b);
+    frameRect(screenX(cellX), screenY(cellY), cellPixels, cellPixels, outline);
+    platform::setColor(255, 255, 255);
+}
+
+// The lists' pattern, darkened over the field so holes read as empty.
+void drawBackdrop() {
+    static const platform::ImageHandle backdrop =
+        platform::loadStrip("gfx/sfondo.png", cellPixels, cellPixels, 0, backdropFrames, -1);
+    platform::setBlend(platform::BlendMode::Alpha);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+    platform::tileImage(backdrop, 0, 0, backdropFrame);
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(holeShade);
+    platform::drawRect(0, 0, static_cast<float>(screenWidth), editorFieldBottom);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+}
+
+void drawField() {
+    drawBackdrop();
+    platform::setBlend(platform::BlendMode::Alpha);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1.0f);
+    drawTiles(floorLayer);
+    for (const EditEntity& e : editor.level.entities) drawEntity(e);
+    platform::setAlpha(upperTileAlpha);
+    drawTiles(upperLayer);
+    platform::setAlpha(1.0f);
+    // The map's edge, so empty cells at the border can still be found.
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(0.5f);
+    frameRect(screenX(0), screenY(0), static_cast<float>(editor.level.width * cellPixels),
+              static_cast<float>(editor.level.height * cellPixels), 1);
+    platform::setAlpha(1.0f);
+    if (editor.selected >= 0) {
+        const EditEntity& e = editor.level.entities[static_cast<std::size_t>(editor.selected)];
+        drawCellFrame(e.x, e.y, 255, 255, 0);
+        // Where it sends walkers, or what its first action changes.
+        if (e.tipo == kindTeleporter) drawCellFrame(e.par1, e.par2, 0, 255, 255);
+        if (e.tipo == kindSwitch && !e.azioni.empty()) {
+            drawCellFrame(e.azioni.front().par[0], e.azioni.front().par[1], 0, 255, 255);
+        }
+    }
+    for (const LevelProblem& problem : editor.problems) {
+        if (problem.x >= 0) drawCellFrame(problem.x, problem.y, 255, 40, 40);
+    }
+    int cx = 0;
+    int cy = 0;
+    if (fieldCellAt(platform::pointerX(), platform::pointerY(), cx, cy)) {
+        platform::setAlpha(0.6f);
+        drawCellFrame(cx, cy, 255, 255, 255);
+        platform::setAlpha(1.0f);
+    }
+}
+
+void drawPanelBox(float x, float y, float w, float h, bool lit) {
+    platform::setAlpha(0.85f);
+    if (lit) {
+        platform::setColor(120, 90, 40);
+    } else {
+        platform::setColor(70, 50, 30);
+    }
+    platform::drawRect(x, y, w, h);
+    platform::setAlpha(1.0f);
+    platform::setColor(230, 200, 120);
+    frameRect(x, y, w, h, 1);
+    platform::setColor(255, 255, 255);
+}
+
+bool pointerIn(float x, float y, float w, float h) {
+    const int px = platform::pointerX();
+    const int py = platform::pointerY();
+    return px >= x && px < x + w && py >= y && py < y + h;
+}
+
+void drawToolIcon(Tool tool, float x, float y) {
+    const ToolState& t = editor.tools;
+    platform::setScale(iconScale, iconScale);
+    switch (tool) {
+        case Tool::Floor:
+            platform::drawImage(imgTiles, x, y, t.floorFrame);
+            break;
+        case Tool::Upper:
+            platform::drawImage(imgTiles, x, y, t.upperFrame);
+            break;
+        case Tool::Hole:
+            platform::setScale(1, 1);
+            platform::setColor(10, 10, 10);
+            platform::drawRect(x + 4, y + 4, toolIcon - 8, toolIcon - 8);
+            platform::setColor(255, 255, 255);
+            break;
+        default: {
+            ToolState state = t;
+            state.tool = tool;
+            drawEntityAt(newObject(state, 0, 0), x, y, iconScale);
+            break;
+        }
+    }
+    platform::setScale(1, 1);
+}
+
+void drawPalette() {
+    for (int i = 0; i < toolCount; ++i) {
+        const float x = static_cast<float>(toolsLeft + i * toolPitch);
+        const float y = static_cast<float>(toolsTop);
+        const bool current = static_cast<int>(editor.tools.tool) == i;
+        drawPanelBox(x - 1, y - 2, toolIcon + 2, toolIcon + 4, current);
+        drawToolIcon(static_cast<Tool>(i), x, y);
+        if (current) {
+            platform::setColor(255, 255, 0);
+            frameRect(x - 1, y - 2, toolIcon + 2, toolIcon + 4, outline);
+            platform::setColor(255, 255, 255);
+        }
+    }
+}
+
+void drawButtons() {
+    const char* keys[] = {"btn_play", "btn_save", "btn_leave"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(buttonsLeft + i * buttonPitch);
+        const float y = static_cast<float>(buttonsTop);
+        drawPanelBox(x, y, buttonWidth, buttonHeight, pointerIn(x, y, buttonWidth, buttonHeight));
+        const std::string& label = editorText(keys[i]);
+        drawText(label, x + (buttonWidth - platform::textWidth(label)) / 2.0f, y + 7, 0, 1);
+    }
+}
+
+void drawChips() {
+    for (const Chip& chip : currentChips()) {
+        const float x = static_cast<float>(chip.x);
+        const float y = static_cast<float>(settingsTop);
+        drawPanelBox(x, y, static_cast<float>(chip.width), settingsHeight,
+                     pointerIn(x, y, static_cast<float>(chip.width), settingsHeight));
+        if (chip.kind == Chip::Kind::Keep) platform::setColor(255, 255, 120);
+        drawText(chip.text, x + settingGap * 2, y + 2, 0, 1);
+        platform::setColor(255, 255, 255);
+    }
+}
+
+std::string helpLine() {
+    if (editor.typingName) return editorText("name_prompt") + " " + editor.typed + "_";
+    if (editor.picking) {
+        return editorText(editor.pickedSetting == Setting::Exit ? "pick_exit" : "pick_cell");
+    }
+    if (!editor.message.empty()) return editor.message;
+    return editorText(toolKey(editor.tools.tool));
+}
+
+void drawProblems() {
+    if (editor.problems.empty()) return;
+    const float lineHeight = 20;
+    const float height = lineHeight * static_cast<float>(editor.problems.size() + 1) + 8;
+    drawPanelBox(4, 4, static_cast<float>(screenWidth - 8), height, false);
+    platform::setColor(255, 120, 120);
+    drawText(editorText("checks_title"), 12, 8, 0, 1);
+    platform::setColor(255, 255, 255);
+    float y = 8 + lineHeight;
+    for (const LevelProblem& problem : editor.problems) {
+        std::string line = editorText(problem.key);
+        if (problem.x >= 0)
+            line += " (" + std::to_string(problem.x) + "," + std::to_string(problem.y) + ")";
+        drawText(line, 12, y, 0, 1);
+        y += lineHeight;
+    }
+}
+
+// Chips start at fixed places when their texts allow, so they stay put
+// while their values change.
+void addChip(std::vector<Chip>& chips, Chip chip, int& x) {
+    chip.x = std::max(x, toolsLeft + static_cast<int>(chips.size()) * settingSlot);
+    chip.width = platform::textWidth(chip.text) + settingGap * 4;
+    x += chip.width + settingGap;
+    chips.push_back(chip);
+}
+
+}  // namespace
+
+std::vector<Chip> currentChips() {
+    platform::setFont(fontSmall);
+    std::vector<Chip> chips;
+    int x = toolsLeft;
+    if (editor.selected >= 0) {
+        const EditEntity& e = editor.level.entities[static_cast<std::size_t>(editor.selected)];
+        for (Setting setting : settingsOf(e)) {
+            bool isKey = false;
+            const std::string value = settingValue(e, setting, isKey);
+            Chip chip;
+            chip.kind = Chip::Kind::EntitySetting;
+            chip.setting = setting;
+            chip.text =
+                editorText(settingKey(setting)) + ": " + (isKey ? editorText(value) : value);
+            addChip(chips, chip, x);
+        }
+    } else {
+        const EditLevel& level = editor.level;
+        addChip(chips,
+                {Chip::Kind::Width, Setting::Direction,
+                 editorText("set_width") + ": " + std::to_string(level.width), 0, 0},
+                x);
+        addChip(chips,
+                {Chip::Kind::Height, Setting::Direction,
+                 editorText("set_height") + ": " + std::to_string(level.height), 0, 0},
+                x);
+        addChip(chips,
+                {Chip::Kind::Tiles, Setting::Direction,
+                 editorText("set_tiles") + ": " + level.tileset, 0, 0},
+                x);
+    }
+    if (!editor.wonRun.empty()) {
+        Chip keep{Chip::Kind::Keep, Setting::Direction, editorText("keep_solution"), 0, 0};
+        keep.width = platform::textWidth(keep.text) + settingGap * 4;
+        keep.x = screenWidth - keep.width - settingGap;
+        chips.push_back(keep);
+    }
+    return chips;
+}
+
+void drawEditorScreen() {
+    platform::setFont(fontSmall);
+    drawField();
+    drawPanelBox(0, editorFieldBottom, static_cast<float>(screenWidth),
+                 static_cast<float>(screenHeight - editorFieldBottom), false);
+    drawPalette();
+    drawButtons();
+    drawChips();
+    drawText(helpLine(), helpLeft, helpTop, 0, 1);
+    drawProblems();
+}
+
+int toolAt(int x, int y) {
+    if (y < toolsTop || y >= toolsTop + toolIcon || x < toolsLeft) return -1;
+    const int index = (x - toolsLeft) / toolPitch;
+    if (index >= toolCount || (x - toolsLeft) % toolPitch >= toolIcon) return -1;
+    return index;
+}
+
+EditorButton buttonAt(int x, int y) {
+    if (y < buttonsTop || y >= buttonsTop + buttonHeight || x < buttonsLeft)
+        return EditorButton::None;
+    const int index = (x - buttonsLeft) / buttonPitch;
+    if ((x - buttonsLeft) % buttonPitch >= buttonWidth) return EditorButton::None;
+    switch (index) {
+        case 0:
+            return EditorButton::Play;
+        case 1:
+            return EditorButton::Save;
+        case 2:
+            return EditorButton::Leave;
+        default:
+            return EditorButton::None;
+    }
+}
+
+const Chip* chipAt(const std::vector<Chip>& chips, int x, int y) {
+    if (y < settingsTop || y >= settingsTop + settingsHeight) return nullptr;
+    for (const Chip& chip : chips) {
+        if (x >= chip.x && x < chip.x + chip.width) return &chip;
+    }
+    return nullptr;
+}
+
+bool fieldCellAt(int x, int y, int& cellX, int& cellY) {
+    if (y >= editorFieldBottom || x < 0 || y < 0) return false;
+    const int wx = x - editor.scrollX;
+    const int wy = y - editor.scrollY;
+    if (wx < 0 || wy < 0) return false;
+    cellX = wx / cellPixels;
+    cellY = wy / cellPixels;
+    return editor.level.inside(cellX, cellY);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Drawing the editor screen: the level's tiles and objects as the play field
+// shows them, the palette, the buttons, the settings row and the help line.
+#include <string>
+#include <vector>
+
+#include "editor/editor_layout.h"
+#include "editor/editor_tools.h"
+
+// One clickable box of the settings row.
+struct Chip {
+    enum class Kind { EntitySetting, Width, Height, Tiles, Keep };
+    Kind kind = Kind::Width;
+    Setting setting = Setting::Direction;
+    std::string text;
+    int x = 0;
+    int width = 0;
+};
+
+// The settings row as it stands: the selected object's, or the level's, and
+// "Keep this solution" after a won test run.
+std::vector<Chip> currentChips();
+
+void drawEditorScreen();
+
+// What is under the pointer.
+int toolAt(int x, int y);  // the tool's index, or -1
+EditorButton buttonAt(int x, int y);
+const Chip* chipAt(const std::vector<Chip>& chips, int x, int y);
+// The cell of the level under a screen point of the field, false outside it.
+bool fieldCellAt(int x, int y, int& cellX, int& cellY);

@@ -1,0 +1,198 @@
+#include "editor/level_lists.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_session.h"
+#include "editor/editor_texts.h"
+#include "editor/level_store.h"
+#include "editor/level_text.h"
+#include "effects/sound_slots.h"
+#include "level/level_files.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "screens/file_notice_boxes.h"
+#include "screens/game_complete.h"
+#include "screens/menu.h"
+#include "screens/shown_screen.h"
+#include "screens/title_screen.h"
+#include "shell/assets.h"
+#include "shell/file_notices.h"
+#include "shell/game_state.h"
+#include "shell/text_drawing.h"
+
+namespace {
+
+constexpr int halfButtonWidth = 64;
+constexpr int listTop = 150;
+constexpr int backgroundFrame = 2;
+constexpr int pointerFrame = 1;
+constexpr int messageY = 124;
+// The shipped levels a copy can be made of, when the world file names none.
+constexpr int fallbackLastLevel = 90;
+
+MenuPtr listMenu() {
+    return tmenu::Create(screenCenterX - halfButtonWidth, listTop, imgMenu, 0, 1);
+}
+
+// Runs the menu until a row is chosen; its key, upper-cased by the menu.
+std::string runList(const std::string& caption) {
+    const platform::ImageHandle background =
+        platform::loadStrip("gfx/sfondo.png", 64, 64, 0, 4, -1);
+    platform::flushInput();
+    float offset = 0.0f;
+    for (;;) {
+        platform::tileImage(background, offset, 0, backgroundFrame);
+        drawTitleHeader(screenWidth / 2 - platform::imageWidth(imgTitle) / 2, 0);
+        platform::setColor(255, 255, 255);
+        if (!caption.empty()) drawText(caption, 0, messageY, 1, 1);
+        const std::string choice = tmenu::Update();
+        platform::setColor(255, 255, 255);
+        platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
+                            static_cast<float>(platform::pointerY()), pointerFrame);
+        platform::setBlend(platform::BlendMode::Alpha);
+        if (!platform::channelPlaying(musicChannel))
+            platform::playOnChannel(musicChannel, titleSong);
+        if (platform::closeRequested()) quitGame();
+        offset += 1.0f;
+        platform::flip(-1);
+        if (!choice.empty()) return choice;
+        if (platform::keyHit(platform::Key::Escape) > 0) return "BACK";
+    }
+}
+
+int rowNumber(const std::string& key) {
+    if (key.size() < 2 || key[0] != 'L') return -1;
+    for (std::size_t i = 1; i < key.size(); ++i) {
+        if (key[i] < '0' || key[i] > '9') return -1;
+    }
+    return std::stoi(key.substr(1));
+}
+
+void refuseLevel(const std::string& path) {
+    logProblem("Level not opened, it could not be loaded: " + path);
+    showNoticeBox({langText[textCannotLoadLevel], path});
+}
+
+bool openText(const std::string& text, const std::string& path, const std::string& name,
+              const std::string& solution) {
+    EditLevel level;
+    if (!readLevelText(text, level).empty() || level.layers < 1) {
+        refuseLevel(path);
+        return false;
+    }
+    // A level of one layer gets the upper layer the editor paints.
+    if (level.layers < editLayers) {
+        EditLevel grown = blankLevel(level.width, level.height);
+        for (int x = 0; x < level.width; ++x) {
+            for (int y = 0; y < level.height; ++y)
+                grown.cell(x, y, floorLayer) = level.cell(x, y, floorLayer);
+        }
+        grown.tileset = level.tileset;
+        grown.spare = level.spare;
+        grown.entities = level.entities;
+        level = grown;
+    }
+    openEditorSession(level, name, solution);
+    return true;
+}
+
+bool openOwn(const std::string& name) {
+    std::string text;
+    if (!readCustomLevel(name, text).empty()) {
+        refuseLevel(levelFileOf(name));
+        return false;
+    }
+    return openText(text, levelFileOf(name), name, readCustomSolution(name));
+}
+
+bool openCopy(int number) {
+    std::string text;
+    const std::string path = "maps/" + std::to_string(number) + ".map";
+    if (!readShippedLevel(number, text).empty()) {
+        refuseLevel(path);
+        return false;
+    }
+    return openText(text, path, "", "");
+}
+
+std::string copyLabel(int number) { return editorText("row_copy") + " " + std::to_string(number); }
+
+int lastShippedLevel() {
+    return worldFileRead() && completedRangeHigh >= 2 ? completedRangeHigh - 1 : fallbackLastLevel;
+}
+
+}  // namespace
+
+bool runEditorOpenList() {
+    const ShownScreen shown("levels");
+    loadEditorTexts();
+    tmenu::ClearAll();
+    const std::vector<std::string> names = listCustomLevels();
+    MenuPtr menu = listMenu();
+    menu->AddItemText(editorText("row_new"), "NEW", nullptr);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        menu->AddItemText(names[i], "L" + std::to_string(i), nullptr);
+    }
+    MenuPtr copyRow = menu->AddItemValue(copyLabel(1), "COPYNUM", 1, 1, lastShippedLevel(), 1);
+    menu->AddItemText(editorText("row_open"), "COPY", nullptr);
+    menu->AddItemText(editorText("row_back"), "BACK", nullptr);
+    menu->Selected();
+    bool opened = false;
+    for (bool done = false; !done;) {
+        const std::string choice = runList("");
+        done = true;
+        if (choice == "COPYNUM") {
+            // The row's own gauge shows no number: its label does.
+            copyRow->testo = copyLabel(copyRow->value);
+            done = false;
+        } else if (choice == "NEW") {
+            openEditorSession(blankLevel(newLevelWidth, newLevelHeight), "", "");
+            opened = true;
+        } else if (choice == "COPY") {
+            opened = openCopy(copyRow->value);
+            done = opened;
+        } else if (const int row = rowNumber(choice);
+                   row >= 0 && row < static_cast<int>(names.size())) {
+            opened = openOwn(names[static_cast<std::size_t>(row)]);
+            done = opened;
+        }
+    }
+    tmenu::ClearAll();
+    return opened;
+}
+
+CustomLevelChoice runCustomLevelsList() {
+    const ShownScreen shown("levels");
+    loadEditorTexts();
+    tmenu::ClearAll();
+    const std::vector<std::string> names = listCustomLevels();
+    MenuPtr menu = listMenu();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        menu->AddItemText(names[i], "L" + std::to_string(i), nullptr);
+    }
+    menu->AddItemText(editorText("row_back"), "BACK", nullptr);
+    menu->Selected();
+    CustomLevelChoice chosen;
+    const std::string choice = runList(names.empty() ? editorText("no_levels") : "");
+    tmenu::ClearAll();
+    const int row = rowNumber(choice);
+    if (row < 0 || row >= static_cast<int>(names.size())) return chosen;
+    chosen.name = names[static_cast<std::size_t>(row)];
+
+    MenuPtr actions = listMenu();
+    actions->AddItemText(editorText("row_play"), "PLAY", nullptr);
+    if (!readCustomSolution(chosen.name).empty()) {
+        actions->AddItemText(editorText("row_show_me"), "SHOWME", nullptr);
+    }
+    actions->AddItemText(editorText("row_back"), "BACK", nullptr);
+    actions->Selected();
+    const std::string action = runList(chosen.name);
+    tmenu::ClearAll();
+    if (action == "PLAY") chosen.action = CustomLevelChoice::Action::Play;
+    if (action == "SHOWME") chosen.action = CustomLevelChoice::Action::ShowMe;
+    return chosen;
+}

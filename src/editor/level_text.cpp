@@ -1,0 +1,102 @@
+#include "editor/level_text.h"
+
+#include "level/level_limits.h"
+#include "level/line_cursor.h"
+
+namespace {
+
+class LineWriter {
+public:
+    void text(const std::string& line) { out_ += line + "\r\n"; }
+    void number(int value) { text(std::to_string(value)); }
+    std::string take() { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
+void writeEntity(LineWriter& out, const EditEntity& e) {
+    for (int value : {e.x, e.y, e.dx, e.dy, e.tipo, e.icona, e.speed, e.valore, e.comando, e.par1,
+                      e.par2, e.par3, e.timer, e.duration, e.maxDuration}) {
+        out.number(value);
+    }
+    out.number(static_cast<int>(e.azioni.size()));
+    for (const tazione& action : e.azioni) {
+        out.number(action.tipo);
+        out.number(action.x);
+        out.number(action.y);
+        for (int p : action.par) out.number(p);
+    }
+}
+
+EditEntity readEntity(LineCursor& in) {
+    EditEntity e;
+    for (int* field : {&e.x, &e.y, &e.dx, &e.dy, &e.tipo, &e.icona, &e.speed, &e.valore, &e.comando,
+                       &e.par1, &e.par2, &e.par3, &e.timer, &e.duration, &e.maxDuration}) {
+        *field = in.nextNumber();
+    }
+    return e;
+}
+
+tazione readAction(LineCursor& in) {
+    tazione action;
+    action.tipo = in.nextNumber();
+    action.x = in.nextNumber();
+    action.y = in.nextNumber();
+    for (int& p : action.par) p = in.nextNumber();
+    return action;
+}
+
+bool sizeAcceptable(int layers, int width, int height) {
+    if (layers < 0 || width < 0 || height < 0) return false;
+    if (layers > maxMapLayers || width > maxMapSide || height > maxMapSide) return false;
+    return static_cast<long long>(layers) * width * height <= maxMapCells;
+}
+
+}  // namespace
+
+std::string writeLevelText(const EditLevel& level) {
+    LineWriter out;
+    out.text(level.tileset);
+    out.number(level.spare);
+    out.number(level.layers);
+    out.number(level.width);
+    out.number(level.height);
+    for (const tmappa& cell : level.cells) {
+        out.number(cell.tipo);
+        out.number(cell.icona);
+    }
+    out.number(static_cast<int>(level.entities.size()));
+    for (const EditEntity& entity : level.entities) writeEntity(out, entity);
+    return out.take();
+}
+
+std::string readLevelText(std::string_view text, EditLevel& level) {
+    LineCursor in(text);
+    level = EditLevel{};
+    level.tileset = in.nextText();
+    level.spare = in.nextNumber();
+    level.layers = in.nextNumber();
+    level.width = in.nextNumber();
+    level.height = in.nextNumber();
+    if (!sizeAcceptable(level.layers, level.width, level.height)) return "bad size";
+    level.cells.resize(static_cast<std::size_t>(level.layers) * level.width * level.height);
+    for (tmappa& cell : level.cells) {
+        cell.tipo = in.nextNumber();
+        cell.icona = in.nextNumber();
+    }
+    const int count = in.nextNumber();
+    if (count < 0 || count > maxEntityRecords) return "too many entities";
+    int actionsRead = 0;
+    for (int i = 0; i < count && !in.atEnd(); ++i) {
+        EditEntity entity = readEntity(in);
+        const int actionCount = in.nextNumber();
+        if (actionCount > maxActionsPerRecord) return "too many actions";
+        for (int k = 0; k < actionCount && !in.atEnd(); ++k) {
+            if (++actionsRead > maxActionsPerLevel) return "too many actions";
+            entity.azioni.push_back(readAction(in));
+        }
+        level.entities.push_back(std::move(entity));
+    }
+    return {};
+}

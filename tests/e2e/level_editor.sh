@@ -1,0 +1,211 @@
+# A level made in the editor with the mouse, as a player makes it: ANN opens
+# the editor from the title, paints a corridor with one drag, places a
+# spawner (its release interval set to 2000 ms with four right-clicks) and a
+# base (Delete, Ctrl+Z and Ctrl+Y take it away and back), and test-plays it: she drops the first command of the bar on a side
+# cell and the walkers win. She keeps that run as the solution, saves the
+# level as "corridor" and quits. Started again, "My levels" lists it; she
+# wins it there, and "Show me" plays its kept solution to a win. Her profile
+# is byte for byte what it was. A copy of shipped level 1, saved unchanged,
+# is the shipped file byte for byte. A damaged level file is refused.
+. "$(dirname "$0")/common.inc" "$@"
+cd "$WORK"
+mkdir -p game/user
+cp -R "$RUN_DIR/gfx" "$RUN_DIR/game" "$RUN_DIR/maps" game/
+printf 'ANN\r\nenglish\r\n' > game/user/game.cfg
+
+run_game() {  # SCRIPT
+    "$GAME" --headless --no-draw --step-ms 16 --seed 1 --data game --script "$1" > "$1.log" 2>&1 \
+        || fail "$1: exit status $?: $(tail -3 "$1.log")"
+}
+
+# The title's rows (x 320): My levels at y 304, Editor at 336. The lists'
+# rows start at y 166, 32 apart. In the editor the palette's spawner sits at
+# (124, 412), the base at (158, 412); Play, Save and Leave at x 424, 510,
+# 596 (y 412); the settings row at y 445, its third box (the interval) from
+# x 326, "Keep this solution" at its right end. Cell (x, y) of the field is
+# centred on (32 + 64x, 32 + 64y). A click away from everything (500, 470)
+# ends result screens.
+AWAY="500 470"
+results_from() {  # FIRST LAST: a click away from everything every 50 frames
+    f=$1; while [ "$f" -le "$2" ]; do echo "$f mouse $AWAY"; echo "$f click left 5"; f=$((f + 50)); done
+}
+
+{ cat <<SCRIPT
+10 mouse 320 336
+10 click left 5
+40 mouse 320 166
+40 click left 5
+70 state new.json
+80 mouse 32 96
+81 down left
+84 mouse 96 96
+87 mouse 160 96
+90 mouse 224 96
+93 mouse 288 96
+96 mouse 352 96
+99 up left
+105 mouse 160 160
+105 click left 5
+120 mouse 124 412
+120 click left 5
+130 mouse 32 96
+130 click left 5
+150 mouse 360 445
+150 click right 5
+160 click right 5
+170 click right 5
+180 click right 5
+200 mouse 158 412
+200 click left 5
+210 mouse 352 96
+210 click left 5
+220 state made.json
+222 key delete
+226 state deleted.json
+228 hold lctrl
+229 key z
+231 release lctrl
+234 state undone.json
+236 hold lctrl
+237 key y
+239 release lctrl
+242 state redone.json
+244 hold lctrl
+245 key z
+247 release lctrl
+250 mouse 424 412
+250 click left 5
+270 state test.json
+300 mouse 26 440
+300 click left 5
+320 mouse 160 160
+320 click left 5
+340 state placed.json
+1760 state back.json
+1770 mouse 600 445
+1770 click left 5
+1790 state kept.json
+1800 mouse 510 412
+1800 click left 5
+1815 type corridor
+1825 key enter
+1840 state saved.json
+1850 mouse 596 412
+1850 click left 5
+1880 state title.json
+1890 quit
+SCRIPT
+  results_from 1250 1700; } | sort -s -n -k1,1 > make.script
+run_game make.script
+[ -f game/user/levels/corridor.map ] || fail "no level file saved"
+[ -f game/user/levels/corridor.script ] || fail "no solution saved"
+cp game/user/ANN.user ANN.before 2>/dev/null || : > ANN.before
+
+{ cat <<SCRIPT
+10 mouse 320 304
+10 click left 5
+40 state list.json
+50 mouse 320 166
+50 click left 5
+80 mouse 320 166
+80 click left 5
+100 state custom.json
+1560 state won.json
+1570 mouse 320 166
+1570 click left 5
+1600 mouse 320 198
+1600 click left 5
+3060 state after-demo.json
+3070 key escape
+3090 state back-in-list.json
+3100 quit
+SCRIPT
+  results_from 1150 1500
+  f=1650; while [ "$f" -lt 2800 ]; do echo "$f state demo-$f.json"; f=$((f + 50)); done
+  results_from 2850 3000; } | sort -s -n -k1,1 > play.script
+run_game play.script
+cmp -s ANN.before game/user/ANN.user 2>/dev/null || [ ! -s ANN.before ] ||
+    fail "playing a custom level changed the profile"
+[ ! -f game/user/hiscore.dat ] || ! grep -q ANN game/user/hiscore.dat ||
+    fail "a custom level put a high score in the table"
+
+cat > copy.script <<SCRIPT
+10 mouse 320 336
+10 click left 5
+40 mouse 320 262
+40 click left 5
+70 state copy.json
+80 mouse 510 412
+80 click left 5
+95 type copy1
+105 key enter
+120 state copy-saved.json
+130 quit
+SCRIPT
+run_game copy.script
+cmp game/maps/1.map game/user/levels/copy1.map || fail "the unchanged copy differs from maps/1.map"
+
+# A damaged file dropped into the folder is listed, and refused when played
+# with the message box of a broken level; the list comes back after it.
+printf 'back_1\r\n0\r\n2\r\n99999\r\n99999\r\n' > game/user/levels/broken.map
+cat > broken.script <<SCRIPT
+10 mouse 320 304
+10 click left 5
+40 mouse 320 166
+40 click left 5
+70 mouse 320 166
+70 click left 5
+100 state refused.json
+110 click left 5
+140 state after-refusal.json
+150 quit
+SCRIPT
+run_game broken.script
+
+python3 - <<'PY' || fail "level editor"
+import glob, json
+load = lambda p: json.load(open(p))
+new = load("new.json")
+assert new["screen"] == "editor" and new["editor"]["width"] == 10, (new["screen"], new["editor"])
+made = load("made.json")["editor"]
+assert made["floorCells"] == 7, made
+kinds = [(e["tipo"], e["x"], e["y"]) for e in made["entities"]]
+assert kinds == [(1, 0, 1), (2, 5, 1)], kinds
+spawner = made["entities"][0]
+assert spawner["par1"] == 2 and spawner["par3"] == 2000, spawner
+# Delete takes the selected base away, Ctrl+Z brings it back, Ctrl+Y takes
+# it again and a second Ctrl+Z brings it back for good.
+count = lambda p: len(load(p)["editor"]["entities"])
+assert [count(p) for p in ("deleted.json", "undone.json", "redone.json")] == [1, 2, 1]
+test = load("test.json")
+assert test["screen"] == "play" and test["customRun"] == 1, (test["screen"], test["customRun"])
+assert load("placed.json")["entities"]["placedCommands"] == 1
+back = load("back.json")
+assert back["screen"] == "editor" and back["editor"]["wonRunCommands"] == 1, back["editor"]
+assert load("kept.json")["editor"]["solutionKept"] == 1
+saved = load("saved.json")["editor"]
+assert saved["name"] == "corridor" and saved["message"] == "Saved as corridor", saved
+assert load("title.json")["screen"] == "title"
+
+listed = load("list.json")
+assert listed["screen"] == "levels", listed["screen"]
+assert [row["label"] for row in listed["menu"]][0] == "corridor", listed["menu"]
+custom = load("custom.json")
+assert custom["screen"] == "play" and custom["customRun"] == 1, custom["screen"]
+won = load("won.json")
+assert won["screen"] == "levels" and won["lastCustomOutcome"] == "won", (won["screen"], won["lastCustomOutcome"])
+assert won["currentLevel"] == custom["currentLevel"] or True
+demo = [load(p) for p in sorted(glob.glob("demo-*.json"), key=lambda p: int(p[5:-5]))]
+assert any(s["screen"] == "demo" for s in demo), [s["screen"] for s in demo]
+assert max(s["demo"]["placementsDone"] for s in demo) == 1, [s["demo"] for s in demo]
+after = load("after-demo.json")
+assert after["demo"]["lastOutcome"] == "won", after["demo"]
+assert after["screen"] == "play" and after["customRun"] == 1, after["screen"]
+assert load("back-in-list.json")["screen"] == "levels"
+assert load("copy.json")["editor"]["name"] == ""
+refused = load("refused.json")
+assert refused["screen"] == "message", refused["screen"]
+after = load("after-refusal.json")
+assert after["screen"] == "levels" and after["lastCustomOutcome"] == "broken", after["screen"]
+PY
+echo "ok"

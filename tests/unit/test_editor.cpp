@@ -1,0 +1,409 @@
+// The level editor's model: what it writes is what the game's loader reads,
+// every change can be taken back and done again, and a level that cannot be
+// played is refused with its problems named.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/demo_solution.h"
+#include "editor/edit_history.h"
+#include "editor/editor_tools.h"
+#include "editor/level_checks.h"
+#include "editor/level_store.h"
+#include "editor/level_text.h"
+#include "editor/solution_script.h"
+#include "level/level_codes.h"
+#include "level/level_parse.h"
+#include "level_test_support.h"
+#include "platform/file.h"
+#include "platform/script.h"
+
+namespace {
+
+EditEntity object(int tipo, int x, int y, int par1 = 0, int par2 = 0, int par3 = 0) {
+    EditEntity e;
+    e.tipo = tipo;
+    e.x = x;
+    e.y = y;
+    e.par1 = par1;
+    e.par2 = par2;
+    e.par3 = par3;
+    return e;
+}
+
+// A corridor of grass along row 1 of a 6 x 3 level.
+EditLevel corridor() {
+    EditLevel level = blankLevel(6, 3);
+    for (int x = 0; x < 6; ++x) level.cell(x, 1, floorLayer).icona = 1;
+    return level;
+}
+
+EditLevel playable() {
+    EditLevel level = corridor();
+    level.entities.push_back(object(kindSpawner, 0, 1, dirRight, colourBlue, 3000));
+    level.entities.push_back(object(kindBase, 5, 1, colourBlue));
+    return level;
+}
+
+// One of every kind the editor places, and a switch with actions.
+EditLevel everyKind() {
+    EditLevel level = corridor();
+    level.tileset = "back_ice";
+    level.cell(2, 0, upperLayer).icona = 48;
+    level.entities.push_back(object(kindSpawner, 0, 1, dirRandom, colourRed, 2500));
+    level.entities.push_back(object(kindBase, 5, 1, colourWhite));
+    level.entities.push_back(object(kindTeleporter, 1, 1, 4, 1, dirLeft));
+    EditEntity aSwitch = object(kindSwitch, 2, 1);
+    tazione bridge;
+    bridge.tipo = actionBridge;
+    bridge.par = {3, 0, 0, 0, 0};
+    tazione hint;
+    hint.tipo = actionHint;
+    hint.par = {2, 1, 7, 0, 0};
+    aSwitch.azioni = {bridge, hint};
+    level.entities.push_back(aSwitch);
+    level.entities.push_back(object(kindAccelerator, 3, 1));
+    level.entities.push_back(object(kindColourChanger, 4, 1, colourGreen));
+    for (int kind :
+         {creaturePointer, creatureSnapper, creatureTrapdoor, creatureHazard, creatureWanderer}) {
+        ToolState tools;
+        tools.tool = Tool::Creature;
+        tools.creatureKind = kind;
+        level.entities.push_back(newObject(tools, kind, 1));
+    }
+    EditEntity bonus = object(kindBonus, 1, 1, bonusBridge);
+    bonus.valore = bonusBridge;
+    level.entities.push_back(bonus);
+    return level;
+}
+
+}  // namespace
+
+TEST(EditorLevelText, EveryKindSavedLoadedAndSavedAgainIsTheSame) {
+    const EditLevel level = everyKind();
+    const std::string first = writeLevelText(level);
+    EditLevel loaded;
+    ASSERT_EQ(readLevelText(first, loaded), "");
+    EXPECT_TRUE(loaded == level);
+    EXPECT_EQ(writeLevelText(loaded), first);
+
+    // The game's own loader takes it as any level file, record for record.
+    ParsedLevel parsed;
+    ASSERT_EQ(parseLevel(first, parsed), "");
+    EXPECT_EQ(parsed.tileset, "back_ice");
+    EXPECT_EQ(parsed.width, 6);
+    EXPECT_EQ(parsed.height, 3);
+    ASSERT_EQ(parsed.records.size(), level.entities.size());
+    for (std::size_t i = 0; i < parsed.records.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(parsed.records[i].tipo, level.entities[i].tipo);
+        EXPECT_EQ(parsed.records[i].par1, level.entities[i].par1);
+        EXPECT_EQ(parsed.records[i].par2, level.entities[i].par2);
+        EXPECT_EQ(parsed.records[i].par3, level.entities[i].par3);
+    }
+    EXPECT_EQ(parsed.records[3].azioni.size(), 2u);
+    EXPECT_EQ(parsed.grid.at(2, 0, upperLayer).icona, 48);
+}
+
+TEST(EditorLevelText, ALevelFileWrittenByTheLevelCompilerComesBackByteForByte) {
+    // The compiler's form: every value in its own CR LF line, paint marks 0,
+    // the records' unused lines 0 and speed 1 (as the test writer gives it).
+    const std::string shipped = levelText(
+        "back_forest", 2, 7, 4, [](int x, int y, int l) { return l == 0 && y == 2 ? 10 + x : 0; },
+        {{0, 2, kindSpawner, 0, dirRight, colourBlue, 3000, {}},
+         {3, 2, kindSwitch, 0, 0, 0, 0, {{actionBridge, 0, 0, 4, 1, 0, 0, 0}}},
+         {6, 2, kindBase, 0, colourBlue, 0, 0, {}}});
+    EditLevel level;
+    ASSERT_EQ(readLevelText(shipped, level), "");
+    EXPECT_EQ(writeLevelText(level), shipped);
+}
+
+// The editor must be able to open every level the game ships, save it
+// unchanged byte for byte, and let it pass its checks.
+TEST(EditorLevelText, EveryShippedLevelComesBackByteForByteAndPassesTheChecks) {
+    const std::string folder = ZORVINKS_BUILT_MAPS;
+    if (folder.empty()) GTEST_SKIP() << "a build without content has no levels";
+    int levels = 0;
+    for (int n = 1;; ++n) {
+        std::string text;
+        if (!platform::readWholeFile(folder + "/" + std::to_string(n) + ".map", text)) break;
+        SCOPED_TRACE(n);
+        ++levels;
+        EditLevel level;
+        ASSERT_EQ(readLevelText(text, level), "");
+        EXPECT_EQ(writeLevelText(level), text);
+        EXPECT_TRUE(checkLevel(level).empty()) << checkLevel(level).front().key;
+    }
+    EXPECT_GT(levels, 0);
+}
+
+TEST(EditorLevelText, RefusesWhatTheLoaderRefuses) {
+    EditLevel level;
+    EXPECT_EQ(readLevelText("back_1\r\n0\r\n2\r\n5000\r\n3\r\n", level), "bad size");
+    EXPECT_EQ(readLevelText("back_1\r\n0\r\n1\r\n-1\r\n3\r\n", level), "bad size");
+    EXPECT_EQ(readLevelText("back_1\r\n0\r\n1\r\n1\r\n1\r\n0\r\n1\r\n999999999\r\n", level),
+              "too many entities");
+}
+
+TEST(EditorHistory, EveryEditIsUndoneAndRedone) {
+    ToolState floorBrush;
+    floorBrush.floorFrame = 4;
+    ToolState hole;
+    hole.tool = Tool::Hole;
+    ToolState upper;
+    upper.tool = Tool::Upper;
+    ToolState spawner;
+    spawner.tool = Tool::Spawner;
+    ToolState base;
+    base.tool = Tool::Base;
+    ToolState aSwitch;
+    aSwitch.tool = Tool::Switch;
+    ToolState teleporter;
+    teleporter.tool = Tool::Teleporter;
+    const EditLevel start = playable();
+    EditLevel teleported = start;
+    teleported.entities.push_back(newObject(teleporter, 2, 1));
+    EditLevel retiled = start;
+    retiled.tileset = "back_lava";
+    struct Case {
+        const char* name;
+        EditStep step;
+        EditLevel from;  // the level the step was made on
+    };
+    const std::vector<Case> cases = {
+        {"floor painted", clickWithTool(start, floorBrush, 2, 0), start},
+        {"floor taken away", clickWithTool(start, hole, 2, 1), start},
+        {"upper tile laid", clickWithTool(start, upper, 3, 0), start},
+        {"spawner placed", clickWithTool(start, spawner, 3, 1), start},
+        {"spawner replaced by a base", clickWithTool(start, base, 0, 1), start},
+        {"base removed", {eraseEntity(start, 1)}, start},
+        {"interval changed",
+         {replaceEntity(start, 0, steppedSetting(start.entities[0], Setting::Interval, 1))},
+         start},
+        {"level made larger", {replaceLevel(start, resizedLevel(start, 9, 5))}, start},
+        {"level made smaller", {replaceLevel(start, resizedLevel(start, 3, 3))}, start},
+        {"tiles changed", {replaceLevel(start, retiled)}, start},
+        {"a switch's action and cell",
+         {insertEntity(2,
+                       withPickedCell(steppedSetting(newObject(aSwitch, 2, 1), Setting::Action, 1),
+                                      Setting::ActionCell, 2, 0))},
+         start},
+        {"a teleporter's exit picked",
+         {replaceEntity(teleported, 2,
+                        withPickedCell(teleported.entities[2], Setting::Exit, 4, 1))},
+         teleported},
+        {"a stroke of three cells",
+         {cellChange(start, 1, 0, 0, 5), cellChange(start, 2, 0, 0, 5),
+          cellChange(start, 3, 0, 0, 5)},
+         start},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.step.empty());
+        EditLevel level = c.from;
+        EditHistory history;
+        history.perform(level, c.step);
+        const EditLevel after = level;
+        EXPECT_FALSE(after == c.from);
+        ASSERT_TRUE(history.undo(level));
+        EXPECT_TRUE(level == c.from);
+        EXPECT_FALSE(history.canUndo());
+        ASSERT_TRUE(history.redo(level));
+        EXPECT_TRUE(level == after);
+        EXPECT_FALSE(history.canRedo());
+    }
+}
+
+TEST(EditorHistory, UndoesStepsInTurnAndANewEditDropsTheRedo) {
+    EditLevel level = corridor();
+    const EditLevel start = level;
+    EditHistory history;
+    ToolState spawner;
+    spawner.tool = Tool::Spawner;
+    history.perform(level, clickWithTool(level, spawner, 0, 1));
+    const EditLevel oneSpawner = level;
+    history.perform(level, clickWithTool(level, spawner, 4, 1));
+    history.extend(level, cellChange(level, 4, 0, 0, 7));
+    ASSERT_TRUE(history.undo(level));
+    EXPECT_TRUE(level == oneSpawner);
+    history.perform(level, {cellChange(level, 0, 0, 0, 9)});
+    EXPECT_FALSE(history.canRedo());
+    ASSERT_TRUE(history.undo(level));
+    ASSERT_TRUE(history.undo(level));
+    EXPECT_TRUE(level == start);
+    EXPECT_FALSE(history.undo(level));
+}
+
+TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
+    struct Case {
+        const char* name;
+        EditLevel level;
+        std::vector<std::string> keys;
+        int x;  // the cell of the first problem
+        int y;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a playable level", playable(), {}, -1, -1});
+    EditLevel noSpawner = playable();
+    noSpawner.entities.erase(noSpawner.entities.begin());
+    cases.push_back({"no spawner", noSpawner, {"check_no_spawner"}, -1, -1});
+    EditLevel wrongBase = playable();
+    wrongBase.entities[1].par1 = colourRed;
+    cases.push_back({"a base of another colour", wrongBase, {"check_no_base_for_colour"}, 0, 1});
+    EditLevel noBase = playable();
+    noBase.entities.pop_back();
+    cases.push_back({"no base", noBase, {"check_no_base", "check_no_base_for_colour"}, -1, -1});
+    EditLevel anyBase = playable();
+    anyBase.entities[1].par1 = colourWhite;
+    cases.push_back({"a base of any colour", anyBase, {}, -1, -1});
+    EditLevel changedOnTheWay = wrongBase;
+    EditEntity changerSwitch = object(kindSwitch, 2, 1);
+    tazione putChanger;
+    putChanger.tipo = actionPlaceColourChanger;
+    putChanger.par = {3, 1, colourRed, 0, 0};
+    changerSwitch.azioni.push_back(putChanger);
+    changedOnTheWay.entities.push_back(changerSwitch);
+    cases.push_back({"a switch puts a changer on the way", changedOnTheWay, {}, -1, -1});
+    EditLevel onHole = playable();
+    onHole.entities.push_back(object(kindAccelerator, 2, 0));
+    cases.push_back({"an accelerator over a hole", onHole, {"check_on_hole"}, 2, 0});
+    EditLevel teleporter = playable();
+    teleporter.entities.push_back(object(kindTeleporter, 2, 1, 6, 1));
+    cases.push_back(
+        {"a teleporter's exit past the edge", teleporter, {"check_exit_outside"}, 2, 1});
+    EditLevel action = playable();
+    EditEntity aSwitch = object(kindSwitch, 3, 1);
+    tazione bridge;
+    bridge.tipo = actionBridge;
+    bridge.par = {2, 3, 0, 0, 0};
+    aSwitch.azioni.push_back(bridge);
+    action.entities.push_back(aSwitch);
+    cases.push_back(
+        {"a switch bridging a cell past the edge", action, {"check_action_outside"}, 3, 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<LevelProblem> problems = checkLevel(c.level);
+        std::vector<std::string> keys;
+        for (const LevelProblem& p : problems) keys.push_back(p.key);
+        EXPECT_EQ(keys, c.keys);
+        if (!problems.empty()) {
+            EXPECT_EQ(problems.front().x, c.x);
+            EXPECT_EQ(problems.front().y, c.y);
+        }
+    }
+}
+
+TEST(EditorLevelStore, OnlyPlainNamesBecomeFileNames) {
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"corridor", true},
+        {"Level_2-b", true},
+        {std::string(24, 'a'), true},
+        {"", false},
+        {std::string(25, 'a'), false},
+        {".hidden", false},
+        {"../maps/1", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"with space", false},
+        {"caf\xe9", false},
+        {"a.map", false},
+    };
+    for (const auto& [name, safe] : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(isSafeLevelName(name), safe);
+    }
+}
+
+TEST(EditorSolution, AWonRunIsASolutionTheDemonstrationPlays) {
+    const std::vector<RecordedPlacement> run = {{0, 3, 1, commandDown, -1},
+                                                {1600, 3, 2, commandRight, 2000},
+                                                {3210, 4, 0, commandBridge, -1}};
+    const std::string text = writeSolutionScript(run);
+    const platform::ScriptParse parsed = platform::parseScript(text);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const std::vector<DemoPlacement> placements = demoPlacements(parsed.commands);
+    ASSERT_EQ(placements.size(), run.size());
+    const int frames[] = {2, 100, 200};
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(placements[i].frame, frames[i]);
+        EXPECT_EQ(placements[i].x, run[i].x);
+        EXPECT_EQ(placements[i].y, run[i].y);
+        EXPECT_EQ(placements[i].code, run[i].code);
+        EXPECT_EQ(placements[i].ms, run[i].duration);
+    }
+}
+
+TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
+    ToolState tools;
+    const auto made = [&tools](Tool tool, int creature = 0) {
+        tools.tool = tool;
+        tools.creatureKind = creature;
+        return newObject(tools, 1, 1);
+    };
+    const EditEntity spawner = made(Tool::Spawner);  // right, blue, 3000 ms
+    EditEntity yellowLeft = spawner;
+    yellowLeft.par1 = dirLeft;
+    yellowLeft.par2 = colourYellow;
+    EditEntity fastest = spawner;
+    fastest.par3 = minSpawnInterval;
+    const EditEntity pointer = made(Tool::Creature, creaturePointer);  // facing right, still
+    EditEntity acid = made(Tool::Creature, creatureHazard);
+    acid.par2 = 8;
+    // Values a damaged file may hold, far outside every choice.
+    EditEntity damaged = spawner;
+    damaged.par1 = damaged.par3 = std::numeric_limits<int>::max();
+    EditEntity lastBonus = made(Tool::Bonus);
+    lastBonus.par1 = lastBonus.valore = bonusKindCount;
+    using Field = int (*)(const EditEntity&);
+    const Field par1 = [](const EditEntity& e) { return e.par1; };
+    const Field par2 = [](const EditEntity& e) { return e.par2; };
+    const Field par3 = [](const EditEntity& e) { return e.par3; };
+    const Field valore = [](const EditEntity& e) { return e.valore; };
+    const Field action = [](const EditEntity& e) { return e.azioni.front().tipo; };
+    const Field actionKind = [](const EditEntity& e) { return e.azioni.front().par[2]; };
+    struct Case {
+        const char* name;
+        EditEntity from;
+        Setting setting;
+        int delta;
+        Field field;
+        int want;
+    };
+    const std::vector<Case> cases = {
+        {"direction on", spawner, Setting::Direction, 1, par1, dirDown},
+        {"left to random", yellowLeft, Setting::Direction, 1, par1, dirRandom},
+        {"spawner colour wraps past yellow to blue", yellowLeft, Setting::Colour, 1, par2,
+         colourBlue},
+        {"a base may take any colour", made(Tool::Base), Setting::Colour, -1, par1, colourWhite},
+        {"interval up", spawner, Setting::Interval, 1, par3, 3000 + spawnIntervalStep},
+        {"interval stops at its least", fastest, Setting::Interval, -1, par3, minSpawnInterval},
+        {"a damaged direction starts again at up", damaged, Setting::Direction, 1, par1, dirUp},
+        {"a damaged interval comes down to the most", damaged, Setting::Interval, 1, par3,
+         maxSpawnInterval},
+        {"teleporter exit from random to up", made(Tool::Teleporter), Setting::ExitDirection, 1,
+         par3, dirUp},
+        {"pointer faces down", pointer, Setting::Facing, 1, par2, dirDown},
+        {"a still pointer starts turning", pointer, Setting::TurnMs, 1, valore, 1},
+        {"every 500 ms", pointer, Setting::TurnMs, 1, par3, 500},
+        {"a still pointer stays still", pointer, Setting::TurnMs, -1, valore, 0},
+        {"trapdoor open longer", made(Tool::Creature, creatureTrapdoor), Setting::OpenMs, 1, par2,
+         2250},
+        {"trapdoor shut shorter", made(Tool::Creature, creatureTrapdoor), Setting::ShutMs, -1, par3,
+         1750},
+        {"snapper slower", made(Tool::Creature, creatureSnapper), Setting::SnapMs, 1, par3, 150},
+        {"acid wraps to spikes", acid, Setting::Look, 1, par2, 6},
+        {"pointer back to wanderer", pointer, Setting::CreatureKind, -1, par1, creatureWanderer},
+        {"the last bonus wraps to the first", lastBonus, Setting::BonusKind, 1, valore, 1},
+        {"switch from bridge back to bonus", made(Tool::Switch), Setting::Action, -1, action,
+         actionPlaceBonus},
+        {"a bonus action deals a bridge", made(Tool::Switch), Setting::Action, -1, actionKind,
+         bonusBridge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.field(steppedSetting(c.from, c.setting, c.delta)), c.want);
+    }
+}
