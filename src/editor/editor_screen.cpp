@@ -1,6 +1,7 @@
 #include "editor/editor_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -202,6 +203,20 @@ void paintAt(Gesture& gesture, int cellX, int cellY) {
     }
 }
 
+// A quick drag can cross several cells between two frames: every cell on
+// the line from the last one painted is painted, so a stroke has no gaps.
+void strokeTo(Gesture& gesture, int cellX, int cellY) {
+    const int fromX = gesture.lastX;
+    const int fromY = gesture.lastY;
+    const int steps = fromX < 0 ? 0 : std::max(std::abs(cellX - fromX), std::abs(cellY - fromY));
+    for (int i = 1; i < steps; ++i) {
+        const double along = static_cast<double>(i) / steps;
+        paintAt(gesture, fromX + static_cast<int>(std::lround((cellX - fromX) * along)),
+                fromY + static_cast<int>(std::lround((cellY - fromY) * along)));
+    }
+    paintAt(gesture, cellX, cellY);
+}
+
 void leftClickOnField(Gesture& gesture, int cellX, int cellY) {
     if (editor.picking) {
         pickCell(cellX, cellY);
@@ -317,7 +332,7 @@ EditorButton handleInput(Gesture& gesture) {
         int cellX = 0;
         int cellY = 0;
         if (fieldCellAt(platform::pointerX(), platform::pointerY(), cellX, cellY)) {
-            paintAt(gesture, cellX, cellY);
+            strokeTo(gesture, cellX, cellY);
         }
     }
     if (!platform::mouseDown(platform::kMouseLeft)) gesture.painting = false;

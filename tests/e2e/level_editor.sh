@@ -1,5 +1,6 @@
 # A level made in the editor with the mouse, as a player makes it: ANN opens
-# the editor from the title, paints a corridor with one drag, places a
+# the editor from the title, paints a corridor with one quick drag (the
+# pointer skips a cell between frames, and no cell stays unpainted), places a
 # spawner (its release interval set to 2000 ms with four right-clicks) and a
 # base (Delete, Ctrl+Z and Ctrl+Y take it away and back), and test-plays it: she drops the first command of the bar on a side
 # cell and the walkers win. She keeps that run as the solution, saves the
@@ -38,10 +39,8 @@ results_from() {  # FIRST LAST: a click away from everything every 50 frames
 70 state new.json
 80 mouse 32 96
 81 down left
-84 mouse 96 96
-87 mouse 160 96
-90 mouse 224 96
-93 mouse 288 96
+84 mouse 160 96
+90 mouse 288 96
 96 mouse 352 96
 99 up left
 105 mouse 160 160
