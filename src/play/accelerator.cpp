@@ -16,7 +16,7 @@ constexpr int soundGapMs = 150;
 
 }  // namespace
 
-int lastAcceleratorSound = 0;
+int lastAcceleratorSound;
 
 void stepAccelerator(const EntityPtr& accelerator) {
     platform::drawImage(imgAccelerator, static_cast<float>(cellCorner(accelerator->x) + scrollX),

@@ -115,7 +115,7 @@ void prepareFreshGame() {
     gameCompleted = 0;
     currentLevel = 1;
     currentWorld = 0;
-    speedBonuses = 3;
+    speedBonuses = kStartSpeedBonuses;
     loadWorldScenery();
 }
 
