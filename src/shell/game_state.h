@@ -14,6 +14,7 @@
 #include "shell/game_config.h"
 #include "shell/game_log.h"
 #include "shell/player_start.h"
+#include "shell/rule_table.h"
 #include "shell/world_scenery.h"
 
 // Game states.
@@ -48,7 +49,6 @@ extern int pauseEndTime;                     // clock when the pause menu last c
 extern int lastEventTime;                    // clock of the last random item drop
 extern int refillTimer;                      // clock of the last command-queue refill check
 extern int refillInterval;                   // ms between refill checks; +50 per completed level
-constexpr int refillIntervalAtStart = 3000;  // also for each new game
 extern int refillLimit;                      // the queue is refilled only while shorter
 // The bar is refilled to 7 commands until the first new game, which raises
 // the limit to 8 for good; both are rules, kept as the game has them.
