@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/game_reset.h"
+#include "app/startup.h"
 #include "platform/console.h"
 #include "platform/launch.h"
-#include "app/startup.h"
 #include "shell/test_scene.h"
 
 int main(int argc, char** argv) {

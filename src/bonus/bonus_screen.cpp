@@ -61,8 +61,10 @@ void announceBonusGame(const platform::ImageHandle& background) {
     platform::setBlend(platform::BlendMode::Alpha);
     platform::tileImage(background, 0, 0, 0);
     platform::flip(-1);
-    showMessageBox(screenCenterX - boxOffsetX, boxTop, {langText[textBonusGame], langText[textBonusPlayWell], langText[textBonusExtraPoints]},
-                   2500, 0);
+    showMessageBox(
+        screenCenterX - boxOffsetX, boxTop,
+        {langText[textBonusGame], langText[textBonusPlayWell], langText[textBonusExtraPoints]},
+        2500, 0);
 }
 
 void drawBonusTimeBar(int remainingMs, int totalMs) {

@@ -88,10 +88,11 @@ void showCatchResult(const CatchGame& game) {
     const int accuracy = bonusAccuracy(game.hits, game.targetsSpawned);
     const int points = bonusPoints(accuracy);
     score += points;
-    showBonusResult({langText[textBonusGame], " ",
-                     langText[textYouCaught] + " " + std::to_string(game.hits) + " " + langText[textSymbols],
-                     langText[textAccuracy] + " " + std::to_string(accuracy) + " %",
-                     langText[textScoreWord] + " " + std::to_string(points), std::to_string(score)});
+    showBonusResult(
+        {langText[textBonusGame], " ",
+         langText[textYouCaught] + " " + std::to_string(game.hits) + " " + langText[textSymbols],
+         langText[textAccuracy] + " " + std::to_string(accuracy) + " %",
+         langText[textScoreWord] + " " + std::to_string(points), std::to_string(score)});
 }
 
 }  // namespace

@@ -95,8 +95,10 @@ void showMemoryResult(const MemoryGame& game) {
     const int accuracy = bonusAccuracy(game.pairs, game.attempts);
     const int points = bonusPoints(accuracy);
     score += points;
-    showBonusResult({langText[textBonusGame], " ", langText[textAccuracy] + " " + std::to_string(accuracy) + " %",
-                     langText[textScoreWord] + " " + std::to_string(points), std::to_string(score)});
+    showBonusResult({langText[textBonusGame], " ",
+                     langText[textAccuracy] + " " + std::to_string(accuracy) + " %",
+                     langText[textScoreWord] + " " + std::to_string(points),
+                     std::to_string(score)});
 }
 
 }  // namespace

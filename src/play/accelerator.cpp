@@ -27,7 +27,8 @@ void stepAccelerator(const EntityPtr& accelerator) {
 
 void acceleratorContact(const EntityPtr&, const EntityPtr& walker) {
     walker->moveDuration = 0;
-    walker->speed = walker->speed * 2 > acceleratedSpeedLimit ? acceleratedSpeedLimit : walker->speed * 2;
+    walker->speed =
+        walker->speed * 2 > acceleratedSpeedLimit ? acceleratedSpeedLimit : walker->speed * 2;
     int now = platform::millisecs();
     if (now > static_cast<long long>(lastAcceleratorSound) + soundGapMs) {
         playSound(sndAccelerator);

@@ -60,8 +60,8 @@ void drawHud() {
     platform::setFont(fontSmall);
     drawText(langText[textLevelWord] + " " + std::to_string(currentLevel), 400,
              static_cast<float>(screenHeight - 60), 0, 1);
-    drawText(langText[textScoreWord] + " " + std::to_string(score), 400, static_cast<float>(screenHeight - 40),
-             0, 1);
+    drawText(langText[textScoreWord] + " " + std::to_string(score), 400,
+             static_cast<float>(screenHeight - 40), 0, 1);
     platform::setFont(fontBefore);
     for (int i = 1; i <= speedBonuses; ++i) {
         platform::drawImage(imgGeneric, static_cast<float>(510 + 18 * i),

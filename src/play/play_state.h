@@ -17,7 +17,7 @@ extern std::array<Tlimit, 5> goals;  // index = colour; cleared by resetGoals
 extern int goalStartCredit;          // credit every active goal starts with
 extern int levelComplete;            // 1 when the level's goals are met
 
-extern int darknessOn;  // 1 while the torch overlay is on
+extern int darknessOn;    // 1 while the torch overlay is on
 extern int sequenceMode;  // glyph sequence being collected
 extern int sequenceLength;
 extern int sequenceProgress;

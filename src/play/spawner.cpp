@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int spawnerFrame = 5;          // imgCommands
-constexpr int arrowFrameBase = 39;       // imgEnemies: + direction
-constexpr int colourMarkBase = 10;       // imgGeneric: + colour
+constexpr int spawnerFrame = 5;     // imgCommands
+constexpr int arrowFrameBase = 39;  // imgEnemies: + direction
+constexpr int colourMarkBase = 10;  // imgGeneric: + colour
 constexpr int markOffsetX = 45;
 constexpr int markOffsetY = 34;
 

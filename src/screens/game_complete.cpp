@@ -62,7 +62,8 @@ void drawClosingWords() {
     platform::setColor(255, 50, 50);
     drawText(langText[textYouDidIt], 0, static_cast<float>(screenCenterY), 1, 1);
     platform::setScale(1.0f, 1.0f);
-    drawText(langText[textEveryoneHome], 0, static_cast<float>(screenHeight - wordsAboveBottom), 1, 1);
+    drawText(langText[textEveryoneHome], 0, static_cast<float>(screenHeight - wordsAboveBottom), 1,
+             1);
     platform::setColor(255, 255, 255);
 }
 

@@ -41,7 +41,8 @@ namespace {
 constexpr int reportTop = 120;
 
 std::vector<std::string> levelReportLines(int livesLeft) {
-    return {langText[textScoreWord] + " " + padNumber(score, 6), langText[textLivesWord] + " " + padNumber(livesLeft, 6),
+    return {langText[textScoreWord] + " " + padNumber(score, 6),
+            langText[textLivesWord] + " " + padNumber(livesLeft, 6),
             langText[textWalkersReleased] + " " + padNumber(walkersSpawned, 6),
             langText[textWalkersLost] + " " + padNumber(walkersLost, 6),
             langText[textLevelWord] + " " + padNumber(currentLevel, 6)};

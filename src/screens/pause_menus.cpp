@@ -33,8 +33,10 @@ void buildPauseMenu(bool offerShowMe) {
     pauseMenu =
         tmenu::Create(screenCenterX - halfButtonWidth, menuTop, imgMenu, plainHover, plainNormal);
     pauseMenu->AddItemText(langText[textContinue], "CONTINUE", nullptr);
-    pauseMenu->AddItemValue(langText[textMusic], "MUSIC", percentOf(musicVolume), 0, 100, volumeStep);
-    pauseMenu->AddItemValue(langText[textEffects], "SOUND FX", percentOf(sfxVolume), 0, 100, volumeStep);
+    pauseMenu->AddItemValue(langText[textMusic], "MUSIC", percentOf(musicVolume), 0, 100,
+                            volumeStep);
+    pauseMenu->AddItemValue(langText[textEffects], "SOUND FX", percentOf(sfxVolume), 0, 100,
+                            volumeStep);
     if (offerShowMe) pauseMenu->AddItemText(langText[textShowMe], "SHOW ME", nullptr);
     pauseMenu->AddItemText(langText[textExit], "EXIT", pauseExitMenu);
     pauseExitMenu->Image(framedHover, plainNormal);

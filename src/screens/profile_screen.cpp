@@ -146,7 +146,9 @@ bool choosePlayer(ProfileScreen& screen, const std::string& name) {
     }
     if (currentLevel < completedRangeLow || currentLevel > completedRangeHigh) gameCompleted = 0;
     if (gameCompleted == 1) {
-        showMessageBox(120, 120, {langText[textFinishedGame1], langText[textFinishedGame2], langText[textFinishedGame3]});
+        showMessageBox(120, 120,
+                       {langText[textFinishedGame1], langText[textFinishedGame2],
+                        langText[textFinishedGame3]});
         screen.typing = typingOff;
         screen.typed.clear();
         return false;

@@ -28,8 +28,9 @@ void drawTitleHeader(int x, int y) {
     platform::setScale(1.0f, 1.0f);
     platform::setColor(0, 0, 0);
     if (!userName.empty()) {
-        const std::string player = langText[textPlayerWord] + "[" + userName + "]" + langText[textLevelWord] + " [" +
-                                   std::to_string(currentLevel) + "]";
+        const std::string player = langText[textPlayerWord] + "[" + userName + "]" +
+                                   langText[textLevelWord] + " [" + std::to_string(currentLevel) +
+                                   "]";
         drawText(player, 0, static_cast<float>(screenHeight - 40), 1, 0);
         platform::setColor(255, 255, 255);
         drawText(langText[textHello] + " " + userName, 0, 100, 1, 1);

@@ -72,8 +72,10 @@ void buildOptionRows(const MenuPtr& advanced) {
     optionsMenu->AddItemCycler(displays, "FULLSCREEN", nullptr)->item_current =
         fullScreen == 1 ? 1 : 0;
     optionsMenu->AddItemText(langText[textLanguage], "LANGUAGE", nullptr);
-    optionsMenu->AddItemValue(langText[textMusic], "MUSIC", percentOf(musicVolume), 0, 100, volumeStep);
-    optionsMenu->AddItemValue(langText[textEffects], "SOUND FX", percentOf(sfxVolume), 0, 100, volumeStep);
+    optionsMenu->AddItemValue(langText[textMusic], "MUSIC", percentOf(musicVolume), 0, 100,
+                              volumeStep);
+    optionsMenu->AddItemValue(langText[textEffects], "SOUND FX", percentOf(sfxVolume), 0, 100,
+                              volumeStep);
     optionsMenu->AddItemText(langText[textAdvanced], "ADVANCE", advanced);
     optionsMenu->AddItemText(langText[textBack], "BACK", titleMenu);
 }

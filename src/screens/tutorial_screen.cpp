@@ -22,8 +22,8 @@
 #include "shell/display_setup.h"
 #include "shell/game_config.h"
 #include "shell/text_drawing.h"
-#include "shell/world_scenery.h"
 #include "shell/text_numbers.h"
+#include "shell/world_scenery.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ constexpr int gentleExtraWaitMs = 1200;
 
 // A goal is met when its credit exceeds the level's target: the level number
 // times a multiplier, less the levels before it, kept between the bounds.
-constexpr int targetMultiplierEarly = 4;   // levels before targetMiddleFrom
+constexpr int targetMultiplierEarly = 4;  // levels before targetMiddleFrom
 constexpr int targetMiddleFrom = 5;
 constexpr int targetMultiplierMiddle = 3;  // levels before targetLateFrom
 constexpr int targetLateFrom = 10;

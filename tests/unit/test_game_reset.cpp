@@ -40,14 +40,14 @@ std::string fullDump() {
         << ",map:" << mapLayers << '/' << floorCellCount << '/' << currentTileset
         << ",worldFile:" << completedRangeLow << '-' << completedRangeHigh << '/' << worldFileSpare
         << ",sequence:" << sequenceMode << '/' << sequenceLength << '/' << sequenceProgress << '/'
-        << sequenceDone << ",paint:" << paintMode << '/' << paintedCount
-        << ",queue:" << queueTimer << '/' << queueShiftInterval << ",frames:" << frameCounter
+        << sequenceDone << ",paint:" << paintMode << '/' << paintedCount << ",queue:" << queueTimer
+        << '/' << queueShiftInterval << ",frames:" << frameCounter
         << ",accelerator:" << lastAcceleratorSound << ",walkers:" << walkerCap << '/'
-        << someoneArrived << '/' << lastCommandTimed << '/' << roamSpeedDivisor << '/'
-        << massAction << ",speedBonusPoints:" << speedBonusPoints << ",menus:" << menuList.size()
-        << '/' << menuNextId << '/' << menuValue << '/' << menuChoice << ",fps:" << fpsIndex
-        << ",log:" << logEnabled << '/' << logPath << ",lang:" << langName << ",smooth:"
-        << smoothScaling << ",display:" << largeDisplay << '/' << screenCenterX << '/'
+        << someoneArrived << '/' << lastCommandTimed << '/' << roamSpeedDivisor << '/' << massAction
+        << ",speedBonusPoints:" << speedBonusPoints << ",menus:" << menuList.size() << '/'
+        << menuNextId << '/' << menuValue << '/' << menuChoice << ",fps:" << fpsIndex
+        << ",log:" << logEnabled << '/' << logPath << ",lang:" << langName
+        << ",smooth:" << smoothScaling << ",display:" << largeDisplay << '/' << screenCenterX << '/'
         << screenCenterY;
     list(out, "dirDX", dirDX);
     list(out, "dirDY", dirDY);
@@ -89,7 +89,12 @@ protected:
     void writeLevelsWonByWaiting() {
         const std::string level =
             levelText("back_1", 1, 3, 1, allFloor,
-                      {{.x = 0, .y = 0, .tipo = kindSpawner, .par1 = dirRight, .par2 = colourRed, .par3 = 300},
+                      {{.x = 0,
+                        .y = 0,
+                        .tipo = kindSpawner,
+                        .par1 = dirRight,
+                        .par2 = colourRed,
+                        .par3 = 300},
                        {.x = 2, .y = 0, .tipo = kindBase, .par1 = colourRed}});
         writeLevel(1, level);
         writeLevel(2, level);
