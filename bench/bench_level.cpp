@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_reset.h"
 #include "level/level_files.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
@@ -73,6 +74,7 @@ void emptyTheLevel() {
 class LevelFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
+        resetGameState();
         platform::LaunchOptions options;
         options.headless = true;
         options.noDraw = true;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/game_reset.h"
 #include "effects/effects_state.h"
 #include "effects/particles.h"
 #include "platform/clock.h"
@@ -54,8 +55,7 @@ void runPasses(benchmark::State& state, const platform::LaunchOptions& options, 
     }
     platform::useSteppedClock(16);
     platform::seedRandom(7);
-    resetShellState();
-    resetEffectsState();
+    resetGameState();
     screenCenterX = 320;
     frameFactor = 1.0f;
     makePictures();

@@ -2,12 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "app/game_reset.h"
+#include "app/startup.h"
 #include "platform/console.h"
 #include "platform/launch.h"
-#include "app/startup.h"
 #include "shell/test_scene.h"
 
 int main(int argc, char** argv) {
+    // Every global gets its start value here, from its layer's reset: none
+    // carries one of its own.
+    resetGameState();
     std::vector<std::string> args(argv + 1, argv + argc);
     platform::LaunchParse parsed = platform::parseLaunchOptions(args);
     if (!parsed.ok) {

@@ -93,10 +93,9 @@ void runStartUp(const platform::LaunchOptions& options, int startLevel) {
     startLogFromCommandLine(options);
     // The logo is built in, so the title has it even without the gfx folder.
     loadLogo();
-    // The goals and direction tables already hold their start values; the
+    // Every global holds its start value (main ran resetGameState); the
     // lower layers get the few functions they call upward.
     connectLayers();
-    baseMoveDuration = standardMoveDuration;
     // Magenta is transparent in every masked picture loaded from here on.
     platform::setMaskColor(255, 0, 255);
     prepareWindowAndChannels();

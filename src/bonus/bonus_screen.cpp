@@ -15,6 +15,7 @@
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -60,8 +61,10 @@ void announceBonusGame(const platform::ImageHandle& background) {
     platform::setBlend(platform::BlendMode::Alpha);
     platform::tileImage(background, 0, 0, 0);
     platform::flip(-1);
-    showMessageBox(screenCenterX - boxOffsetX, boxTop, {langText[37], langText[38], langText[39]},
-                   2500, 0);
+    showMessageBox(
+        screenCenterX - boxOffsetX, boxTop,
+        {langText[textBonusGame], langText[textBonusPlayWell], langText[textBonusExtraPoints]},
+        2500, 0);
 }
 
 void drawBonusTimeBar(int remainingMs, int totalMs) {

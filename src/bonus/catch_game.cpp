@@ -21,6 +21,7 @@
 #include "shell/display_setup.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void drawPanels(const CatchGame& game) {
     platform::drawRect(0, 30, 250, 50);
     platform::setColor(255, 255, 255);
     platform::setAlpha(1);
-    drawText(langText[43], 20, 50, 0, 1);
+    drawText(langText[textCatchOnly], 20, 50, 0, 1);
     platform::drawImage(imgGeneric, 220, 34, game.target + symbolFrameOffset);
 }
 
@@ -87,10 +88,11 @@ void showCatchResult(const CatchGame& game) {
     const int accuracy = bonusAccuracy(game.hits, game.targetsSpawned);
     const int points = bonusPoints(accuracy);
     score += points;
-    showBonusResult({langText[37], " ",
-                     langText[40] + " " + std::to_string(game.hits) + " " + langText[41],
-                     langText[42] + " " + std::to_string(accuracy) + " %",
-                     langText[13] + " " + std::to_string(points), std::to_string(score)});
+    showBonusResult(
+        {langText[textBonusGame], " ",
+         langText[textYouCaught] + " " + std::to_string(game.hits) + " " + langText[textSymbols],
+         langText[textAccuracy] + " " + std::to_string(accuracy) + " %",
+         langText[textScoreWord] + " " + std::to_string(points), std::to_string(score)});
 }
 
 }  // namespace

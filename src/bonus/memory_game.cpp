@@ -19,6 +19,7 @@
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_state.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -94,8 +95,10 @@ void showMemoryResult(const MemoryGame& game) {
     const int accuracy = bonusAccuracy(game.pairs, game.attempts);
     const int points = bonusPoints(accuracy);
     score += points;
-    showBonusResult({langText[37], " ", langText[42] + " " + std::to_string(accuracy) + " %",
-                     langText[13] + " " + std::to_string(points), std::to_string(score)});
+    showBonusResult({langText[textBonusGame], " ",
+                     langText[textAccuracy] + " " + std::to_string(accuracy) + " %",
+                     langText[textScoreWord] + " " + std::to_string(points),
+                     std::to_string(score)});
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 
 LevelRecordWatcher recordWatcher;
 LevelEntityCreator entityCreator;
-bool worldRead = false;
+bool worldRead;
 
 constexpr int tileFlags = 7;  // masked, filtered, mipmapped
 // A damaged file could name thousands of bad records; the log shows the
@@ -227,9 +227,3 @@ void resetLevelFiles() {
     worldRead = false;
     currentTileset = "back_1";
 }
-
-namespace {
-// The globals get their start values from this reset before main() runs,
-// so each start value is written once, here.
-[[maybe_unused]] const bool startValuesSet = (resetLevelFiles(), true);
-}  // namespace

@@ -4,10 +4,10 @@
 #include <cstddef>
 
 MapGrid levelMap;
-int mapWidth = 0;
-int mapHeight = 0;
-int mapLayers = 0;
-int floorCellCount = 0;
+int mapWidth;
+int mapHeight;
+int mapLayers;
+int floorCellCount;
 
 EntityList entityList;
 EntityList walkerList;
@@ -26,8 +26,8 @@ constexpr std::array<int, 5> startDirDX = {0, 0, 1, 0, -1};
 constexpr std::array<int, 5> startDirDY = {0, -1, 0, 1, 0};
 }  // namespace
 
-std::array<int, 5> dirDX = startDirDX;
-std::array<int, 5> dirDY = startDirDY;
+std::array<int, 5> dirDX;
+std::array<int, 5> dirDY;
 
 void MapGrid::reset(int width, int height, int layers) {
     // A negative size from a damaged level file makes an empty grid, not a crash.

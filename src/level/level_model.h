@@ -1,8 +1,8 @@
 #pragma once
 // The containers that hold one level: its map, its entities in update order
 // and by kind, and the command bar's queue. They live for the whole run; the
-// play code empties them before each level. goals and activeGoalCount belong
-// to the global game state (shell) although they describe the level.
+// play code empties them before each level. The goals belong to play
+// (play_state.h); activeGoalCount, which the loader checks, to the shell.
 #include <array>
 #include <memory>
 #include <vector>

@@ -8,15 +8,15 @@
 #include "play/walker_contacts.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
+#include "shell/rule_table.h"
 
 namespace {
 
-constexpr int speedLimit = 16;  // the walker's own movement caps it lower
 constexpr int soundGapMs = 150;
 
 }  // namespace
 
-int lastAcceleratorSound = 0;
+int lastAcceleratorSound;
 
 void stepAccelerator(const EntityPtr& accelerator) {
     platform::drawImage(imgAccelerator, static_cast<float>(cellCorner(accelerator->x) + scrollX),
@@ -27,7 +27,8 @@ void stepAccelerator(const EntityPtr& accelerator) {
 
 void acceleratorContact(const EntityPtr&, const EntityPtr& walker) {
     walker->moveDuration = 0;
-    walker->speed = walker->speed * 2 > speedLimit ? speedLimit : walker->speed * 2;
+    walker->speed =
+        walker->speed * 2 > acceleratedSpeedLimit ? acceleratedSpeedLimit : walker->speed * 2;
     int now = platform::millisecs();
     if (now > static_cast<long long>(lastAcceleratorSound) + soundGapMs) {
         playSound(sndAccelerator);

@@ -12,6 +12,7 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "shell/game_state.h"
+#include "shell/rule_table.h"
 #include "shell/screen_layout.h"
 
 namespace {
@@ -19,9 +20,9 @@ namespace {
 constexpr int queueTakesBackBelow = 8;
 constexpr float hoveredScale = 0.7f;
 constexpr float restingScale = 0.5f;
-// A timed command lasts two seconds; in hard mode it starts at four and
-// shortens as the refill slows level by level, down to one.
-constexpr int timedCommandMs = 2000;
+// A timed command lasts timedCommandMs (shell/rule_table.h); in hard mode it
+// starts at four seconds and shortens as the refill slows level by level,
+// down to one.
 constexpr int hardTimedCommandMs = 4000;
 constexpr int hardTimedCommandShortestMs = 1000;
 

@@ -1,4 +1,4 @@
 #include "play/command_bar.h"
 
-int queueTimer = 0;
-int queueShiftInterval = queueShiftIntervalAtStart;
+int queueTimer;
+int queueShiftInterval;

@@ -11,7 +11,7 @@
 #include "shell/frame_step.h"
 #include "shell/game_state.h"
 
-int frameCounter = 0;
+int frameCounter;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "level/level_model.h"
 #include "play/play_state.h"
 #include "shell/game_state.h"
+#include "shell/rule_table.h"
 
 namespace {
 
@@ -22,11 +23,17 @@ void stopSpawnersOfColour(int colour) {
 }  // namespace
 
 int walkerTargetFor(int level) {
-    const int multiplier = level < 5 ? 4 : (level < 10 ? 3 : 2);
-    return std::clamp(level * multiplier - (level - 1), 5, 90);
+    const int multiplier = level < targetMiddleFrom ? targetMultiplierEarly
+                           : level < targetLateFrom ? targetMultiplierMiddle
+                                                    : targetMultiplierLate;
+    return std::clamp(level * multiplier - (level - 1), targetLeast, targetMost);
 }
 
-int startCreditFor(int target) { return std::max(static_cast<int>(target * 0.25), 2); }
+int startCreditFor(int target) {
+    // In double, as the share was always applied: 0.25 is exact either way.
+    return std::max(static_cast<int>(target * static_cast<double>(startCreditShare)),
+                    startCreditLeast);
+}
 
 void setLevelTargets() {
     walkerTarget = walkerTargetFor(currentLevel);

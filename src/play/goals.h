@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "play/play_state.h"  // the goal records themselves
+
 // Result screens of showLevelResult.
 constexpr int resultCaption = 0;
 constexpr int resultGameOver = 1;

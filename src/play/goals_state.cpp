@@ -1,6 +1,6 @@
 #include "play/goals.h"
 
-int paintMode = 0;
-int sequenceDone = 0;
-int walkerTarget = 0;
-std::array<int, 5> alarmPlayed{};
+int paintMode;
+int sequenceDone;
+int walkerTarget;
+std::array<int, 5> alarmPlayed;

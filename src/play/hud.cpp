@@ -10,6 +10,7 @@
 #include "play/play_random.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -57,10 +58,10 @@ void drawHud() {
     // over the field has the large one set.
     const platform::FontHandle fontBefore = platform::currentFont();
     platform::setFont(fontSmall);
-    drawText(langText[12] + " " + std::to_string(currentLevel), 400,
+    drawText(langText[textLevelWord] + " " + std::to_string(currentLevel), 400,
              static_cast<float>(screenHeight - 60), 0, 1);
-    drawText(langText[13] + " " + std::to_string(score), 400, static_cast<float>(screenHeight - 40),
-             0, 1);
+    drawText(langText[textScoreWord] + " " + std::to_string(score), 400,
+             static_cast<float>(screenHeight - 40), 0, 1);
     platform::setFont(fontBefore);
     for (int i = 1; i <= speedBonuses; ++i) {
         platform::drawImage(imgGeneric, static_cast<float>(510 + 18 * i),

@@ -114,7 +114,7 @@ void startNewGame() {
     speedBonusPoints = 0;
     refillTimer = 0;
     refillInterval = refillIntervalAtStart;
-    refillLimit = 8;
+    refillLimit = kRefillLimitForNewGame;
     heldCommand = nullptr;
     lives = livesAtStart;
     score = 0;

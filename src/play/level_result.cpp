@@ -78,7 +78,7 @@ void startEffects(int kind, const std::string& text, const ResultLook& look) {
         tparticle::CreateEmitter(psResultZoom, screenToWorldX(screenCenterX),
                                  screenToWorldY(screenCenterY), 10, 200, 0, 0);
     }
-    tmessage::Add(langText[33], 2000, 1, -1, -1);
+    tmessage::Add(langText[textClickToCarryOn], 2000, 1, -1, -1);
     for (const EntityPtr& entity : entityList) {
         tparticle::CreateEmitter(psSparkleDrift, static_cast<float>(cellCentre(entity->x)),
                                  static_cast<float>(cellCentre(entity->y)), 5, 125, 0, 0);

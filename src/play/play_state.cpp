@@ -1,5 +1,13 @@
 #include "play/play_state.h"
 
+std::array<Tlimit, 5> goals;
+int goalStartCredit;
+int levelComplete;
+int darknessOn;
+int sequenceMode;
+int sequenceLength;
+int sequenceProgress;
+
 EntityLink lastInsertLink;
 EntityLink lastBaseLink;
 EntityLink lastPermanentLink;
@@ -15,7 +23,14 @@ float roamSpeedDivisor;
 int paintedCount;
 int massAction;
 
+// The goals themselves are cleared by resetGoals, which each level runs too.
 void resetPlayState() {
+    goalStartCredit = 0;
+    levelComplete = 0;
+    darknessOn = 0;
+    sequenceMode = 0;
+    sequenceLength = 0;
+    sequenceProgress = 0;
     lastInsertLink = nullptr;
     lastBaseLink = nullptr;
     lastPermanentLink = nullptr;
@@ -30,9 +45,3 @@ void resetPlayState() {
     paintedCount = 0;
     massAction = massActionNone;
 }
-
-namespace {
-// The globals get their start values from this reset before main() runs,
-// so each start value is written once, here.
-[[maybe_unused]] const bool startValuesSet = (resetPlayState(), true);
-}  // namespace

@@ -3,7 +3,24 @@
 // goes in entityList, and the walker counters. Cleared by resetLevelState
 // before each level; resetPlayState puts everything back to program start.
 // resetPlayLayer (play_reset.h) resets this and every other play global.
+#include <array>
+
 #include "level/level_model.h"
+
+// One goal; there are five, indexed by colour.
+struct Tlimit {
+    int valore = 0;      // goal credit
+    int attivo = 0;      // 1 when a base of this colour is on the level
+    int completato = 0;  // 1 once valore exceeded the level's target
+};
+extern std::array<Tlimit, 5> goals;  // index = colour; cleared by resetGoals
+extern int goalStartCredit;          // credit every active goal starts with
+extern int levelComplete;            // 1 when the level's goals are met
+
+extern int darknessOn;    // 1 while the torch overlay is on
+extern int sequenceMode;  // glyph sequence being collected
+extern int sequenceLength;
+extern int sequenceProgress;
 
 extern EntityLink lastInsertLink;     // node after which the next item or placed command goes
 extern EntityLink lastBaseLink;       // node of the most recently created base

@@ -3,6 +3,7 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "play/field_view.h"
+#include "play/play_state.h"
 #include "shell/game_state.h"
 
 void drawWorldBackground() {

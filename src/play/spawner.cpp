@@ -12,13 +12,13 @@
 #include "play/entity_steps.h"
 #include "play/walker.h"
 #include "shell/game_state.h"
+#include "shell/rule_table.h"
 
 namespace {
 
-constexpr int gentleExtraWaitMs = 1200;  // game mode 0 gives the player more time
-constexpr int spawnerFrame = 5;          // imgCommands
-constexpr int arrowFrameBase = 39;       // imgEnemies: + direction
-constexpr int colourMarkBase = 10;       // imgGeneric: + colour
+constexpr int spawnerFrame = 5;     // imgCommands
+constexpr int arrowFrameBase = 39;  // imgEnemies: + direction
+constexpr int colourMarkBase = 10;  // imgGeneric: + colour
 constexpr int markOffsetX = 45;
 constexpr int markOffsetY = 34;
 

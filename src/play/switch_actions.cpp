@@ -15,11 +15,12 @@
 #include "play/play_state.h"
 #include "shell/game_log.h"
 #include "shell/game_state.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
-constexpr int paintTexts[] = {53, 54, 55, 56};
-constexpr int glyphTexts[] = {53, 54, 57, 58};
+constexpr int paintTexts[] = {textNewTask, textAsWellAsHome, textPaintOver, textPaintEverySquare};
+constexpr int glyphTexts[] = {textNewTask, textAsWellAsHome, textGlyphsLead, textGlyphsInOrder};
 constexpr int messageBoxLeft = 120;
 constexpr int messageBoxTop = 120;
 

@@ -3,10 +3,10 @@
 // bonuses) release them; each walks straight on, meets what stands on a cell
 // only when centred on it, and is either taken in by a base or lost.
 #include "level/level_records.h"
+#include "shell/rule_table.h"  // walkerMaxSpeed
 
 // The sprite origin sits this far inside the cell corner; the sprite is 32 px.
 constexpr int walkerSpriteInset = 12;
-constexpr int walkerMaxSpeed = 4;
 constexpr int walkerFrameMs = 125;
 constexpr int walkerFrameCount = 4;
 

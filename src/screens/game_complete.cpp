@@ -19,6 +19,7 @@
 #include "shell/game_config.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -59,9 +60,10 @@ void drawTurningPicture(float angle) {
 void drawClosingWords() {
     platform::setScale(2.0f, 2.5f);
     platform::setColor(255, 50, 50);
-    drawText(langText[66], 0, static_cast<float>(screenCenterY), 1, 1);
+    drawText(langText[textYouDidIt], 0, static_cast<float>(screenCenterY), 1, 1);
     platform::setScale(1.0f, 1.0f);
-    drawText(langText[67], 0, static_cast<float>(screenHeight - wordsAboveBottom), 1, 1);
+    drawText(langText[textEveryoneHome], 0, static_cast<float>(screenHeight - wordsAboveBottom), 1,
+             1);
     platform::setColor(255, 255, 255);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/file_notices.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -159,9 +160,9 @@ void insertHighScore(int newScore, const std::string& name, int level) {
 }
 
 void drawHighScoreTable() {
-    drawText(langText[12], 200, 150, 0, 0);
-    drawText(langText[27], 300, 150, 0, 0);
-    drawText(langText[13], 450, 150, 0, 0);
+    drawText(langText[textLevelWord], 200, 150, 0, 0);
+    drawText(langText[textNameWord], 300, 150, 0, 0);
+    drawText(langText[textScoreWord], 450, 150, 0, 0);
     for (int i = 0; i < highScoreCount; ++i) {
         const float y = static_cast<float>(180 + 20 * i);
         drawText(padNumber(i + 1, 3), 180, y, 0, 0);

@@ -10,6 +10,7 @@
 #include "screens/pause_timing.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void showHintScroll(const std::string& text, int x, int y) {
                  0, 0);
     }
     platform::setColor(40, 40, 40);
-    drawText(langText[33], textLeft, static_cast<float>(top + promptTop), 0, 0);
+    drawText(langText[textClickToCarryOn], textLeft, static_cast<float>(top + promptTop), 0, 0);
     platform::setColor(255, 255, 255);
     platform::flip(-1);
     // The picture stays as drawn; each wait still lets scripted clicks in.

@@ -45,7 +45,4 @@ void loadLanguage(const std::string& name) {
     if (hints) copyLines(*hints, helpText);
 }
 
-void resetLanguage() {
-    langText.fill("");
-    helpText.fill("");
-}
+void resetLanguage() { clearLanguageTexts(); }

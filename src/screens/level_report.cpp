@@ -7,6 +7,7 @@
 #include "screens/show_me_texts.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -40,10 +41,11 @@ namespace {
 constexpr int reportTop = 120;
 
 std::vector<std::string> levelReportLines(int livesLeft) {
-    return {langText[13] + " " + padNumber(score, 6), langText[34] + " " + padNumber(livesLeft, 6),
-            langText[35] + " " + padNumber(walkersSpawned, 6),
-            langText[36] + " " + padNumber(walkersLost, 6),
-            langText[12] + " " + padNumber(currentLevel, 6)};
+    return {langText[textScoreWord] + " " + padNumber(score, 6),
+            langText[textLivesWord] + " " + padNumber(livesLeft, 6),
+            langText[textWalkersReleased] + " " + padNumber(walkersSpawned, 6),
+            langText[textWalkersLost] + " " + padNumber(walkersLost, 6),
+            langText[textLevelWord] + " " + padNumber(currentLevel, 6)};
 }
 
 }  // namespace

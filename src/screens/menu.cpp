@@ -11,10 +11,10 @@
 #include "platform/mathdeg.h"
 
 MenuPtr menuCurrent;
-int menuNextId = 0;
+int menuNextId;
 std::vector<MenuPtr> menuList;
 std::string menuChoice;
-int menuValue = 0;
+int menuValue;
 
 namespace {
 

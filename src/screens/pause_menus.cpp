@@ -8,6 +8,7 @@
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_state.h"
+#include "shell/text_numbers.h"
 
 MenuPtr pauseMenu;
 MenuPtr pauseExitMenu;
@@ -31,14 +32,16 @@ void buildPauseMenu(bool offerShowMe) {
         tmenu::Create(screenCenterX - halfButtonWidth, menuTop, imgMenu, plainHover, plainNormal);
     pauseMenu =
         tmenu::Create(screenCenterX - halfButtonWidth, menuTop, imgMenu, plainHover, plainNormal);
-    pauseMenu->AddItemText(langText[14], "CONTINUE", nullptr);
-    pauseMenu->AddItemValue(langText[25], "MUSIC", percentOf(musicVolume), 0, 100, volumeStep);
-    pauseMenu->AddItemValue(langText[26], "SOUND FX", percentOf(sfxVolume), 0, 100, volumeStep);
+    pauseMenu->AddItemText(langText[textContinue], "CONTINUE", nullptr);
+    pauseMenu->AddItemValue(langText[textMusic], "MUSIC", percentOf(musicVolume), 0, 100,
+                            volumeStep);
+    pauseMenu->AddItemValue(langText[textEffects], "SOUND FX", percentOf(sfxVolume), 0, 100,
+                            volumeStep);
     if (offerShowMe) pauseMenu->AddItemText(langText[textShowMe], "SHOW ME", nullptr);
-    pauseMenu->AddItemText(langText[16], "EXIT", pauseExitMenu);
+    pauseMenu->AddItemText(langText[textExit], "EXIT", pauseExitMenu);
     pauseExitMenu->Image(framedHover, plainNormal);
-    pauseExitMenu->AddItemText(langText[17], "YES", nullptr);
+    pauseExitMenu->AddItemText(langText[textYes], "YES", nullptr);
     pauseExitMenu->Image(plainHover, plainNormal);
-    pauseExitMenu->AddItemText(langText[18], "NO", pauseMenu);
+    pauseExitMenu->AddItemText(langText[textNo], "NO", pauseMenu);
     pauseMenu->Selected();
 }

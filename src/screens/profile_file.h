@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/player_start.h"
+
 constexpr int profileFieldCount = 12;
 // A real profile is a few dozen bytes; anything this large is not one, and is
 // refused before it is read.
@@ -26,12 +28,12 @@ struct ProfileData {
     std::int32_t completed = 0;
     std::int32_t lastLevelTime = 0;
     std::int32_t reserved = 0;  // gameMode + 1; 0 (every older file) means normal
-    float musicVolume = 0.5f;
-    float sfxVolume = 0.5f;
+    float musicVolume = kStartVolume;
+    float sfxVolume = kStartVolume;
     std::string language;
     std::int32_t displayMode = 0;
-    std::int32_t speedBonuses = 3;
-    std::int32_t marker = 1;  // 0 in a file means "give three speed bonuses"
+    std::int32_t speedBonuses = kStartSpeedBonuses;
+    std::int32_t marker = 1;  // 0 in a file means "give kStartSpeedBonuses"
     int fieldsRead = 0;       // how many fields the file held whole
 };
 

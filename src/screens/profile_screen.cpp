@@ -115,7 +115,7 @@ void prepareFreshGame() {
     gameCompleted = 0;
     currentLevel = 1;
     currentWorld = 0;
-    speedBonuses = 3;
+    speedBonuses = kStartSpeedBonuses;
     loadWorldScenery();
 }
 
@@ -128,7 +128,7 @@ void drawProfileFrame(ProfileScreen& screen) {
     platform::tileImage(screen.background, screen.offset, 0, backgroundFrame);
     platform::setBlend(platform::BlendMode::Alpha);
     drawTitleHeader(platform::displayWidth() / 2 - platform::imageWidth(imgTitle) / 2, 0);
-    drawText(langText[32], 0, headingY, 1, 1);
+    drawText(langText[textChoosePlayer], 0, headingY, 1, 1);
 }
 
 void finishTyping(ProfileScreen& screen) {
@@ -146,7 +146,9 @@ bool choosePlayer(ProfileScreen& screen, const std::string& name) {
     }
     if (currentLevel < completedRangeLow || currentLevel > completedRangeHigh) gameCompleted = 0;
     if (gameCompleted == 1) {
-        showMessageBox(120, 120, {langText[44], langText[45], langText[46]});
+        showMessageBox(120, 120,
+                       {langText[textFinishedGame1], langText[textFinishedGame2],
+                        langText[textFinishedGame3]});
         screen.typing = typingOff;
         screen.typed.clear();
         return false;
@@ -213,8 +215,8 @@ int runProfileScreen() {
     const HeldGame held = holdGame();
     listProfiles(screen);
     screen.menu->Color(128, 255, 128, 60, 128, 60);
-    screen.menu->AddItemText(langText[31], "CREATE", nullptr);
-    screen.menu->AddItemText(langText[16], "BACK", titleMenu);
+    screen.menu->AddItemText(langText[textNewPlayer], "CREATE", nullptr);
+    screen.menu->AddItemText(langText[textExit], "BACK", titleMenu);
     screen.menu->Selected();
     for (;;) {
         drawProfileFrame(screen);

@@ -49,7 +49,7 @@ void takeProfile(const ProfileData& profile) {
     gameMode = gameModeFromReserved(profile.reserved);
     musicVolume = profile.musicVolume;
     sfxVolume = profile.sfxVolume;
-    speedBonuses = profile.marker == 0 ? 3 : profile.speedBonuses;
+    speedBonuses = profile.marker == 0 ? kStartSpeedBonuses : profile.speedBonuses;
 }
 
 platform::ReadCheck readProfileBytes(const std::string& name, std::string& bytes) {

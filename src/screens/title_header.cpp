@@ -8,6 +8,7 @@
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -27,11 +28,12 @@ void drawTitleHeader(int x, int y) {
     platform::setScale(1.0f, 1.0f);
     platform::setColor(0, 0, 0);
     if (!userName.empty()) {
-        const std::string player = langText[11] + "[" + userName + "]" + langText[12] + " [" +
-                                   std::to_string(currentLevel) + "]";
+        const std::string player = langText[textPlayerWord] + "[" + userName + "]" +
+                                   langText[textLevelWord] + " [" + std::to_string(currentLevel) +
+                                   "]";
         drawText(player, 0, static_cast<float>(screenHeight - 40), 1, 0);
         platform::setColor(255, 255, 255);
-        drawText(langText[72] + " " + userName, 0, 100, 1, 1);
+        drawText(langText[textHello] + " " + userName, 0, 100, 1, 1);
     }
     drawText(versionText, 0, static_cast<float>(screenHeight - 20), 1, 1);
     platform::setBlend(platform::BlendMode::Alpha);

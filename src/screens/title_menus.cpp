@@ -59,21 +59,25 @@ void buildAdvancedRows(const MenuPtr& advanced) {
                                          namedLine(textScale, textScaleSmooth)};
     advanced->AddItemCycler(scalings, "SCALING", nullptr)->item_current =
         smoothScaling == 1 ? 1 : 0;
-    advanced->AddItemText(langText[19], "BACK", optionsMenu);
+    advanced->AddItemText(langText[textBack], "BACK", optionsMenu);
 }
 
 void buildOptionRows(const MenuPtr& advanced) {
-    std::vector<std::string> modes = {namedLine(textDifficulty, 50), namedLine(textDifficulty, 51),
-                                      namedLine(textDifficulty, 52)};
+    std::vector<std::string> modes = {namedLine(textDifficulty, textEasy),
+                                      namedLine(textDifficulty, textNormal),
+                                      namedLine(textDifficulty, textHard)};
     optionsMenu->AddItemCycler(modes, "GAMEMODE", nullptr)->item_current = gameMode;
-    std::vector<std::string> displays = {namedLine(textDisplay, 71), namedLine(textDisplay, 70)};
+    std::vector<std::string> displays = {namedLine(textDisplay, textWindow),
+                                         namedLine(textDisplay, textFullScreen)};
     optionsMenu->AddItemCycler(displays, "FULLSCREEN", nullptr)->item_current =
         fullScreen == 1 ? 1 : 0;
-    optionsMenu->AddItemText(langText[73], "LANGUAGE", nullptr);
-    optionsMenu->AddItemValue(langText[25], "MUSIC", percentOf(musicVolume), 0, 100, volumeStep);
-    optionsMenu->AddItemValue(langText[26], "SOUND FX", percentOf(sfxVolume), 0, 100, volumeStep);
-    optionsMenu->AddItemText(langText[74], "ADVANCE", advanced);
-    optionsMenu->AddItemText(langText[19], "BACK", titleMenu);
+    optionsMenu->AddItemText(langText[textLanguage], "LANGUAGE", nullptr);
+    optionsMenu->AddItemValue(langText[textMusic], "MUSIC", percentOf(musicVolume), 0, 100,
+                              volumeStep);
+    optionsMenu->AddItemValue(langText[textEffects], "SOUND FX", percentOf(sfxVolume), 0, 100,
+                              volumeStep);
+    optionsMenu->AddItemText(langText[textAdvanced], "ADVANCE", advanced);
+    optionsMenu->AddItemText(langText[textBack], "BACK", titleMenu);
 }
 
 }  // namespace
@@ -85,19 +89,19 @@ void buildTitleMenus() {
     // Held only through the link of the options row that opens it.
     const MenuPtr advanced = createTitleColumn();
 
-    addFramedText(titleMenu, 8, "START", nullptr, 2, 3);
-    addFramedText(titleMenu, 21, "OPTIONS", optionsMenu, 6, 7);
-    addFramedText(titleMenu, 23, "LOAD", nullptr, 8, 9);
-    titleMenu->AddItemText(langText[22], "TUTOR", nullptr);
+    addFramedText(titleMenu, textPlay, "START", nullptr, 2, 3);
+    addFramedText(titleMenu, textOptions, "OPTIONS", optionsMenu, 6, 7);
+    addFramedText(titleMenu, textPlayer, "LOAD", nullptr, 8, 9);
+    titleMenu->AddItemText(langText[textTutorial], "TUTOR", nullptr);
     titleMenu->AddItemText(langText[textCustomLevels], "CUSTOM", nullptr);
     titleMenu->AddItemText(langText[textEditor], "EDITOR", nullptr);
-    titleMenu->AddItemText(langText[24], "QUIT", quitMenu);
+    titleMenu->AddItemText(langText[textQuit], "QUIT", quitMenu);
 
     buildOptionRows(advanced);
     buildAdvancedRows(advanced);
 
-    addFramedText(quitMenu, 17, "YES", nullptr, 10, 1);
-    quitMenu->AddItemText(langText[18], "NO", titleMenu);
+    addFramedText(quitMenu, textYes, "YES", nullptr, 10, 1);
+    quitMenu->AddItemText(langText[textNo], "NO", titleMenu);
 
     titleMenu->Selected();
 }

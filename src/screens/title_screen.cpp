@@ -67,7 +67,7 @@ void restartIdle(TitleVisit& visit) {
 // gone; the captions are in the language of now.
 void queueCaptions() {
     tmessage::Clear();
-    for (int line : {10, 4, 5, 6}) tmessage::Add(langText[line], captionMs, 1, -1, -1);
+    for (int line : textTitleCaptions) tmessage::Add(langText[line], captionMs, 1, -1, -1);
 }
 
 void enterTitle(TitleVisit& visit) {

@@ -1,4 +1,4 @@
 #include "screens/title_screen.h"
 
-int fpsIndex = 0;
-bool titleShowsHighScores = false;
+int fpsIndex;
+bool titleShowsHighScores;

@@ -22,6 +22,7 @@
 #include "shell/display_setup.h"
 #include "shell/game_config.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 #include "shell/world_scenery.h"
 
 namespace {
@@ -97,7 +98,7 @@ void drawPage(TutorialVisit& visit, const TutorialPage& page) {
     const int promptY = screenHeight - promptAboveBottom;
     drawPanel(promptY, promptY + platform::textHeight());
     platform::setColor(255, 255, 255);
-    drawText(langText[29], 0, static_cast<float>(promptY), 1, 1);
+    drawText(langText[textTutorialGoOn], 0, static_cast<float>(promptY), 1, 1);
 }
 
 void showCurrentLine(TutorialVisit& visit) {
@@ -134,7 +135,7 @@ bool runTutorialFrame(TutorialVisit& visit) {
     if (visit.ended) {
         drawPanel(endTextY, endTextY + platform::textHeight());
         platform::setColor(255, 255, 255);
-        drawText(langText[30], 0, endTextY, 1, 1);
+        drawText(langText[textTutorialEnd], 0, endTextY, 1, 1);
         leave = visit.clicks > 0;
     }
     platform::flip(-1);
@@ -155,6 +156,6 @@ void runTutorial() {
     platform::setClearColor(255, 255, 255);
     visit.pictures.reset();
     tmessage::Clear();
-    for (int line : {10, 4, 5, 6}) tmessage::Add(langText[line], captionMs, 1, -1, -1);
+    for (int line : textTitleCaptions) tmessage::Add(langText[line], captionMs, 1, -1, -1);
     platform::flushInput();
 }

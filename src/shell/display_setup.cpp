@@ -98,9 +98,3 @@ void resetDisplayGlobals() {
     flipMode = -1;
     fpsSetting = fpsSettingAtStart;
 }
-
-namespace {
-// The globals get their start values from this reset before main() runs,
-// so each start value is written once, here.
-[[maybe_unused]] const bool startValuesSet = (resetDisplayGlobals(), true);
-}  // namespace

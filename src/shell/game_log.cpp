@@ -5,7 +5,7 @@
 #include "platform/log_file.h"
 #include "shell/memory_figures.h"
 
-int logEnabled = 0;
+int logEnabled;
 std::string logPath;
 
 namespace {

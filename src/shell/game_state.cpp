@@ -8,34 +8,27 @@
 int gameState;
 int currentLevel;
 int lives;
-int score = 0;
+int score;
 int speedBonuses;
-int gameCompleted = 0;
-int levelsSinceBonusGame = 0;
-int bonusGameToggle = 0;
-int lastLevelTime = 0;
-int levelStartTime = 0;
-int levelComplete = 0;
-int activeGoalCount = 0;
-std::array<Tlimit, 5> goals{};
-int goalStartCredit = 0;
-float frameFactor = 0;
-int lastFrameTime = 0;
+int gameCompleted;
+int levelsSinceBonusGame;
+int bonusGameToggle;
+int lastLevelTime;
+int levelStartTime;
+int activeGoalCount;
+float frameFactor;
+int lastFrameTime;
 int baseMoveDuration;
-int pauseEndTime = 0;
-int lastEventTime = 0;
-int refillTimer = 0;
+int pauseEndTime;
+int lastEventTime;
+int refillTimer;
 int refillInterval;
 int refillLimit;
-int scrollX = 0;
-int scrollY = 0;
-int mapPixelWidth = 0;
-int mapPixelHeight = 0;
-int mapNeedsScroll = 0;
-int darknessOn = 0;
-int sequenceMode = 0;
-int sequenceLength = 0;
-int sequenceProgress = 0;
+int scrollX;
+int scrollY;
+int mapPixelWidth;
+int mapPixelHeight;
+int mapNeedsScroll;
 float musicVolume;
 float sfxVolume;
 
@@ -44,9 +37,14 @@ const std::string versionText = "1.11 - made with care by the Zorvinks team";
 platform::ImageHandle minimapImage;
 
 int gameMode;
-int speedBonusPoints = 0;
+int speedBonusPoints;
 std::array<std::string, languageLineCount> langText;
 std::array<std::string, languageLineCount> helpText;
+
+void clearLanguageTexts() {
+    langText.fill("");
+    helpText.fill("");
+}
 
 int levelsSinceBonusGameAt(int level) { return level < 1 ? 0 : (level - 1) % levelsPerBonusGame; }
 
@@ -57,16 +55,13 @@ void resetGameStateGlobals() {
     currentLevel = 1;
     lives = livesAtStart;
     score = 0;
-    speedBonuses = 3;
+    speedBonuses = kStartSpeedBonuses;
     gameCompleted = 0;
     levelsSinceBonusGame = 0;
     bonusGameToggle = 0;
     lastLevelTime = 0;
     levelStartTime = 0;
-    levelComplete = 0;
     activeGoalCount = 0;
-    goals.fill(Tlimit{});
-    goalStartCredit = 0;
     frameFactor = 0;
     lastFrameTime = 0;
     baseMoveDuration = standardMoveDuration;
@@ -74,28 +69,19 @@ void resetGameStateGlobals() {
     lastEventTime = 0;
     refillTimer = 0;
     refillInterval = refillIntervalAtStart;
-    refillLimit = 7;
+    refillLimit = kRefillLimitAtStartUp;
     scrollX = 0;
     scrollY = 0;
     mapPixelWidth = 0;
     mapPixelHeight = 0;
     mapNeedsScroll = 0;
-    darknessOn = 0;
-    sequenceMode = 0;
-    sequenceLength = 0;
-    sequenceProgress = 0;
-    musicVolume = 0.5f;
-    sfxVolume = 0.5f;
+    musicVolume = kStartVolume;
+    sfxVolume = kStartVolume;
     minimapImage.reset();
     gameMode = gameModeNormal;
     speedBonusPoints = 0;
-    langText.fill("");
-    helpText.fill("");
+    clearLanguageTexts();
 }
-
-// The globals get their start values from this reset before main() runs,
-// so each start value is written once, here.
-[[maybe_unused]] const bool startValuesSet = (resetGameStateGlobals(), true);
 
 }  // namespace
 

@@ -13,14 +13,9 @@
 #include "shell/display_setup.h"
 #include "shell/game_config.h"
 #include "shell/game_log.h"
+#include "shell/player_start.h"
+#include "shell/rule_table.h"
 #include "shell/world_scenery.h"
-
-// One goal; there are five, indexed by colour.
-struct Tlimit {
-    int valore = 0;      // goal credit
-    int attivo = 0;      // 1 when a base of this colour is on the level
-    int completato = 0;  // 1 once valore exceeded the level's target
-};
 
 // Game states.
 constexpr int statePlay = 1;
@@ -36,41 +31,37 @@ extern int currentLevel;
 extern int lives;
 constexpr int livesAtStart = 3;  // also for each new game
 extern int score;
-extern int speedBonuses;             // speed-ups the player may still spend
-extern int gameCompleted;            // 1 once the last level was finished
-extern int levelsSinceBonusGame;     // 0..4
+extern int speedBonuses;               // speed-ups the player may still spend
+extern int gameCompleted;              // 1 once the last level was finished
+extern int levelsSinceBonusGame;       // 0..4
 constexpr int levelsPerBonusGame = 5;  // a bonus game after every fifth completed level
 // The levels completed since the last bonus game for a player who stands at
 // `level`, as if the game had been played from level 1: the bonus games
 // follow levels 5, 10, 15, ... whichever way the player came in.
 int levelsSinceBonusGameAt(int level);
-extern int bonusGameToggle;          // which bonus game comes next, 0 or 1
-extern int lastLevelTime;            // ms the last completed level took
-extern int levelStartTime;           // clock when the current level began
-extern int levelComplete;            // 1 when the level's goals are met
-extern int activeGoalCount;          // goals the level activated
-extern std::array<Tlimit, 5> goals;  // index = colour
-extern int goalStartCredit;          // credit every active goal starts with
-extern float frameFactor;            // time step of the current frame
-extern int lastFrameTime;            // clock at which frameFactor was last computed
-extern int baseMoveDuration;         // ms per movement step that new entities copy
+extern int bonusGameToggle;   // which bonus game comes next, 0 or 1
+extern int lastLevelTime;     // ms the last completed level took
+extern int levelStartTime;    // clock when the current level began
+extern int activeGoalCount;   // goals the level activated
+extern float frameFactor;     // time step of the current frame
+extern int lastFrameTime;     // clock at which frameFactor was last computed
+extern int baseMoveDuration;  // ms per movement step that new entities copy
 // The normal step; any other value turns the frame-rate scaling off.
 constexpr int standardMoveDuration = 30;
-extern int pauseEndTime;                     // clock when the pause menu last closed
-extern int lastEventTime;                    // clock of the last random item drop
-extern int refillTimer;                      // clock of the last command-queue refill check
-extern int refillInterval;                   // ms between refill checks; +50 per completed level
-constexpr int refillIntervalAtStart = 3000;  // also for each new game
-extern int refillLimit;                      // the queue is refilled only while shorter
-extern int scrollX;                          // offset of the play field, kept in [bound, 0]
+extern int pauseEndTime;    // clock when the pause menu last closed
+extern int lastEventTime;   // clock of the last random item drop
+extern int refillTimer;     // clock of the last command-queue refill check
+extern int refillInterval;  // ms between refill checks; +50 per completed level
+extern int refillLimit;     // the queue is refilled only while shorter
+// The bar is refilled to 7 commands until the first new game, which raises
+// the limit to 8 for good; both are rules, kept as the game has them.
+constexpr int kRefillLimitAtStartUp = 7;
+constexpr int kRefillLimitForNewGame = 8;
+extern int scrollX;  // offset of the play field, kept in [bound, 0]
 extern int scrollY;
 extern int mapPixelWidth;  // pixel size of the used part of the map
 extern int mapPixelHeight;
 extern int mapNeedsScroll;  // 1 when the minimap is drawn
-extern int darknessOn;      // 1 while the torch overlay is on
-extern int sequenceMode;    // glyph sequence being collected
-extern int sequenceLength;
-extern int sequenceProgress;
 extern float musicVolume;
 extern float sfxVolume;
 
@@ -90,6 +81,8 @@ extern int speedBonusPoints;
 constexpr int languageLineCount = 100;
 extern std::array<std::string, languageLineCount> langText;
 extern std::array<std::string, languageLineCount> helpText;
+// Empties both: no language loaded.
+void clearLanguageTexts();
 
 // "1.11" and a credit line; the window title is "Zorvinks " + versionText.
 extern const std::string versionText;
@@ -101,5 +94,7 @@ extern platform::ImageHandle minimapImage;
 // seeds from that number instead, so that it stays reproducible.
 void seedRandomFromClock();
 
-// Puts every global of the shell back to its start value.
+// Puts every global of the shell back to its start value. This is the one
+// place those values are written: the game runs it at start-up, through
+// resetGameState, before anything reads them.
 void resetShellState();

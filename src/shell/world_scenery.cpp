@@ -9,8 +9,8 @@
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
 
-int currentWorld = 0;
-int levelInWorld = 0;
+int currentWorld;
+int levelInWorld;
 platform::PixmapHandle worldPixmap;
 std::shared_ptr<BigImage> worldBackground;
 platform::SoundHandle worldMusic;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/game_reset.h"
 #include "platform/file.h"
 #include "save_round.h"
 #include "screens/profiles.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: save_writer FOLDER loop|once ROUND\n");
         return 2;
     }
+    resetGameState();
     platform::setDataDirectory(argv[1]);
     // The log shows what failed when the disk is full or the folder locked.
     logEnabled = 1;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_reset.h"
 #include "level/level_files.h"
 #include "level/level_model.h"
 #include "platform/display.h"
@@ -45,6 +46,7 @@ void emptyTheLevel() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    resetGameState();
     platform::LaunchOptions options;
     options.headless = true;
     options.noDraw = true;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_reset.h"
 #include "platform/display.h"
 #include "platform/file.h"
 #include "platform/launch.h"
@@ -24,6 +25,8 @@ inline std::filesystem::path& runFolder() {
 
 // Starts the platform and makes a run folder with the game's folders in it.
 inline void startHeadlessGame() {
+    // As the game starts: every global at its start value.
+    resetGameState();
     platform::LaunchOptions options;
     options.headless = true;
     options.noDraw = true;

@@ -19,6 +19,7 @@
 #include "platform/draw.h"
 #include "platform/file.h"
 #include "platform/input.h"
+#include "play/play_state.h"
 #include "shell/game_state.h"
 
 class ShellTest : public ::testing::Test {

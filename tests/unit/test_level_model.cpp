@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "level/level_model.h"
+#include "play/play_state.h"
 #include "shell/game_state.h"
 
 namespace {

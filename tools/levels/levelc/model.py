@@ -20,10 +20,10 @@ from .tables import (ACTION_BRIDGE, ACTION_DARKNESS, ACTION_GLYPH_SEQUENCE, ACTI
                      DIR_DX, DIR_DY, DIR_LEFT, DIR_NAMES, DIR_NONE, DIR_RANDOM, DIR_UP, HOLE,
                      KIND_ACCELERATOR, KIND_BASE, KIND_BONUS, KIND_COLOUR_CHANGER, KIND_CREATURE,
                      KIND_SPAWNER, KIND_SWITCH, KIND_TELEPORTER, STATUS_ACTIVE, STATUS_FINISHED,
-                     STEP_MS, SWITCH_ICON_UNUSED, SWITCH_ICON_USED, TIMED_MS, TRAP)
+                     STEP_MS, SWITCH_ICON_UNUSED, SWITCH_ICON_USED, TRAP)
+from .rules import (ACCELERATED_SPEED_LIMIT, FPS_SETTING, GENTLE_EXTRA_WAIT_MS, REFILL_MS, TIMED_MS,
+                    WALKER_MAX_SPEED, level_targets)
 
-FPS_SETTING = 30.0        # frameFactor divisor
-REFILL_MS = 3000          # one random arrow is dealt this often
 START_COMMANDS = [COMMAND_UP, COMMAND_RIGHT, COMMAND_DOWN, COMMAND_LEFT]
 SIM_LIMIT_MS = 300000
 SCREEN_COLS, SCREEN_ROWS = 10, 7
@@ -33,18 +33,10 @@ SPENT = 0                 # an action code once it has run for good
 # after its goal is complete costs only that goal.
 GAME_MODE_GENTLE = 0
 GAME_MODE_NORMAL = 1
-GENTLE_EXTRA_WAIT_MS = 1200
 # The entity kind a switch action places (teleporters are kept apart).
 PLACED_KINDS = {ACTION_PLACE_ACCELERATOR: KIND_ACCELERATOR,
                 ACTION_PLACE_COLOUR_CHANGER: KIND_COLOUR_CHANGER,
                 ACTION_PLACE_POINTER: KIND_CREATURE, ACTION_PLACE_TELEPORTER: KIND_TELEPORTER}
-
-
-def level_targets(level):
-    """The goal rules: the credit a goal must exceed, and its start."""
-    m = 4 if level < 5 else (3 if level < 10 else 2)
-    target = max(5, min(90, level * m - (level - 1)))
-    return target, max(2, int(target * 0.25))
 
 
 # Crowds: a walker is this wide on screen, and two of one stream may overlap
@@ -127,214 +119,283 @@ def simulate(lv, verbose=False, mode=GAME_MODE_NORMAL):
     """Plays the level with the solution's commands in a model of the walker
     rules, frame by frame at 16 ms, in game mode `mode`, and returns a
     Result.  Raises LevelError for a solution step the player could not do."""
-    gentle = mode == GAME_MODE_GENTLE
-    extra_wait = GENTLE_EXTRA_WAIT_MS if gentle else 0
-    W, H = lv.width, lv.height
-    floor = [col[:] for col in lv.layers[0]]
-    target, start = level_targets(lv.number)
-    goals = [None] * 5
-    for r in lv.records:
-        if r["tipo"] == KIND_BASE:
-            goals[r["par1"]] = start
-    completed = [False] * 5
-    # The game's clock is far past 0 when a level starts, so a spawner's
-    # timer of 0 lets the first walker out on the first frame.
-    spawners = [dict(r, timer=-10 ** 9) for r in lv.records if r["tipo"] == KIND_SPAWNER]
-    teleporters = [r for r in lv.records if r["tipo"] == KIND_TELEPORTER]
-    switches = [dict(r, actions=[list(a) for a in r["actions"]], icona=SWITCH_ICON_UNUSED, status=STATUS_ACTIVE)
-                for r in lv.records if r["tipo"] == KIND_SWITCH]
-    items = [dict(r, status=STATUS_ACTIVE) for r in lv.records if r["tipo"] in (KIND_ACCELERATOR, KIND_COLOUR_CHANGER, KIND_CREATURE, KIND_BONUS)]
-    bases = [dict(r) for r in lv.records if r["tipo"] == KIND_BASE]   # a switch may move one
-    placed = []           # [x, y, code, expires]
-    walkers = []
-    pending = sorted(lv.solution, key=lambda s: s[0])
-    bridges_got = 0
-    used = 0
-    used_codes = {c: 0 for c in range(COMMAND_UP, COMMAND_BRIDGE + 1)}
-    result = Result()
-    unverified = set()
-    first_use = {}
-    ff = STEP_MS / FPS_SETTING
-    serial = 0
+    return LevelRun(lv, verbose, mode).play()
 
-    def lose(w):
-        w.alive = False
-        c = w.colour
-        if goals[c] is not None:
-            goals[c] -= 1
-            if completed[c] and not gentle:
-                for i in range(COLOUR_COUNT):
-                    if goals[i] is not None:
-                        goals[i] -= 1
-        else:
-            for i in range(COLOUR_COUNT):
-                if goals[i] is not None:
-                    goals[i] -= 1
-        if verbose:
-            print("  %6.2fs walker %d (colour %d) lost at %d,%d" % (now / 1000, w.serial, c, w.x, w.y))
 
-    def blocked(x, y):
-        for r in spawners + bases + teleporters:
+class LevelRun:
+    """One run of the grid model: the level's state and one method per rule."""
+
+    def __init__(self, lv, verbose, mode):
+        self.lv, self.verbose = lv, verbose
+        self.gentle = mode == GAME_MODE_GENTLE
+        self.extra_wait = GENTLE_EXTRA_WAIT_MS if self.gentle else 0
+        self.floor = [col[:] for col in lv.layers[0]]
+        self.target, self.start = level_targets(lv.number)
+        self.goals = [None] * 5
+        for r in lv.records:
+            if r["tipo"] == KIND_BASE:
+                self.goals[r["par1"]] = self.start
+        self.completed = [False] * 5
+        # The game's clock is far past 0 when a level starts, so a spawner's
+        # timer of 0 lets the first walker out on the first frame.
+        self.spawners = [dict(r, timer=-10 ** 9) for r in lv.records if r["tipo"] == KIND_SPAWNER]
+        self.teleporters = [r for r in lv.records if r["tipo"] == KIND_TELEPORTER]
+        self.switches = [dict(r, actions=[list(a) for a in r["actions"]], icona=SWITCH_ICON_UNUSED,
+                              status=STATUS_ACTIVE)
+                         for r in lv.records if r["tipo"] == KIND_SWITCH]
+        self.items = [dict(r, status=STATUS_ACTIVE) for r in lv.records
+                      if r["tipo"] in (KIND_ACCELERATOR, KIND_COLOUR_CHANGER, KIND_CREATURE, KIND_BONUS)]
+        self.bases = [dict(r) for r in lv.records if r["tipo"] == KIND_BASE]   # a switch may move one
+        self.placed = []           # [x, y, code, expires, line]
+        self.walkers = []
+        self.pending = sorted(lv.solution, key=lambda s: s[0])
+        self.bridges_got = 0
+        self.used = 0
+        self.used_codes = {c: 0 for c in range(COMMAND_UP, COMMAND_BRIDGE + 1)}
+        self.result = Result()
+        self.unverified = set()
+        self.first_use = {}
+        self.ff = STEP_MS / FPS_SETTING
+        self.serial = 0
+        self.now = 0
+
+    def play(self):
+        """Frame after frame until the level is won, failed or out of time."""
+        frame = 0
+        while True:
+            frame += 1
+            self.now = frame * STEP_MS
+            if self.now > SIM_LIMIT_MS:
+                break
+            active = [i for i in range(COLOUR_COUNT) if self.goals[i] is not None]
+            if active and all(self.completed[i] for i in active):
+                self.result.won_ms = self.now
+                break
+            self.place_due_commands()
+            self.release_walkers()
+            for w in self.walkers:
+                if w.alive:
+                    self.step_walker(w)
+            self.walkers = [w for w in self.walkers if w.alive]
+            self.complete_goals()
+            if any(g is not None and g < 0 for g in self.goals):
+                self.result.failed_ms = self.now
+                break
+        result = self.result
+        result.unverified = sorted(self.unverified)
+        result.goals = self.goals
+        result.first_use = self.first_use
+        result.target, result.start = self.target, self.start
+        return result
+
+    # --- the player's commands -----------------------------------------
+
+    def place_due_commands(self):
+        """The solution's commands whose time has come, checked as the game would refuse them."""
+        while self.pending and self.pending[0][0] <= self.now:
+            t, code, x, y, timed, line = self.pending.pop(0)
+            self.check_dealt(t, code, x, y, line)
+            if code == COMMAND_BRIDGE:
+                self.lay_bridge(t, x, y, line)
+                continue
+            self.check_arrow_cell(t, code, x, y, line)
+            self.placed.append([x, y, code, self.now + TIMED_MS if timed else None, line])
+        self.placed = [p for p in self.placed
+                       if (p[3] is None or self.now <= p[3]) and self.floor[p[0]][p[1]] not in (HOLE, TRAP)]
+
+    def check_dealt(self, t, code, x, y, line):
+        lv = self.lv
+        if not (0 <= x < lv.width and 0 <= y < lv.height):
+            raise LevelError(lv.path, line, "solution cell %d,%d is outside the %d x %d grid"
+                             % (x, y, lv.width, lv.height))
+        self.used += 1
+        self.used_codes[code] += 1
+        dealt = len(START_COMMANDS) + t // REFILL_MS + self.bridges_got
+        if self.used > dealt:
+            raise LevelError(lv.path, line, "command %d of the solution at %.1f s: the bar can have dealt "
+                             "only %d commands by then (4 at the start + one every %d ms%s)"
+                             % (self.used, t / 1000, dealt, REFILL_MS,
+                                " + %d bridge bonus" % self.bridges_got if self.bridges_got else ""))
+
+    def lay_bridge(self, t, x, y, line):
+        if self.used_codes[COMMAND_BRIDGE] > self.bridges_got:
+            raise LevelError(self.lv.path, line, "bridge at %.1f s: the bar deals no bridges; a walker must "
+                             "first take a bridge bonus (bonus kind=6), and none has by then" % (t / 1000))
+        if self.floor[x][y] != HOLE:
+            raise LevelError(self.lv.path, line, "bridge on %d,%d: that cell has floor at %.1f s; "
+                             "a bridge goes on a hole" % (x, y, t / 1000))
+        self.floor[x][y] = BRIDGE
+
+    def check_arrow_cell(self, t, code, x, y, line):
+        path = self.lv.path
+        if self.floor[x][y] == HOLE:
+            raise LevelError(path, line, "arrow on %d,%d: that cell has no floor at %.1f s; "
+                             "only a bridge goes on a hole" % (x, y, t / 1000))
+        if self.floor[x][y] == TRAP:
+            raise LevelError(path, line, "arrow on %d,%d: trap floor, the arrow would vanish" % (x, y))
+        if self.blocked(x, y):
+            raise LevelError(path, line, "arrow on %d,%d: an object stands there, the game refuses it"
+                             % (x, y))
+        if self.used_codes[code] > 1 and t < 30000:
+            print("%s:%d: note: a second '%s' arrow at %.1f s relies on a random refill"
+                  % (path, line, DIR_NAMES[code], t / 1000), file=sys.stderr)
+
+    def blocked(self, x, y):
+        for r in self.spawners + self.bases + self.teleporters:
             if (r["x"], r["y"]) == (x, y):
                 return True
-        for s in switches:
+        for s in self.switches:
             if (s["x"], s["y"]) == (x, y) and s["status"] > 0:
                 return True
-        for it in items:
+        for it in self.items:
             if (it["x"], it["y"]) == (x, y) and it["status"] > 0:
                 return True
         return False
 
-    frame = 0
-    while True:
-        frame += 1
-        now = frame * STEP_MS
-        if now > SIM_LIMIT_MS:
-            break
-        active = [i for i in range(COLOUR_COUNT) if goals[i] is not None]
-        if active and all(completed[i] for i in active):
-            result.won_ms = now
-            break
-        # The player's commands.
-        while pending and pending[0][0] <= now:
-            t, code, x, y, timed, line = pending.pop(0)
-            if not (0 <= x < W and 0 <= y < H):
-                raise LevelError(lv.path, line, "solution cell %d,%d is outside the %d x %d grid" % (x, y, W, H))
-            used += 1
-            used_codes[code] += 1
-            dealt = len(START_COMMANDS) + t // REFILL_MS + bridges_got
-            if used > dealt:
-                raise LevelError(lv.path, line, "command %d of the solution at %.1f s: the bar can have dealt "
-                                 "only %d commands by then (4 at the start + one every %d ms%s)"
-                                 % (used, t / 1000, dealt, REFILL_MS,
-                                    " + %d bridge bonus" % bridges_got if bridges_got else ""))
-            if code == COMMAND_BRIDGE:
-                if used_codes[COMMAND_BRIDGE] > bridges_got:
-                    raise LevelError(lv.path, line, "bridge at %.1f s: the bar deals no bridges; a walker must "
-                                     "first take a bridge bonus (bonus kind=6), and none has by then" % (t / 1000))
-                if floor[x][y] != HOLE:
-                    raise LevelError(lv.path, line, "bridge on %d,%d: that cell has floor at %.1f s; "
-                                     "a bridge goes on a hole" % (x, y, t / 1000))
-                floor[x][y] = BRIDGE
+    # --- spawners ------------------------------------------------------
+
+    def release_walkers(self):
+        for s in self.spawners:
+            if self.gentle and self.goals[s["par2"]] is not None and self.completed[s["par2"]]:
                 continue
-            if floor[x][y] == HOLE:
-                raise LevelError(lv.path, line, "arrow on %d,%d: that cell has no floor at %.1f s; "
-                                 "only a bridge goes on a hole" % (x, y, t / 1000))
-            if floor[x][y] == TRAP:
-                raise LevelError(lv.path, line, "arrow on %d,%d: trap floor, the arrow would vanish" % (x, y))
-            if blocked(x, y):
-                raise LevelError(lv.path, line, "arrow on %d,%d: an object stands there, the game refuses it"
-                                 % (x, y))
-            if used_codes[code] > 1 and t < 30000:
-                print("%s:%d: note: a second '%s' arrow at %.1f s relies on a random refill"
-                      % (lv.path, line, DIR_NAMES[code], t / 1000), file=sys.stderr)
-            placed.append([x, y, code, now + TIMED_MS if timed else None, line])
-        placed = [p for p in placed if (p[3] is None or now <= p[3]) and floor[p[0]][p[1]] not in (HOLE, TRAP)]
-        # Spawners.
-        for s in spawners:
-            if gentle and goals[s["par2"]] is not None and completed[s["par2"]]:
-                continue
-            if now > s["timer"] + s["par3"] + extra_wait:
+            if self.now > s["timer"] + s["par3"] + self.extra_wait:
                 d = s["par1"]
                 if d in (DIR_NONE, DIR_RANDOM):
-                    unverified.add("spawner at %d,%d releases in random directions" % (s["x"], s["y"]))
+                    self.unverified.add("spawner at %d,%d releases in random directions" % (s["x"], s["y"]))
                     d = 2
-                serial += 1
-                walkers.append(Walker(s["x"], s["y"], d, s["par2"], serial))
-                s["timer"] = now
-        # Walkers.
-        for w in walkers:
+                self.serial += 1
+                self.walkers.append(Walker(s["x"], s["y"], d, s["par2"], self.serial))
+                s["timer"] = self.now
+
+    # --- walkers -------------------------------------------------------
+
+    def step_walker(self, w):
+        """One frame of one walker: a cell's effects when it stands on one, then its move."""
+        if self.floor[w.x][w.y] == HOLE:
+            self.lose(w)
+            return
+        if w.move == 0:
+            self.meet_cell(w)
             if not w.alive:
+                return
+        self.move(w)
+
+    def meet_cell(self, w):
+        """What the cell the walker stands on does to it, in the game's order."""
+        self.teleport(w)
+        for p in self.placed:
+            if (p[0], p[1]) == (w.x, w.y):
+                w.d = p[2]
+                self.first_use.setdefault(p[4], self.now)
+        for s in self.switches:
+            if (s["x"], s["y"]) == (w.x, w.y):
+                run_switch(self.lv, s, self.floor, self.items, self.placed, self.bases, self.unverified,
+                           self.teleporters)
+                if any(a[0] == ACTION_HINT for a in s["actions"]) or s.get("hinted"):
+                    self.result.hint_shown = True
+        for it in self.items:
+            if (it["x"], it["y"]) != (w.x, w.y) or it["status"] == -1:
                 continue
-            if floor[w.x][w.y] == HOLE:
-                lose(w)
-                continue
-            if w.move == 0:
-                cell = (w.x, w.y)
-                for tp in teleporters:
-                    if (tp["x"], tp["y"]) == cell:
-                        if tp["par3"] == DIR_RANDOM:
-                            unverified.add("teleporter at %d,%d exits in a random direction" % cell)
-                        elif DIR_UP <= tp["par3"] <= DIR_LEFT:
-                            w.d = tp["par3"]
-                        w.x, w.y = tp["par1"], tp["par2"]
-                for p in placed:
-                    if (p[0], p[1]) == (w.x, w.y):
-                        w.d = p[2]
-                        first_use.setdefault(p[4], now)
-                for s in switches:
-                    if (s["x"], s["y"]) == (w.x, w.y):
-                        run_switch(lv, s, floor, items, placed, bases, unverified, teleporters)
-                        if any(a[0] == ACTION_HINT for a in s["actions"]) or s.get("hinted"):
-                            result.hint_shown = True
-                for it in items:
-                    if (it["x"], it["y"]) != (w.x, w.y) or it["status"] == -1:
-                        continue
-                    if it["tipo"] == KIND_ACCELERATOR:
-                        w.speed = min(16, w.speed * 2)
-                    elif it["tipo"] == KIND_COLOUR_CHANGER:
-                        w.colour = it["par1"]
-                    elif it["tipo"] == KIND_CREATURE:
-                        kind = it["par1"]
-                        if kind == CREATURE_POINTER:
-                            if it["valore"] == 1:
-                                unverified.add("pointer at %d,%d rotates at random" % cell)
-                            w.d = it["par2"]
-                        elif kind in (CREATURE_HAZARD, CREATURE_WANDERER):
-                            lose(w)
-                        elif kind in (CREATURE_SNAPPER, CREATURE_TRAPDOOR):
-                            # Their bite depends on timing: a solution never
-                            # counts on one being harmless.
-                            lose(w)
-                    elif it["tipo"] == KIND_BONUS:
-                        it["status"] = STATUS_FINISHED
-                        if it["par1"] == BONUS_BRIDGE:
-                            bridges_got += 1
-                        elif it["par1"] == BONUS_OPEN_BASES:
-                            for b in bases:      # every base now takes every colour
-                                b["par1"] = 0
-                        elif it["par1"] in (BONUS_EASIER_GOALS, BONUS_HARDER_GOALS):
-                            for i in range(COLOUR_COUNT):   # goals lose or gain a tenth
-                                if goals[i] is not None:
-                                    goals[i] = int(goals[i] * (0.9 if it["par1"] == BONUS_EASIER_GOALS else 1.1))
-                        elif it["par1"] in (BONUS_SLOW_DOWN, BONUS_NEW_QUEUE, BONUS_CLEAR_COMMANDS,
-                                             BONUS_REVERSE_ALL, BONUS_SPEED_UP, BONUS_CLONE, BONUS_ADD_REVERSED):
-                            unverified.add("bonus kind %d at %d,%d (its effect is not modelled)"
-                                           % (it["par1"], it["x"], it["y"]))
-                if not w.alive:
-                    continue
-                for b in bases:
-                    if (b["x"], b["y"]) == (w.x, w.y) and b["par1"] in (COLOUR_WHITE, w.colour):
-                        w.alive = False
-                        if b["par1"] == COLOUR_WHITE:
-                            for i in range(COLOUR_COUNT):
-                                if goals[i] is not None:
-                                    goals[i] += 1
-                        else:
-                            goals[b["par1"]] += 1
-                        break
-                if not w.alive:
-                    continue
-            sp = min(w.speed, 4)
-            w.move += sp * ff
-            if w.move >= 64:
-                w.move = 0
-                w.x += DIR_DX[w.d]
-                w.y += DIR_DY[w.d]
-                if not (0 <= w.x < W and 0 <= w.y < H):
-                    lose(w)
-        walkers = [w for w in walkers if w.alive]
+            self.touch_item(w, it)
+        if w.alive:
+            self.reach_base(w)
+
+    def teleport(self, w):
+        cell = (w.x, w.y)
+        for tp in self.teleporters:
+            if (tp["x"], tp["y"]) == cell:
+                if tp["par3"] == DIR_RANDOM:
+                    self.unverified.add("teleporter at %d,%d exits in a random direction" % cell)
+                elif DIR_UP <= tp["par3"] <= DIR_LEFT:
+                    w.d = tp["par3"]
+                w.x, w.y = tp["par1"], tp["par2"]
+
+    def touch_item(self, w, it):
+        if it["tipo"] == KIND_ACCELERATOR:
+            w.speed = min(ACCELERATED_SPEED_LIMIT, w.speed * 2)
+        elif it["tipo"] == KIND_COLOUR_CHANGER:
+            w.colour = it["par1"]
+        elif it["tipo"] == KIND_CREATURE:
+            self.meet_creature(w, it)
+        elif it["tipo"] == KIND_BONUS:
+            self.take_bonus(it)
+
+    def meet_creature(self, w, it):
+        kind = it["par1"]
+        if kind == CREATURE_POINTER:
+            if it["valore"] == 1:
+                self.unverified.add("pointer at %d,%d rotates at random" % (it["x"], it["y"]))
+            w.d = it["par2"]
+        elif kind in (CREATURE_HAZARD, CREATURE_WANDERER):
+            self.lose(w)
+        elif kind in (CREATURE_SNAPPER, CREATURE_TRAPDOOR):
+            # Their bite depends on timing: a solution never counts on one
+            # being harmless.
+            self.lose(w)
+
+    def take_bonus(self, it):
+        it["status"] = STATUS_FINISHED
+        kind = it["par1"]
+        if kind == BONUS_BRIDGE:
+            self.bridges_got += 1
+        elif kind == BONUS_OPEN_BASES:
+            for b in self.bases:      # every base now takes every colour
+                b["par1"] = 0
+        elif kind in (BONUS_EASIER_GOALS, BONUS_HARDER_GOALS):
+            for i in range(COLOUR_COUNT):   # goals lose or gain a tenth
+                if self.goals[i] is not None:
+                    self.goals[i] = int(self.goals[i] * (0.9 if kind == BONUS_EASIER_GOALS else 1.1))
+        elif kind in (BONUS_SLOW_DOWN, BONUS_NEW_QUEUE, BONUS_CLEAR_COMMANDS,
+                      BONUS_REVERSE_ALL, BONUS_SPEED_UP, BONUS_CLONE, BONUS_ADD_REVERSED):
+            self.unverified.add("bonus kind %d at %d,%d (its effect is not modelled)"
+                                % (kind, it["x"], it["y"]))
+
+    def reach_base(self, w):
+        for b in self.bases:
+            if (b["x"], b["y"]) == (w.x, w.y) and b["par1"] in (COLOUR_WHITE, w.colour):
+                w.alive = False
+                if b["par1"] == COLOUR_WHITE:
+                    for i in range(COLOUR_COUNT):
+                        if self.goals[i] is not None:
+                            self.goals[i] += 1
+                else:
+                    self.goals[b["par1"]] += 1
+                break
+
+    def move(self, w):
+        w.move += min(w.speed, WALKER_MAX_SPEED) * self.ff
+        if w.move >= 64:
+            w.move = 0
+            w.x += DIR_DX[w.d]
+            w.y += DIR_DY[w.d]
+            if not (0 <= w.x < self.lv.width and 0 <= w.y < self.lv.height):
+                self.lose(w)
+
+    # --- goals ---------------------------------------------------------
+
+    def lose(self, w):
+        """A lost walker costs its goal; one of a met goal (outside the gentle
+        mode) or without a goal costs every goal."""
+        w.alive = False
+        c = w.colour
+        if self.goals[c] is not None:
+            self.goals[c] -= 1
+            if self.completed[c] and not self.gentle:
+                self.charge_every_goal()
+        else:
+            self.charge_every_goal()
+        if self.verbose:
+            print("  %6.2fs walker %d (colour %d) lost at %d,%d" % (self.now / 1000, w.serial, c, w.x, w.y))
+
+    def charge_every_goal(self):
         for i in range(COLOUR_COUNT):
-            if goals[i] is not None and goals[i] > target and not completed[i]:
-                completed[i] = True
-        if any(goals[i] is not None and goals[i] < 0 for i in range(COLOUR_COUNT)):
-            result.failed_ms = now
-            break
-    result.unverified = sorted(unverified)
-    result.goals = goals
-    result.first_use = first_use
-    result.target, result.start = target, start
-    return result
+            if self.goals[i] is not None:
+                self.goals[i] -= 1
+
+    def complete_goals(self):
+        for i in range(COLOUR_COUNT):
+            if self.goals[i] is not None and self.goals[i] > self.target and not self.completed[i]:
+                self.completed[i] = True
 
 
 def run_switch(lv, s, floor, items, placed, bases, unverified, teleporters=None):

@@ -174,4 +174,3 @@ KIND_OPTS = {
 
 # Time in the solution scripts: they assume --step-ms 16.
 STEP_MS = 16
-TIMED_MS = 2000           # a timed arrow's life

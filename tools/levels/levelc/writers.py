@@ -2,7 +2,8 @@
 
 import os
 
-from .tables import BRIDGE_CODE, STEP_MS, TIMED_MS
+from .rules import TIMED_MS
+from .tables import BRIDGE_CODE, STEP_MS
 
 FIRST_DROP_LEVEL = 6      # bonus items drop at random from this level on
 REPLACE_GAP = 30          # frames between re-placed arrows (a cell takes 120)
