@@ -1,5 +1,7 @@
 #include "app/layer_hooks.h"
 
+#include <string>
+
 #include "app/demonstration.h"
 #include "platform/frame_stats.h"
 #include "play/level_entities.h"
@@ -25,5 +27,8 @@ void connectLayers() {
         [](int x, int y, const std::vector<std::string>& lines) {
             if (!demonstrationRunning()) showMessageBox(x, y, lines, switchMessageMs, 0);
         });
-    platform::setFrameStatsScreenNamer(shownScreen);
+    // The hint scroll is a still picture waiting for a click: counted as
+    // play, the wait would read as one long late frame.
+    platform::setFrameStatsScreenNamer(
+        [] { return hintScrollShowing() ? std::string("hint") : shownScreen(); });
 }
