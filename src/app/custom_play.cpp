@@ -1,11 +1,14 @@
 #include "app/custom_play.h"
 
+#include <algorithm>
+
 #include "app/players_game.h"
 #include "app/show_me.h"
 #include "effects/particles.h"
 #include "effects/sound_slots.h"
 #include "level/custom_level.h"
 #include "level/level_files.h"
+#include "level/level_settings.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "play/command_bar.h"
@@ -30,6 +33,18 @@ CustomPlay play;
 std::string lastOutcome;
 std::vector<RecordedPlacement> lastPlacements;
 
+// The numbered level whose rules (the goal's target, item drops, mass
+// actions) the level plays by, and the world it is shown in. Without
+// settings it plays by level 1's rules in the player's world.
+void takeLevelSettings() {
+    const LevelSettings& own = loadedLevelSettings();
+    if (own.rulesLevel > 0) currentLevel = std::min(own.rulesLevel, maxRulesLevel);
+    int world = currentWorld;
+    if (own.rulesLevel > 0) world = currentLevel / kLevelsPerWorld;
+    if (own.world > 0) world = std::min(own.world, kWorldCount) - 1;
+    showWorldScenery(world, true);
+}
+
 // Every command the player's hand places, with its time in the level.
 void recordPlacement(int x, int y, int code, int ms) {
     play.placements.push_back({platform::millisecs() - levelStartTime, x, y, code, ms});
@@ -53,7 +68,7 @@ void startCustomPlay(const CustomRun& run) {
         endCustomPlay("broken");
         return;
     }
-    advanceWorldScenery();
+    takeLevelSettings();
     setLevelTargets();
     buildMinimap();
     watchPlayerPlacements(recordPlacement);
@@ -76,6 +91,7 @@ void endCustomPlay(const std::string& outcome) {
     resetLevelState();
     clearCustomLevel();
     restorePlayersGame(saved);
+    showWorldScenery(currentWorld, false);
     resetShowMe();
     platform::flushInput();
     playMusic(musicTitle);

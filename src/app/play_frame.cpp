@@ -20,6 +20,7 @@
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
+#include "play/level_own_settings.h"
 #include "play/play_random.h"
 #include "play/play_update.h"
 #include "screens/broken_level.h"
@@ -66,6 +67,7 @@ void runPlayFrame() {
     drawLives();
     drawHud();
     if (mapNeedsScroll == 1) drawMinimap();
+    showPendingLevelHint();
     // A demonstration plays on its own: the player's input only leaves it.
     if (demonstrationRunning()) {
         runDemonstrationFrame();

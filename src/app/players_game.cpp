@@ -1,6 +1,7 @@
 #include "app/players_game.h"
 
 #include "shell/game_state.h"
+#include "shell/world_scenery.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ void eachField(Game& game, Copy copy) {
     copy(game.levelsSinceBonusGame, levelsSinceBonusGame);
     copy(game.bonusGameToggle, bonusGameToggle);
     copy(game.lastLevelTime, lastLevelTime);
+    copy(game.world, currentWorld);
+    copy(game.levelInWorld, levelInWorld);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // What a demonstration must hand back untouched: the player's lives, score,
-// bonuses, level, settings that change the rules, and the random stream.
+// bonuses, level and world, settings that change the rules, and the random
+// stream.
 #include "platform/random.h"
 
 struct PlayersGame {
@@ -17,6 +18,8 @@ struct PlayersGame {
     int levelsSinceBonusGame = 0;
     int bonusGameToggle = 0;
     int lastLevelTime = 0;
+    int world = 0;  // whose scenery shows, and how far into it the player is
+    int levelInWorld = 0;
     platform::RandomState random;
 };
 

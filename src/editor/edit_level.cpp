@@ -1,6 +1,9 @@
 #include "editor/edit_level.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "level/level_settings.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ bool EditEntity::operator==(const EditEntity& o) const {
     if (x != o.x || y != o.y || dx != o.dx || dy != o.dy || tipo != o.tipo || icona != o.icona ||
         speed != o.speed || valore != o.valore || comando != o.comando || par1 != o.par1 ||
         par2 != o.par2 || par3 != o.par3 || timer != o.timer || duration != o.duration ||
-        maxDuration != o.maxDuration || azioni.size() != o.azioni.size())
+        maxDuration != o.maxDuration || text != o.text || azioni.size() != o.azioni.size())
         return false;
     for (std::size_t i = 0; i < azioni.size(); ++i) {
         if (!sameAction(azioni[i], o.azioni[i])) return false;
@@ -42,7 +45,8 @@ const tmappa& EditLevel::cell(int x, int y, int layer) const {
 
 int EditLevel::entityAt(int x, int y) const {
     for (int i = static_cast<int>(entities.size()) - 1; i >= 0; --i) {
-        if (entities[i].x == x && entities[i].y == y) return i;
+        const EditEntity& e = entities[static_cast<std::size_t>(i)];
+        if (e.tipo != kindLevelSettings && e.x == x && e.y == y) return i;
     }
     return -1;
 }
@@ -74,7 +78,11 @@ EditLevel resizedLevel(const EditLevel& level, int width, int height) {
         }
     }
     resized.entities.clear();
-    for (const EditEntity& entity : level.entities) {
+    for (EditEntity entity : level.entities) {
+        if (entity.tipo == kindLevelSettings) {
+            entity.x = std::clamp(entity.x, 0, std::max(width - 1, 0));
+            entity.y = std::clamp(entity.y, 0, std::max(height - 1, 0));
+        }
         if (resized.inside(entity.x, entity.y)) resized.entities.push_back(entity);
     }
     return resized;

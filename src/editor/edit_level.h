@@ -26,6 +26,8 @@ struct EditEntity {
     int duration = 0;
     int maxDuration = 0;
     std::vector<tazione> azioni;
+    // A settings record keeps its hint on the sixth line in place of icona.
+    std::string text;
 
     bool operator==(const EditEntity& other) const;
 };
@@ -46,6 +48,7 @@ struct EditLevel {
     tmappa& cell(int x, int y, int layer);
     const tmappa& cell(int x, int y, int layer) const;
     // The last entity standing on the cell (the one drawn on top), or -1.
+    // The level's settings record is no object and stands nowhere.
     int entityAt(int x, int y) const;
     bool operator==(const EditLevel& other) const;
 };
@@ -59,5 +62,6 @@ constexpr int newLevelWidth = 10;
 constexpr int newLevelHeight = 6;
 EditLevel blankLevel(int width, int height);
 
-// A new size keeps what stood inside both sizes; entities outside are dropped.
+// A new size keeps what stood inside both sizes; entities outside are dropped
+// (the hint's hand is moved inside instead).
 EditLevel resizedLevel(const EditLevel& level, int width, int height);

@@ -20,6 +20,7 @@ constexpr int settingsTop = 434;
 constexpr int settingsHeight = 22;
 constexpr int settingGap = 4;
 constexpr int settingSlot = 160;
+constexpr int levelSettingSlot = 124;
 // The help line at the bottom.
 constexpr int helpTop = 460;
 

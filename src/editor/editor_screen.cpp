@@ -9,6 +9,7 @@
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
 #include "editor/editor_view.h"
+#include "editor/level_settings_chips.h"
 #include "editor/level_store.h"
 #include "editor/level_text.h"
 #include "effects/sound_slots.h"
@@ -129,6 +130,10 @@ void actOnChip(const Chip& chip, int delta) {
         case Chip::Kind::Tiles:
             stepTileset(delta);
             break;
+        case Chip::Kind::LevelSetting:
+        case Chip::Kind::MoreSettings:
+            actOnLevelChip(chip, delta);
+            break;
         case Chip::Kind::Keep:
             keepWonRun();
             editor.message = editorText("solution_kept");
@@ -218,6 +223,10 @@ void strokeTo(Gesture& gesture, int cellX, int cellY) {
 }
 
 void leftClickOnField(Gesture& gesture, int cellX, int cellY) {
+    if (editor.pickingHand) {
+        pickHand(cellX, cellY);
+        return;
+    }
     if (editor.picking) {
         pickCell(cellX, cellY);
         return;
@@ -241,6 +250,7 @@ EditorButton handleLeftClick(Gesture& gesture) {
     if (const int tool = toolAt(x, y); tool >= 0) {
         editor.tools.tool = static_cast<Tool>(tool);
         editor.picking = false;
+        editor.pickingHand = false;
         editor.message.clear();
         return EditorButton::None;
     }
@@ -260,6 +270,7 @@ void inspectCell(int x, int y) {
     int cellX = 0;
     int cellY = 0;
     editor.picking = false;
+    editor.pickingHand = false;
     editor.selected = fieldCellAt(x, y, cellX, cellY) ? editor.level.entityAt(cellX, cellY) : -1;
 }
 
@@ -309,6 +320,7 @@ void handleKeys() {
     }
     if (platform::keyHit(platform::Key::Escape) > 0) {
         editor.picking = false;
+        editor.pickingHand = false;
         editor.selected = -1;
         editor.problems.clear();
     }
@@ -319,8 +331,9 @@ void handleKeys() {
 
 // One frame's input; the button chosen, if any.
 EditorButton handleInput(Gesture& gesture) {
-    if (editor.typingName) {
-        typeName();
+    if (editor.typingName || editor.typingHint) {
+        if (editor.typingName) typeName();
+        if (editor.typingHint) typeHint();
         platform::mouseHit(platform::kMouseLeft);
         platform::mouseHit(platform::kMouseRight);
         return EditorButton::None;

@@ -24,7 +24,12 @@ struct EditorSession {
     // switch action's cell).
     bool picking = false;
     Setting pickedSetting = Setting::Exit;
+    // The hint's hand is picked on the grid like an object's cell.
+    bool pickingHand = false;
+    // Which page of the level's settings the settings row shows.
+    int levelPage = 0;
     bool typingName = false;
+    bool typingHint = false;  // the typed text becomes the level's hint
     std::string typed;
     std::string message;       // shown in place of the help: "Saved as ...", a refusal
     bool unsaved = false;      // changed since it was opened or saved

@@ -1,6 +1,7 @@
 #include "editor/editor_state_dump.h"
 
 #include "editor/editor_session.h"
+#include "editor/level_settings_edit.h"
 
 namespace {
 
@@ -30,6 +31,20 @@ int floorCells() {
     return count;
 }
 
+// The level's own settings, as the game will play them.
+void writeLevelSettings(JsonWriter& json) {
+    const LevelSettings settings = levelSettingsOf(editor.level);
+    json.beginObject("settings");
+    json.field("rulesLevel", settings.rulesLevel);
+    json.field("world", settings.world);
+    json.field("startCommands", startCommands(settings.startHand));
+    json.field("hint", settings.hint);
+    json.field("handX", settings.handX);
+    json.field("handY", settings.handY);
+    json.field("page", editor.levelPage);
+    json.endObject();
+}
+
 }  // namespace
 
 void writeEditorState(JsonWriter& json) {
@@ -44,6 +59,7 @@ void writeEditorState(JsonWriter& json) {
         json.field("tool", toolKey(editor.tools.tool));
         json.field("selected", editor.selected);
         writeEntities(json);
+        writeLevelSettings(json);
         json.beginArray("problems");
         for (const LevelProblem& problem : editor.problems) json.field(nullptr, problem.key);
         json.endArray();
@@ -52,6 +68,7 @@ void writeEditorState(JsonWriter& json) {
         json.field("wonRunCommands", static_cast<int>(editor.wonRun.size()));
         json.field("solutionKept", editor.solution.empty() ? 0 : 1);
         json.field("typingName", editor.typingName ? 1 : 0);
+        json.field("typingHint", editor.typingHint ? 1 : 0);
         json.field("message", editor.message);
     }
     json.endObject();

@@ -4,6 +4,7 @@
 
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
+#include "editor/level_settings_chips.h"
 #include "level/level_codes.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -36,6 +37,7 @@ constexpr int changerColourFrames = 8;
 constexpr int changerOffsetX = 18;
 constexpr int changerOffsetY = 10;
 constexpr int helpLeft = 8;
+constexpr int pointingHandFrame = 2;  // imgHand, as the hint scroll draws it
 constexpr float upperTileAlpha = 0.75f;
 constexpr int backdropFrames = 4;
 constexpr int backdropFrame = 2;
@@ -132,7 +134,17 @@ void drawEntityAt(const EditEntity& e, float x, float y, float s) {
 // Entities and cells a file puts off the map are not drawn (the checks name
 // them); their pixel positions could not even be counted.
 void drawEntity(const EditEntity& e) {
+    if (e.tipo == kindLevelSettings) return;  // its hand is drawn over everything
     if (editor.level.inside(e.x, e.y)) drawEntityAt(e, screenX(e.x), screenY(e.y), 1.0f);
+}
+
+// Where the level's hint will point, as the hint scroll draws its hand.
+void drawHintHand() {
+    const LevelSettings settings = levelSettingsOf(editor.level);
+    if (settings.hint.empty() || !editor.level.inside(settings.handX, settings.handY)) return;
+    platform::setColor(255, 255, 255);
+    platform::drawImage(imgHand, screenX(settings.handX), screenY(settings.handY),
+                        pointingHandFrame);
 }
 
 void drawCellFrame(int cellX, int cellY, int r, int g, int b) {
@@ -167,6 +179,7 @@ void drawField() {
     platform::setAlpha(upperTileAlpha);
     drawTiles(upperLayer);
     platform::setAlpha(1.0f);
+    drawHintHand();
     // The map's edge, so empty cells at the border can still be found.
     platform::setColor(255, 255, 255);
     platform::setAlpha(0.5f);
@@ -280,6 +293,8 @@ void drawChips() {
 
 std::string helpLine() {
     if (editor.typingName) return editorText("name_prompt") + " " + editor.typed + "_";
+    if (editor.typingHint) return editorText("hint_prompt") + " " + editor.typed + "_";
+    if (editor.pickingHand) return editorText("pick_hand");
     if (editor.picking) {
         return editorText(editor.pickedSetting == Setting::Exit ? "pick_exit" : "pick_cell");
     }
@@ -307,11 +322,31 @@ void drawProblems() {
 
 // Chips start at fixed places when their texts allow, so they stay put
 // while their values change.
-void addChip(std::vector<Chip>& chips, Chip chip, int& x) {
-    chip.x = std::max(x, toolsLeft + static_cast<int>(chips.size()) * settingSlot);
+void addChip(std::vector<Chip>& chips, Chip chip, int& x, int slot = settingSlot) {
+    chip.x = std::max(x, toolsLeft + static_cast<int>(chips.size()) * slot);
     chip.width = platform::textWidth(chip.text) + settingGap * 4;
     x += chip.width + settingGap;
     chips.push_back(chip);
+}
+
+// The level's page of settings, with "More" last, in narrower slots than an
+// object's so the keep button still has its place at the right.
+void addLevelChips(std::vector<Chip>& chips, int& x) {
+    std::vector<Chip> page = levelSettingChips();
+    if (editor.levelPage == 0) {
+        const EditLevel& level = editor.level;
+        page = {{Chip::Kind::Width, Setting::Direction,
+                 editorText("set_width") + ": " + std::to_string(level.width)},
+                {Chip::Kind::Height, Setting::Direction,
+                 editorText("set_height") + ": " + std::to_string(level.height)},
+                {Chip::Kind::Tiles, Setting::Direction,
+                 editorText("set_tiles") + ": " + level.tileset}};
+    }
+    Chip more;
+    more.kind = Chip::Kind::MoreSettings;
+    more.text = editorText("more_settings");
+    page.push_back(more);
+    for (const Chip& chip : page) addChip(chips, chip, x, levelSettingSlot);
 }
 
 }  // namespace
@@ -333,19 +368,7 @@ std::vector<Chip> currentChips() {
             addChip(chips, chip, x);
         }
     } else {
-        const EditLevel& level = editor.level;
-        addChip(chips,
-                {Chip::Kind::Width, Setting::Direction,
-                 editorText("set_width") + ": " + std::to_string(level.width), 0, 0},
-                x);
-        addChip(chips,
-                {Chip::Kind::Height, Setting::Direction,
-                 editorText("set_height") + ": " + std::to_string(level.height), 0, 0},
-                x);
-        addChip(chips,
-                {Chip::Kind::Tiles, Setting::Direction,
-                 editorText("set_tiles") + ": " + level.tileset, 0, 0},
-                x);
+        addLevelChips(chips, x);
     }
     if (!editor.wonRun.empty()) {
         Chip keep{Chip::Kind::Keep, Setting::Direction, editorText("keep_solution"), 0, 0};

@@ -6,15 +6,17 @@
 
 #include "editor/editor_layout.h"
 #include "editor/editor_tools.h"
+#include "editor/level_settings_edit.h"
 
 // One clickable box of the settings row.
 struct Chip {
-    enum class Kind { EntitySetting, Width, Height, Tiles, Keep };
+    enum class Kind { EntitySetting, Width, Height, Tiles, LevelSetting, MoreSettings, Keep };
     Kind kind = Kind::Width;
     Setting setting = Setting::Direction;
     std::string text;
     int x = 0;
     int width = 0;
+    LevelSetting levelSetting = LevelSetting::Rules;
 };
 
 // The settings row as it stands: the selected object's, or the level's, and

@@ -1,7 +1,9 @@
 #include "editor/level_text.h"
 
 #include "level/level_limits.h"
+#include "level/level_settings.h"
 #include "level/line_cursor.h"
+#include "level/numeric_line.h"
 
 namespace {
 
@@ -16,8 +18,14 @@ private:
 };
 
 void writeEntity(LineWriter& out, const EditEntity& e) {
-    for (int value : {e.x, e.y, e.dx, e.dy, e.tipo, e.icona, e.speed, e.valore, e.comando, e.par1,
-                      e.par2, e.par3, e.timer, e.duration, e.maxDuration}) {
+    for (int value : {e.x, e.y, e.dx, e.dy, e.tipo}) out.number(value);
+    if (e.tipo == kindLevelSettings) {
+        out.text(tidyHint(e.text));
+    } else {
+        out.number(e.icona);
+    }
+    for (int value : {e.speed, e.valore, e.comando, e.par1, e.par2, e.par3, e.timer, e.duration,
+                      e.maxDuration}) {
         out.number(value);
     }
     out.number(static_cast<int>(e.azioni.size()));
@@ -31,8 +39,12 @@ void writeEntity(LineWriter& out, const EditEntity& e) {
 
 EditEntity readEntity(LineCursor& in) {
     EditEntity e;
-    for (int* field : {&e.x, &e.y, &e.dx, &e.dy, &e.tipo, &e.icona, &e.speed, &e.valore, &e.comando,
-                       &e.par1, &e.par2, &e.par3, &e.timer, &e.duration, &e.maxDuration}) {
+    for (int* field : {&e.x, &e.y, &e.dx, &e.dy, &e.tipo}) *field = in.nextNumber();
+    const std::string sixthLine = in.nextText();
+    e.icona = numericLine(sixthLine);
+    if (e.tipo == kindLevelSettings) e.text = tidyHint(sixthLine);
+    for (int* field : {&e.speed, &e.valore, &e.comando, &e.par1, &e.par2, &e.par3, &e.timer,
+                       &e.duration, &e.maxDuration}) {
         *field = in.nextNumber();
     }
     return e;

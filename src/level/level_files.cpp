@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/custom_level.h"
+#include "level/level_settings.h"
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_model.h"
@@ -122,6 +123,7 @@ void createEntities(std::vector<tentity>& records) {
 // A level that was not loaded leaves no map behind; the callers never let it
 // be played.
 void leaveEmptyLevel() {
+    setLoadedLevelSettings({});
     levelMap.clear();
     mapLayers = mapWidth = mapHeight = 0;
     setMapExtents(0, 0);
@@ -211,6 +213,7 @@ int loadLevel(int n) {
 
     if (level.tileset != currentTileset) switchTileset(level.tileset);
     takeMap(level);
+    setLoadedLevelSettings(level.settings);
     createEntities(level.records);
     return levelLoaded;
 }
@@ -221,6 +224,7 @@ void setLevelEntityCreator(LevelEntityCreator creator) { entityCreator = std::mo
 
 void resetLevelFiles() {
     recordWatcher = nullptr;
+    setLoadedLevelSettings({});
     completedRangeHigh = 1;
     completedRangeLow = 0;
     worldFileSpare = 1;

@@ -2,7 +2,9 @@
 
 #include "level/level_codes.h"
 #include "level/level_limits.h"
+#include "level/level_settings.h"
 #include "level/line_cursor.h"
+#include "level/numeric_line.h"
 
 namespace {
 
@@ -32,14 +34,17 @@ void readCells(LineCursor& lines, ParsedLevel& level) {
     }
 }
 
-tentity readRecordFields(LineCursor& lines) {
+// The record's sixth line is a number no rule reads, except in a settings
+// record, where it holds the hint text.
+tentity readRecordFields(LineCursor& lines, std::string& sixthLine) {
     tentity record;
     record.x = lines.nextNumber();
     record.y = lines.nextNumber();
     record.dx = lines.nextNumber();
     record.dy = lines.nextNumber();
     record.tipo = lines.nextNumber();
-    record.icona = lines.nextNumber();
+    sixthLine = lines.nextText();
+    record.icona = numericLine(sixthLine);
     record.speed = lines.nextNumber();
     record.valore = lines.nextNumber();
     record.comando = lines.nextNumber();
@@ -77,7 +82,9 @@ std::string parseLevel(std::string_view text, ParsedLevel& level) {
     if (count > maxEntityRecords) return "too many entities";
     int actionsKept = 0;
     for (int i = 0; i < count && !lines.atEnd(); ++i) {
-        tentity record = readRecordFields(lines);
+        std::string sixthLine;
+        tentity record = readRecordFields(lines, sixthLine);
+        if (record.tipo == kindLevelSettings) level.settings = settingsFromRecord(record, sixthLine);
         const int actionCount = lines.nextNumber();
         if (actionCount > maxActionsPerRecord) return "too many actions";
         if (record.tipo != kindSwitch) {

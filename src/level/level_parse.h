@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "level/level_model.h"
+#include "level/level_settings.h"
 
 struct ParsedLevel {
     std::string tileset;  // name of the tile picture, "gfx/" + name + ".png"
@@ -22,6 +23,9 @@ struct ParsedLevel {
     int floorCells = 0;
     // In file order; only switches keep their actions.
     std::vector<tentity> records;
+    // A player's level's own settings, when it carries them (the last
+    // settings record counts).
+    LevelSettings settings;
 };
 
 // Empty when the text was read; otherwise why it was refused ("bad size",

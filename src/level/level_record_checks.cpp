@@ -2,6 +2,7 @@
 
 #include "level/level_codes.h"
 #include "level/level_model.h"
+#include "level/level_settings.h"
 
 namespace {
 
@@ -9,7 +10,10 @@ bool onMap(int x, int y) { return levelMap.contains(x, y, 0); }
 bool isColour(int colour) { return colour >= 0 && colour < colourCount; }
 
 // Drifters place themselves above the top row, wherever the record says.
+// A level's settings point the hint's hand wherever they like; the hint
+// scroll keeps the hand on the screen.
 bool needsCell(const tentity& record) {
+    if (record.tipo == kindLevelSettings) return false;
     return !(record.tipo == kindCreature && record.par1 == creatureDrifter);
 }
 

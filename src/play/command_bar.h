@@ -4,6 +4,9 @@
 
 // Deals one command of code 1..5 into the queue.
 void addQueuedCommand(int code);
+// Deals one command as a level lists it: permanent, and never re-dealt to
+// balance the queue.
+void dealListedCommand(int code);
 // Handles picking and placing. Discards the mouse state whenever the left
 // button is down.
 void handleCommandBar();

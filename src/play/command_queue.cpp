@@ -41,24 +41,39 @@ void balanceQueue(int queued) {
     }
 }
 
+CommandPtr dealtCommand(int code) {
+    auto command = std::make_shared<tavailCommand>();
+    command->tipo = code;
+    command->icona = code;
+    command->scala = dealtScale;
+    return command;
+}
+
+// The flash that shows a command arrive in slot number queued.
+void flashSlot(int queued) {
+    // Against the scroll, so the flash stays on the slot whatever the view.
+    tparticle::CreateEmitter(psColourPop, static_cast<float>(queued * 48 - scrollX),
+                             static_cast<float>(screenHeight - 40 - scrollY), 8, 125, 0, 0);
+}
+
 }  // namespace
+
+void dealListedCommand(int code) {
+    flashSlot(static_cast<int>(commandQueue.size()));
+    commandQueue.push_back(dealtCommand(code));
+}
 
 void addQueuedCommand(int code) {
     if (static_cast<int>(commandQueue.size()) > queueFullForArrows && code != commandBridge) return;
-    auto command = std::make_shared<tavailCommand>();
     const int queued = static_cast<int>(commandQueue.size());
+    CommandPtr command = dealtCommand(code);
     if (chanceInTen(timedChanceInTen) && queued > queueLongEnough) command->valore = commandTimed;
     if (gameMode == gameModeHard && chanceInTen(hardTimedChanceInTen)) {
         command->valore = commandTimed;
         doubleShiftInterval();
     }
-    command->tipo = code;
-    command->icona = code;
-    command->scala = dealtScale;
     if (code == commandBridge) command->valore = commandPermanent;
-    // Against the scroll, so the flash stays on the slot whatever the view.
-    tparticle::CreateEmitter(psColourPop, static_cast<float>(queued * 48 - scrollX),
-                             static_cast<float>(screenHeight - 40 - scrollY), 8, 125, 0, 0);
+    flashSlot(queued);
     if (queued > queueLongEnough) balanceQueue(queued);
     commandQueue.push_back(command);
 }

@@ -4,6 +4,7 @@
 #include "level/level_codes.h"
 #include "level/level_files.h"
 #include "play/entity_creators.h"
+#include "play/level_own_settings.h"
 #include "play/play_state.h"
 
 namespace {
@@ -32,6 +33,9 @@ void createFromRecord(tentity& record) {
             break;
         case kindBonus:
             setupItem(kindBonus, record);
+            break;
+        case kindLevelSettings:
+            applyLevelSettings(loadedLevelSettings());
             break;
         default:
             break;  // unknown kinds are skipped; their actions were read past

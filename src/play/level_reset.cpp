@@ -8,6 +8,7 @@
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
+#include "play/level_own_settings.h"
 #include "play/play_random.h"
 #include "play/play_state.h"
 #include "play/play_update.h"
@@ -85,6 +86,7 @@ void resetLevelState() {
     logLine("Reset ALL " + std::to_string(collectGarbage()));
 
     dealTheFourArrows();
+    resetLevelOwnSettings();
 
     roamSpeedDivisor = 1.0f;
     resetGoals();

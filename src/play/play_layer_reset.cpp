@@ -5,6 +5,7 @@
 #include "play/goals.h"
 #include "play/level_entities.h"
 #include "play/level_objects.h"
+#include "play/level_own_settings.h"
 #include "play/play_state.h"
 #include "play/switch_actions.h"
 
@@ -19,5 +20,6 @@ void resetPlayLayer() {
     queueShiftInterval = queueShiftIntervalAtStart;
     frameCounter = 0;
     setSwitchModals(nullptr, nullptr);
+    resetLevelOwnSettings();
     installLevelCreators();
 }

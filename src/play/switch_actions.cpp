@@ -70,14 +70,7 @@ void showLines(const int (&texts)[4]) {
 void showHint(const tazione& action) {
     int number = action.par[2];
     if (number <= 0 || number > static_cast<int>(helpText.size())) return;
-    // The hand points at the switch's target on screen, wherever the view is.
-    int x = action.par[0] * cellPixels + scrollX;
-    int y = action.par[1] * cellPixels + scrollY;
-    if (hintScroll) {
-        hintScroll(helpText[number - 1], x, y);
-    } else if (standardHintScroll) {
-        standardHintScroll(helpText[number - 1], x, y);
-    }
+    showHintAtCell(helpText[number - 1], action.par[0], action.par[1]);
 }
 
 // Bases are numbered from 1 in list order; a number past the list moves none.
@@ -198,6 +191,17 @@ Outcome run(tazione& action, tentity& entitySwitch) {
 }
 
 }  // namespace
+
+void showHintAtCell(const std::string& text, int cellX, int cellY) {
+    // The hand points at the cell on screen, wherever the view is.
+    int x = cellX * cellPixels + scrollX;
+    int y = cellY * cellPixels + scrollY;
+    if (hintScroll) {
+        hintScroll(text, x, y);
+    } else if (standardHintScroll) {
+        standardHintScroll(text, x, y);
+    }
+}
 
 void setSwitchModals(HintScrollFn hint, MessageBoxFn message) {
     hintScroll = std::move(hint);

@@ -12,6 +12,9 @@
 // this level do nothing, are logged and used up, so the log says it once.
 void runSwitchAction(tazione& action, tentity& entitySwitch);
 
+// The hint scroll with its hand on a cell of the map (through the panels below).
+void showHintAtCell(const std::string& text, int cellX, int cellY);
+
 // The modal panels three actions open. A headless test stands in for the
 // player by replacing them; null puts the real panels back.
 using HintScrollFn = std::function<void(const std::string& text, int x, int y)>;

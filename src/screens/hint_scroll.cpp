@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/input.h"
 #include "play/command_bar.h"
 #include "play/field_view.h"
@@ -22,6 +23,9 @@ constexpr int scrollWidth = 400;
 // of the scroll's lower edge even with descenders.
 constexpr int scrollHeight = 165;
 constexpr int linePitch = 20;
+// Text stays clear of the scroll's rolled right edge.
+constexpr int textRightMargin = 25;
+constexpr int textWidthLimit = scrollLeft + scrollWidth - textRightMargin - textLeft;
 constexpr int promptTop = 128;
 bool hintShowing = false;
 
@@ -49,6 +53,28 @@ std::vector<std::string> splitHintLines(const std::string& text) {
     return pieces;
 }
 
+std::vector<std::string> wrapHintLine(const std::string& piece, int maxWidth,
+                                      const std::function<int(const std::string&)>& widthOf) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= piece.size()) {
+        std::size_t space = piece.find(' ', start);
+        if (space == std::string::npos) space = piece.size();
+        const std::string word = piece.substr(start, space - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && widthOf(longer) > maxWidth) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = space + 1;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
 void showHintScroll(const std::string& text, int x, int y) {
     // The state dump still says "play", but a close request here ends the game.
     hintShowing = true;
@@ -63,7 +89,12 @@ void showHintScroll(const std::string& text, int x, int y) {
     platform::drawImageRect(imgParchment, scrollLeft, static_cast<float>(top), scrollWidth,
                             scrollHeight, 0);
     platform::setColor(0, 0, 255);
-    const std::vector<std::string> pieces = splitHintLines(text);
+    std::vector<std::string> pieces;
+    for (const std::string& piece : splitHintLines(text)) {
+        for (std::string& line : wrapHintLine(piece, textWidthLimit, platform::textWidth)) {
+            pieces.push_back(std::move(line));
+        }
+    }
     for (std::size_t k = 1; k <= pieces.size(); ++k) {
         drawText(pieces[k - 1], textLeft, static_cast<float>(top + linePitch * static_cast<int>(k)),
                  0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // The two parchment panels that stop play until the player clicks: the
 // message box with its OK button, and the hint scroll of the help texts.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,3 +47,8 @@ bool hintScrollShowing();
 int hintScrollTop(int pointedY);
 // The pieces of a help line, one per screen line.
 std::vector<std::string> splitHintLines(const std::string& text);
+// A piece too wide for the scroll broken at spaces into lines of at most
+// maxWidth (widthOf measures a text); a word wider than that stands alone.
+// The shipped hints fit already; a player's own level may bring any text.
+std::vector<std::string> wrapHintLine(const std::string& piece, int maxWidth,
+                                      const std::function<int(const std::string&)>& widthOf);

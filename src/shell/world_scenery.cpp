@@ -17,8 +17,6 @@ platform::SoundHandle worldMusic;
 
 namespace {
 
-constexpr int kWorldCount = 9;
-
 void dropWorldBackground() {
     if (worldBackground) worldBackground->Clear();
 }
@@ -73,6 +71,20 @@ void loadWorldScenery() {
     currentWorld = currentLevel / kLevelsPerWorld;
     loadWorldPictureAndMusic(false);
     logLine("Fine SetBaseGFX");
+}
+
+void showWorldScenery(int world, bool startMusic) {
+    world = ((world % kWorldCount) + kWorldCount) % kWorldCount;
+    if (world == currentWorld && worldPixmap && worldMusic) {
+        if (startMusic) platform::playOnChannel(musicChannel, worldMusic);
+        return;
+    }
+    dropWorldBackground();
+    platform::stopChannel(musicChannel);
+    worldMusic.reset();
+    collectGarbage();
+    currentWorld = world;
+    loadWorldPictureAndMusic(startMusic);
 }
 
 void prefetchWorldPicture(int level) {

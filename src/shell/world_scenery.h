@@ -9,6 +9,7 @@
 #include "shell/big_image.h"
 
 constexpr int kLevelsPerWorld = 10;
+constexpr int kWorldCount = 9;
 
 extern int currentWorld;  // world whose scenery is loaded, 0..8
 extern int levelInWorld;  // position of the current level in its world, 1..10
@@ -21,6 +22,9 @@ void loadWorldScenery();
 // After each completed level and when a game starts: steps levelInWorld and
 // moves to the next world after the tenth level, starting its music at once.
 void advanceWorldScenery();
+// Shows the background of world (0..8, counted round) and, when startMusic,
+// starts its music. A world already shown is not loaded again.
+void showWorldScenery(int world, bool startMusic);
 // Starts decoding the picture of the world that `level` is in, so that the
 // level's first frame need not wait for it.
 void prefetchWorldPicture(int level);

@@ -15,6 +15,7 @@
 struct RecordLines {
     int x = 0, y = 0, tipo = 0, valore = 0, par1 = 0, par2 = 0, par3 = 0;
     std::vector<std::vector<int>> actions{};
+    std::string sixth = "0";  // icona's line; a settings record's hint
 };
 
 // The text of a level file: the header, every cell (layer, then x, then y),
@@ -35,8 +36,10 @@ std::string levelText(const std::string& tileset, int layers, int width, int hei
     }
     line(static_cast<int>(records.size()));
     for (const RecordLines& r : records) {
-        for (int value : {r.x, r.y, 0, 0, r.tipo, 0, 1, r.valore, 0, r.par1, r.par2, r.par3, 0, 0,
-                          0, static_cast<int>(r.actions.size())}) {
+        for (int value : {r.x, r.y, 0, 0, r.tipo}) line(value);
+        text += r.sixth + "\r\n";
+        for (int value : {1, r.valore, 0, r.par1, r.par2, r.par3, 0, 0, 0,
+                          static_cast<int>(r.actions.size())}) {
             line(value);
         }
         for (const std::vector<int>& action : r.actions) {

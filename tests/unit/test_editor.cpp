@@ -3,6 +3,7 @@
 // played is refused with its problems named.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "editor/edit_history.h"
 #include "editor/editor_tools.h"
 #include "editor/level_checks.h"
+#include "editor/level_settings_edit.h"
 #include "editor/level_store.h"
 #include "editor/level_text.h"
 #include "editor/solution_script.h"
@@ -19,6 +21,7 @@
 #include "level_test_support.h"
 #include "platform/file.h"
 #include "platform/script.h"
+#include "screens/message_box.h"
 
 namespace {
 
@@ -407,3 +410,99 @@ TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
         EXPECT_EQ(c.field(steppedSetting(c.from, c.setting, c.delta)), c.want);
     }
 }
+
+namespace {
+
+// The level's own settings: saved in their record, read back the same by the
+// editor and by the game's loader, undone like any change, and gone again
+// (byte for byte) once every setting is back at its default.
+TEST(EditorLevelSettings, SettingsSaveLoadUndoAndLeaveNoTraceAtTheirDefaults) {
+    EditLevel level = blankLevel(4, 3);
+    level.entities.push_back(object(kindSpawner, 0, 1, dirRight, colourBlue, 3000));
+    const std::string plain = writeLevelText(level);
+    EditHistory history;
+
+    LevelSettings wanted = levelSettingsOf(level);
+    EXPECT_FALSE(wanted.present);
+    wanted = steppedLevelSetting(wanted, LevelSetting::Rules, 1);     // 2
+    wanted = steppedLevelSetting(wanted, LevelSetting::World, -1);    // the last world
+    wanted = steppedLevelSetting(wanted, LevelSetting::Bridges, 1);   // one bridge
+    wanted = steppedLevelSetting(wanted, LevelSetting::Arrows, 1);    // one arrow
+    wanted.hint = "Turn them|\xc3\xa0 droite";
+    wanted.handX = 3;
+    wanted.handY = 2;
+    history.perform(level, levelSettingsStep(level, wanted));
+
+    const std::string saved = writeLevelText(level);
+    EditLevel loaded;
+    ASSERT_EQ(readLevelText(saved, loaded), "");
+    EXPECT_EQ(writeLevelText(loaded), saved);
+    ParsedLevel parsed;
+    ASSERT_EQ(parseLevel(saved, parsed), "");
+    for (const LevelSettings& s : {levelSettingsOf(loaded), parsed.settings}) {
+        EXPECT_EQ(s.rulesLevel, 2);
+        EXPECT_EQ(s.world, 9);
+        EXPECT_EQ(startCommands(s.startHand), "15");
+        EXPECT_EQ(s.hint, "Turn them|\xc3\xa0 droite");
+        EXPECT_EQ(s.handX, 3);
+        EXPECT_EQ(s.handY, 2);
+    }
+    // Clicking an object's cell never finds the settings.
+    EXPECT_EQ(level.entityAt(3, 2), -1);
+
+    ASSERT_TRUE(history.undo(level));
+    EXPECT_EQ(writeLevelText(level), plain);
+    ASSERT_TRUE(history.redo(level));
+    EXPECT_EQ(writeLevelText(level), saved);
+    history.perform(level, levelSettingsStep(level, LevelSettings{}));
+    EXPECT_EQ(writeLevelText(level), plain);
+    EXPECT_TRUE(levelSettingsStep(level, LevelSettings{}).empty());
+}
+
+TEST(EditorLevelSettings, EachSettingStepsRoundItsRange) {
+    struct Case {
+        LevelSetting setting;
+        int delta;
+        int steps;
+        std::function<int(const LevelSettings&)> value;
+        int expected;
+    };
+    const auto rules = [](const LevelSettings& s) { return s.rulesLevel; };
+    const auto world = [](const LevelSettings& s) { return s.world; };
+    const auto arrows = [](const LevelSettings& s) { return startArrows(s); };
+    const auto bridges = [](const LevelSettings& s) { return startBridges(s); };
+    const Case cases[] = {
+        {LevelSetting::Rules, 1, 1, rules, 2},
+        {LevelSetting::Rules, -1, 1, rules, maxRulesLevel},
+        {LevelSetting::Rules, 1, maxRulesLevel, rules, 0},  // round to 1: none
+        {LevelSetting::World, 1, 10, world, 0},
+        {LevelSetting::Arrows, 1, 9, arrows, 9},
+        {LevelSetting::Arrows, 1, 10, arrows, 0},
+        {LevelSetting::Bridges, 1, 6, bridges, 0},  // at most five
+        {LevelSetting::Bridges, -1, 1, bridges, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.setting) * 100 + c.steps * c.delta);
+        LevelSettings s;
+        for (int i = 0; i < c.steps; ++i) s = steppedLevelSetting(s, c.setting, c.delta);
+        EXPECT_EQ(c.value(s), c.expected);
+    }
+    // Arrows and bridges share the bar's nine slots.
+    LevelSettings full;
+    for (int i = 0; i < 9; ++i) full = steppedLevelSetting(full, LevelSetting::Arrows, 1);
+    EXPECT_EQ(startBridges(steppedLevelSetting(full, LevelSetting::Bridges, 1)), 0);
+}
+
+TEST(HintScroll, ALongHintIsWrappedAtSpaces) {
+    const auto chars = [](const std::string& text) { return static_cast<int>(text.size()); };
+    using Lines = std::vector<std::string>;
+    const std::vector<std::pair<std::string, Lines>> cases = {
+        {"short", {"short"}},
+        {"one two three four", {"one two", "three", "four"}},
+        {"unbreakableword x", {"unbreakableword", "x"}},
+        {"", {""}},
+    };
+    for (const auto& [piece, lines] : cases) EXPECT_EQ(wrapHintLine(piece, 7, chars), lines) << piece;
+}
+
+}  // namespace

@@ -4,10 +4,14 @@
 #include <climits>
 
 #include "level/level_model.h"
+#include "level/level_settings.h"
 #include "level/line_cursor.h"
 #include "level/numeric_line.h"
 #include "level_test_support.h"
 #include "platform/image.h"
+#include "play/level_own_settings.h"
+#include "play/play_update.h"
+#include "play/switch_actions.h"
 
 namespace {
 
@@ -362,6 +366,83 @@ TEST_F(LevelFilesTest, ARefusedLevelLeavesTheTilesetAlone) {
     EXPECT_EQ(currentTileset, "back_1");
     EXPECT_EQ(mapPixelWidth, 64);
     EXPECT_EQ(mapNeedsScroll, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A player's level carries its own settings in a record no creator knows:
+// the loader reads them, the level deals its own start hand and shows its
+// hint once, and a level without the record leaves nothing of them behind.
+TEST_F(LevelFilesTest, ALevelsOwnSettingsTravelInARecordOfTheirOwn) {
+    struct Hint {
+        std::string text;
+        int x, y;
+    };
+    std::vector<Hint> hints;
+    setSwitchModals([&](const std::string& text, int x, int y) { hints.push_back({text, x, y}); },
+                    nullptr);
+    const RecordLines spawner{.x = 1, .y = 1, .tipo = 1, .par1 = 2, .par2 = 1, .par3 = 3000};
+    const RecordLines settings{.x = 2,
+                               .y = 1,
+                               .tipo = kindLevelSettings,
+                               .par1 = 30,
+                               .par2 = 4,
+                               .par3 = 5129,
+                               .sixth = "Go right|then\tdown"};
+    writeLevel(1, levelText("back_1", 1, 3, 3, allFloor, {spawner, settings}));
+    writeLevel(2, levelText("back_1", 1, 3, 3, allFloor, {spawner}));
+
+    ASSERT_EQ(load(1), 0);
+    const LevelSettings& own = loadedLevelSettings();
+    EXPECT_TRUE(own.present);
+    EXPECT_EQ(own.rulesLevel, 30);
+    EXPECT_EQ(own.world, 4);
+    EXPECT_EQ(own.hint, "Go right|thendown");
+    EXPECT_EQ(spawnerList.size(), 1);
+    // 9 names no command and is passed over; the hand is all the bar holds.
+    std::string dealt;
+    for (const CommandPtr& command : commandQueue) {
+        dealt += std::to_string(command->tipo);
+        EXPECT_EQ(command->valore, commandPermanent);
+    }
+    EXPECT_EQ(dealt, "512");
+    showPendingLevelHint();
+    showPendingLevelHint();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].text, "Go right|thendown");
+    EXPECT_EQ(hints[0].x, 2 * 64 + scrollX);
+    EXPECT_EQ(hints[0].y, 1 * 64 + scrollY);
+
+    resetLevelState();
+    ASSERT_EQ(load(2), 0);
+    EXPECT_FALSE(loadedLevelSettings().present);
+    showPendingLevelHint();
+    EXPECT_EQ(hints.size(), 1u);
+    setSwitchModals(nullptr, nullptr);
+}
+
+TEST(LevelSettings, HintsAreKeptOnOneTidyLine) {
+    const std::string longHint(maxHintBytes - 1, 'a');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Go left|then up", "Go left|then up"},
+        {"tab\there\r", "tabhere"},
+        {"\x7f", ""},
+        {longHint + "xyz", longHint + "x"},
+        // A two-byte letter across the limit is left out whole.
+        {longHint + "\xc3\xa9", longHint},
+    };
+    for (const auto& [text, kept] : cases) EXPECT_EQ(tidyHint(text), kept) << text;
+}
+
+TEST(LevelSettings, AStartHandListsCommandsAsDigits) {
+    EXPECT_EQ(startCommands(0), "");
+    EXPECT_EQ(startCommands(1234), "1234");
+    EXPECT_EQ(startCommands(-5906), "5");
+    EXPECT_EQ(startHandOf("5512"), 5512);
+    EXPECT_EQ(startHandOf("12345123451"), 123451234);  // nine at most
+    EXPECT_EQ(startCommands(startHandOf("4321")), "4321");
 }
 
 }  // namespace

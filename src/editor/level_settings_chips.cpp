@@ -1,0 +1,128 @@
+#include "editor/level_settings_chips.h"
+
+#include <string>
+
+#include "editor/editor_session.h"
+#include "editor/editor_texts.h"
+#include "platform/input.h"
+
+namespace {
+
+constexpr int levelPageCount = 3;
+// How much of the hint its chip shows.
+constexpr std::size_t hintPreviewBytes = 10;
+
+Chip levelChip(LevelSetting setting, const std::string& key, const std::string& value) {
+    Chip chip;
+    chip.kind = Chip::Kind::LevelSetting;
+    chip.levelSetting = setting;
+    chip.text = editorText(key) + ": " + value;
+    return chip;
+}
+
+std::string hintPreview(const std::string& hint) {
+    if (hint.empty()) return editorText("value_none");
+    if (hint.size() <= hintPreviewBytes) return hint;
+    std::size_t end = hintPreviewBytes;
+    // Cut before a letter, never inside one.
+    while (end > 0 && (static_cast<unsigned char>(hint[end]) & 0xC0) == 0x80) --end;
+    return hint.substr(0, end) + "...";
+}
+
+void changeSettings(const LevelSettings& settings) {
+    EditStep step = levelSettingsStep(editor.level, settings);
+    if (!step.empty()) performEdit(std::move(step));
+}
+
+// The typed text is kept in the file's own encoding, UTF-8; keys arrive as
+// Latin-1.
+void appendLatin1(std::string& text, int c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+        return;
+    }
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+bool typable(int c) { return (c >= ' ' && c < 0x7F) || (c >= 0xA0 && c <= 0xFF); }
+
+}  // namespace
+
+std::vector<Chip> levelSettingChips() {
+    const LevelSettings s = levelSettingsOf(editor.level);
+    std::vector<Chip> chips;
+    switch (editor.levelPage) {
+        case 1:
+            chips.push_back(levelChip(LevelSetting::Rules, "set_rules",
+                                      std::to_string(s.rulesLevel > 0 ? s.rulesLevel : 1)));
+            chips.push_back(levelChip(LevelSetting::World, "set_world",
+                                      s.world > 0 ? std::to_string(s.world)
+                                                  : editorText("value_auto")));
+            chips.push_back(levelChip(LevelSetting::Arrows, "set_arrows",
+                                      s.startHand == 0 ? editorText("value_usual")
+                                                       : std::to_string(startArrows(s))));
+            break;
+        case 2:
+            chips.push_back(levelChip(LevelSetting::Bridges, "set_bridges",
+                                      std::to_string(startBridges(s))));
+            chips.push_back(levelChip(LevelSetting::Hint, "set_hint", hintPreview(s.hint)));
+            chips.push_back(levelChip(LevelSetting::Hand, "set_hand",
+                                      std::to_string(s.handX) + "," + std::to_string(s.handY)));
+            break;
+        default:
+            return {};  // the first page is the size and tiles, laid out by the view
+    }
+    return chips;
+}
+
+void actOnLevelChip(const Chip& chip, int delta) {
+    if (chip.kind == Chip::Kind::MoreSettings) {
+        editor.levelPage = ((editor.levelPage + delta) % levelPageCount + levelPageCount) %
+                           levelPageCount;
+        return;
+    }
+    const LevelSettings settings = levelSettingsOf(editor.level);
+    switch (chip.levelSetting) {
+        case LevelSetting::Hint:
+            editor.typingHint = true;
+            editor.typed = settings.hint;
+            return;
+        case LevelSetting::Hand:
+            editor.pickingHand = true;
+            return;
+        default:
+            changeSettings(steppedLevelSetting(settings, chip.levelSetting, delta));
+    }
+}
+
+void typeHint() {
+    for (int c = platform::nextTypedChar(); c != 0; c = platform::nextTypedChar()) {
+        std::string longer = editor.typed;
+        if (typable(c)) appendLatin1(longer, c);
+        if (longer.size() <= maxHintBytes) editor.typed = longer;
+    }
+    if (platform::keyHit(platform::Key::Backspace) > 0 && !editor.typed.empty()) {
+        // A whole letter goes, however many bytes it took.
+        while (!editor.typed.empty() &&
+               (static_cast<unsigned char>(editor.typed.back()) & 0xC0) == 0x80) {
+            editor.typed.pop_back();
+        }
+        if (!editor.typed.empty()) editor.typed.pop_back();
+    }
+    if (platform::keyHit(platform::Key::Escape) > 0) editor.typingHint = false;
+    if (platform::keyHit(platform::Key::Enter) > 0) {
+        editor.typingHint = false;
+        LevelSettings settings = levelSettingsOf(editor.level);
+        settings.hint = tidyHint(editor.typed);
+        changeSettings(settings);
+    }
+}
+
+void pickHand(int cellX, int cellY) {
+    editor.pickingHand = false;
+    LevelSettings settings = levelSettingsOf(editor.level);
+    settings.handX = cellX;
+    settings.handY = cellY;
+    changeSettings(settings);
+}
