@@ -291,9 +291,23 @@ void drawChips() {
     }
 }
 
+// The prompt and what was typed; the text's end, where the typing goes on,
+// when the whole would not fit the line.
+std::string typedLine(const std::string& prompt, const std::string& typed) {
+    const int room = screenWidth - 2 * helpLeft;
+    std::string shown = typed;
+    while (!shown.empty() && platform::textWidth(prompt + " ..." + shown + "_") > room) {
+        shown.erase(0, 1);
+        // Never start inside a letter.
+        while (!shown.empty() && (static_cast<unsigned char>(shown[0]) & 0xC0) == 0x80)
+            shown.erase(0, 1);
+    }
+    return prompt + (shown == typed ? " " : " ...") + shown + "_";
+}
+
 std::string helpLine() {
     if (editor.typingName) return editorText("name_prompt") + " " + editor.typed + "_";
-    if (editor.typingHint) return editorText("hint_prompt") + " " + editor.typed + "_";
+    if (editor.typingHint) return typedLine(editorText("hint_prompt"), editor.typed);
     if (editor.pickingHand) return editorText("pick_hand");
     if (editor.picking) {
         return editorText(editor.pickedSetting == Setting::Exit ? "pick_exit" : "pick_cell");
@@ -367,7 +381,7 @@ std::vector<Chip> currentChips() {
                 editorText(settingKey(setting)) + ": " + (isKey ? editorText(value) : value);
             addChip(chips, chip, x);
         }
-    } else {
+    } else if (editor.wonRun.empty()) {
         addLevelChips(chips, x);
     }
     if (!editor.wonRun.empty()) {

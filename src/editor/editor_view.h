@@ -20,7 +20,8 @@ struct Chip {
 };
 
 // The settings row as it stands: the selected object's, or the level's, and
-// "Keep this solution" after a won test run.
+// "Keep this solution" after a won test run (alone, when nothing is
+// selected, so no page of the level's settings runs under it).
 std::vector<Chip> currentChips();
 
 void drawEditorScreen();

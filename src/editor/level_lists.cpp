@@ -1,5 +1,6 @@
 #include "editor/level_lists.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ constexpr int pointerFrame = 1;
 constexpr int messageY = 124;
 // The shipped levels a copy can be made of, when the world file names none.
 constexpr int fallbackLastLevel = 90;
+// The player's levels one page of a list shows: the rows must end above the
+// player's line at the bottom of the screen.
+constexpr int editorListLevelsPerPage = 4;
+constexpr int playListLevelsPerPage = 7;
 
 MenuPtr listMenu() {
     return tmenu::Create(screenCenterX - halfButtonWidth, listTop, imgMenu, 0, 1);
@@ -119,6 +124,26 @@ bool openCopy(int number) {
     return openText(text, path, "", "");
 }
 
+int pageCount(std::size_t names, int perPage) {
+    return std::max(1, static_cast<int>((names + perPage - 1) / static_cast<std::size_t>(perPage)));
+}
+
+std::string pageLabel(int page, int count) {
+    return editorText("row_page") + " " + std::to_string(page) + "/" + std::to_string(count);
+}
+
+// The rows of one page of the player's levels (keyed by their place in the
+// whole list), then a row that turns the pages when there are several.
+void addLevelRows(const MenuPtr& menu, const std::vector<std::string>& names, int page,
+                  int perPage) {
+    const std::size_t first = static_cast<std::size_t>((page - 1) * perPage);
+    for (std::size_t i = first; i < names.size() && i < first + perPage; ++i) {
+        menu->AddItemText(names[i], "L" + std::to_string(i), nullptr);
+    }
+    const int count = pageCount(names.size(), perPage);
+    if (count > 1) menu->AddItemValue(pageLabel(page, count), "PAGE", page, 1, count, 1);
+}
+
 std::string copyLabel(int number) { return editorText("row_copy") + " " + std::to_string(number); }
 
 int lastShippedLevel() {
@@ -130,30 +155,32 @@ int lastShippedLevel() {
 bool runEditorOpenList() {
     const ShownScreen shown("levels");
     loadEditorTexts();
-    tmenu::ClearAll();
     const std::vector<std::string> names = listCustomLevels();
-    MenuPtr menu = listMenu();
-    menu->AddItemText(editorText("row_new"), "NEW", nullptr);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        menu->AddItemText(names[i], "L" + std::to_string(i), nullptr);
-    }
-    MenuPtr copyRow = menu->AddItemValue(copyLabel(1), "COPYNUM", 1, 1, lastShippedLevel(), 1);
-    menu->AddItemText(editorText("row_open"), "COPY", nullptr);
-    menu->AddItemText(editorText("row_back"), "BACK", nullptr);
-    menu->Selected();
+    int page = 1;
+    int copyNumber = 1;
     bool opened = false;
     for (bool done = false; !done;) {
+        tmenu::ClearAll();
+        MenuPtr menu = listMenu();
+        menu->AddItemText(editorText("row_new"), "NEW", nullptr);
+        addLevelRows(menu, names, page, editorListLevelsPerPage);
+        // The row's own gauge shows no number: its label does.
+        MenuPtr copyRow = menu->AddItemValue(copyLabel(copyNumber), "COPYNUM", copyNumber, 1,
+                                             lastShippedLevel(), 1);
+        menu->AddItemText(editorText("row_open"), "COPY", nullptr);
+        menu->AddItemText(editorText("row_back"), "BACK", nullptr);
+        menu->Selected();
         const std::string choice = runList("");
         done = true;
-        if (choice == "COPYNUM") {
-            // The row's own gauge shows no number: its label does.
-            copyRow->testo = copyLabel(copyRow->value);
+        if (choice == "PAGE" || choice == "COPYNUM") {
+            if (choice == "PAGE") page = menuValue;
+            if (choice == "COPYNUM") copyNumber = copyRow->value;
             done = false;
         } else if (choice == "NEW") {
             openEditorSession(blankLevel(newLevelWidth, newLevelHeight), "", "");
             opened = true;
         } else if (choice == "COPY") {
-            opened = openCopy(copyRow->value);
+            opened = openCopy(copyNumber);
             done = opened;
         } else if (const int row = rowNumber(choice);
                    row >= 0 && row < static_cast<int>(names.size())) {
@@ -170,14 +197,17 @@ CustomLevelChoice runCustomLevelsList() {
     loadEditorTexts();
     tmenu::ClearAll();
     const std::vector<std::string> names = listCustomLevels();
-    MenuPtr menu = listMenu();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        menu->AddItemText(names[i], "L" + std::to_string(i), nullptr);
-    }
-    menu->AddItemText(editorText("row_back"), "BACK", nullptr);
-    menu->Selected();
     CustomLevelChoice chosen;
-    const std::string choice = runList(names.empty() ? editorText("no_levels") : "");
+    std::string choice = "PAGE";
+    for (int page = 1; choice == "PAGE";) {
+        tmenu::ClearAll();
+        MenuPtr menu = listMenu();
+        addLevelRows(menu, names, page, playListLevelsPerPage);
+        menu->AddItemText(editorText("row_back"), "BACK", nullptr);
+        menu->Selected();
+        choice = runList(names.empty() ? editorText("no_levels") : "");
+        if (choice == "PAGE") page = menuValue;
+    }
     tmenu::ClearAll();
     const int row = rowNumber(choice);
     if (row < 0 || row >= static_cast<int>(names.size())) return chosen;

@@ -8,7 +8,10 @@
 
 namespace {
 
-bool hintPending = false;
+// Frames still to pass before the hint shows, or -1 for none. One frame
+// first: a switch's hint that opens as the level starts would otherwise stay
+// drawn under this one.
+int framesBeforeHint = -1;
 
 }  // namespace
 
@@ -19,14 +22,13 @@ void applyLevelSettings(const LevelSettings& settings) {
         commandQueue.clear();
         for (char digit : commands) dealListedCommand(digit - '0');
     }
-    hintPending = !settings.hint.empty();
+    framesBeforeHint = settings.hint.empty() ? -1 : 1;
 }
 
 void showPendingLevelHint() {
-    if (!hintPending) return;
-    hintPending = false;
+    if (framesBeforeHint < 0 || framesBeforeHint-- > 0) return;
     const LevelSettings& settings = loadedLevelSettings();
     showHintAtCell(settings.hint, settings.handX, settings.handY);
 }
 
-void resetLevelOwnSettings() { hintPending = false; }
+void resetLevelOwnSettings() { framesBeforeHint = -1; }

@@ -5,8 +5,7 @@
 
 // Called as the loader meets the settings record.
 void applyLevelSettings(const LevelSettings& settings);
-// The level's hint, once per load, at the first frame that has the level
-// drawn under it.
+// The level's hint, once per load, at the end of the level's second frame.
 void showPendingLevelHint();
 
 void resetLevelOwnSettings();

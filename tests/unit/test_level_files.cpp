@@ -409,6 +409,8 @@ TEST_F(LevelFilesTest, ALevelsOwnSettingsTravelInARecordOfTheirOwn) {
     }
     EXPECT_EQ(dealt, "512");
     showPendingLevelHint();
+    EXPECT_TRUE(hints.empty());  // a frame of the level first
+    showPendingLevelHint();
     showPendingLevelHint();
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].text, "Go right|thendown");
@@ -418,6 +420,7 @@ TEST_F(LevelFilesTest, ALevelsOwnSettingsTravelInARecordOfTheirOwn) {
     resetLevelState();
     ASSERT_EQ(load(2), 0);
     EXPECT_FALSE(loadedLevelSettings().present);
+    showPendingLevelHint();
     showPendingLevelHint();
     EXPECT_EQ(hints.size(), 1u);
     setSwitchModals(nullptr, nullptr);
