@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/level_codes.h"
+#include "level/level_settings.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ bool actionTargetsCell(int code) {
 }
 
 void checkEntity(const EditLevel& level, const EditEntity& e, std::vector<LevelProblem>& out) {
+    // The level's settings are no object; the game keeps their hand on screen.
+    if (e.tipo == kindLevelSettings) return;
     if (!level.inside(e.x, e.y)) {
         out.push_back({"check_outside", e.x, e.y});
         return;

@@ -447,8 +447,10 @@ TEST(EditorLevelSettings, SettingsSaveLoadUndoAndLeaveNoTraceAtTheirDefaults) {
         EXPECT_EQ(s.handX, 3);
         EXPECT_EQ(s.handY, 2);
     }
-    // Clicking an object's cell never finds the settings.
+    // Clicking an object's cell never finds the settings, and the checks take
+    // them for no object (the hand's cell here is a hole).
     EXPECT_EQ(level.entityAt(3, 2), -1);
+    for (const LevelProblem& problem : checkLevel(level)) EXPECT_NE(problem.x, 3) << problem.key;
 
     ASSERT_TRUE(history.undo(level));
     EXPECT_EQ(writeLevelText(level), plain);
