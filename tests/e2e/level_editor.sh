@@ -2,7 +2,10 @@
 # the editor from the title, paints a corridor with one quick drag (the
 # pointer skips a cell between frames, and no cell stays unpainted), places a
 # spawner (its release interval set to 2000 ms with four right-clicks) and a
-# base (Delete, Ctrl+Z and Ctrl+Y take it away and back), and test-plays it: she drops the first command of the bar on a side
+# base (Delete, Ctrl+Z and Ctrl+Y take it away and back), turns the level's
+# settings to their second page and sets its world to 2 (the game shows it
+# there and gives the player's world back after), and test-plays it: she
+# drops the first command of the bar on a side
 # cell and the walkers win. She keeps that run as the solution, saves the
 # level as "corridor" and quits. Started again, "My levels" lists it; she
 # wins it there, and "Show me" plays its kept solution to a win. Her profile
@@ -72,9 +75,17 @@ results_from() {  # FIRST LAST: a click away from everything every 50 frames
 244 hold lctrl
 245 key z
 247 release lctrl
-250 mouse 424 412
+248 key escape
+249 state level-page.json
+250 mouse 400 445
 250 click left 5
-270 state test.json
+258 mouse 200 445
+258 click left 5
+266 click left 5
+274 state world-set.json
+280 mouse 424 412
+280 click left 5
+290 state test.json
 300 mouse 26 440
 300 click left 5
 320 mouse 160 160
@@ -176,11 +187,17 @@ assert spawner["par1"] == 2 and spawner["par3"] == 2000, spawner
 # it again and a second Ctrl+Z brings it back for good.
 count = lambda p: len(load(p)["editor"]["entities"])
 assert [count(p) for p in ("deleted.json", "undone.json", "redone.json")] == [1, 2, 1]
+before = load("level-page.json")
+settings = load("world-set.json")["editor"]["settings"]
+assert settings["page"] == 1 and settings["world"] == 2, settings
 test = load("test.json")
 assert test["screen"] == "play" and test["customRun"] == 1, (test["screen"], test["customRun"])
+assert test["currentWorld"] == 1, test["currentWorld"]
 assert load("placed.json")["entities"]["placedCommands"] == 1
 back = load("back.json")
 assert back["screen"] == "editor" and back["editor"]["wonRunCommands"] == 1, back["editor"]
+for key in ("currentWorld", "levelInWorld", "currentLevel"):
+    assert back[key] == before[key], (key, back[key], before[key])
 assert load("kept.json")["editor"]["solutionKept"] == 1
 saved = load("saved.json")["editor"]
 assert saved["name"] == "corridor" and saved["message"] == "Saved as corridor", saved
@@ -193,7 +210,9 @@ custom = load("custom.json")
 assert custom["screen"] == "play" and custom["customRun"] == 1, custom["screen"]
 won = load("won.json")
 assert won["screen"] == "levels" and won["lastCustomOutcome"] == "won", (won["screen"], won["lastCustomOutcome"])
-assert won["currentLevel"] == custom["currentLevel"] or True
+assert custom["currentWorld"] == 1, custom["currentWorld"]
+for key in ("currentWorld", "levelInWorld", "currentLevel"):
+    assert won[key] == listed[key], (key, won[key], listed[key])
 demo = [load(p) for p in sorted(glob.glob("demo-*.json"), key=lambda p: int(p[5:-5]))]
 assert any(s["screen"] == "demo" for s in demo), [s["screen"] for s in demo]
 assert max(s["demo"]["placementsDone"] for s in demo) == 1, [s["demo"] for s in demo]
