@@ -8,19 +8,12 @@
 #include "editor/editor_texts.h"
 #include "editor/level_store.h"
 #include "editor/level_text.h"
-#include "effects/sound_slots.h"
 #include "level/level_files.h"
-#include "platform/audio.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/image.h"
 #include "platform/input.h"
 #include "screens/file_notice_boxes.h"
-#include "screens/game_complete.h"
 #include "screens/menu.h"
+#include "screens/menu_screen_frame.h"
 #include "screens/shown_screen.h"
-#include "screens/title_screen.h"
-#include "shell/assets.h"
 #include "shell/file_notices.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
@@ -29,8 +22,6 @@ namespace {
 
 constexpr int halfButtonWidth = 64;
 constexpr int listTop = 150;
-constexpr int backgroundFrame = 2;
-constexpr int pointerFrame = 1;
 constexpr int messageY = 124;
 // The shipped levels a copy can be made of, when the world file names none.
 constexpr int fallbackLastLevel = 90;
@@ -45,25 +36,13 @@ MenuPtr listMenu() {
 
 // Runs the menu until a row is chosen; its key, upper-cased by the menu.
 std::string runList(const std::string& caption) {
-    const platform::ImageHandle background =
-        platform::loadStrip("gfx/sfondo.png", 64, 64, 0, 4, -1);
+    MenuScreenFrame frame;
     platform::flushInput();
-    float offset = 0.0f;
     for (;;) {
-        platform::tileImage(background, offset, 0, backgroundFrame);
-        drawTitleHeader(screenWidth / 2 - platform::imageWidth(imgTitle) / 2, 0);
-        platform::setColor(255, 255, 255);
+        frame.begin();
         if (!caption.empty()) drawText(caption, 0, messageY, 1, 1);
-        const std::string choice = tmenu::Update();
-        platform::setColor(255, 255, 255);
-        platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
-                            static_cast<float>(platform::pointerY()), pointerFrame);
-        platform::setBlend(platform::BlendMode::Alpha);
-        if (!platform::channelPlaying(musicChannel))
-            platform::playOnChannel(musicChannel, titleSong);
-        if (platform::closeRequested()) quitGame();
-        offset += 1.0f;
-        platform::flip(-1);
+        const std::string choice = frame.menuAndPointer();
+        frame.end();
         if (!choice.empty()) return choice;
         if (platform::keyHit(platform::Key::Escape) > 0) return "BACK";
     }

@@ -5,18 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
 #include "platform/display.h"
-#include "platform/draw.h"
 #include "platform/file.h"
-#include "platform/image.h"
 #include "platform/input.h"
-#include "screens/game_complete.h"
 #include "screens/language.h"
 #include "screens/menu.h"
+#include "screens/menu_screen_frame.h"
 #include "screens/shown_screen.h"
 #include "screens/text_lines.h"
-#include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
 
@@ -25,8 +21,6 @@ namespace {
 const char* const languageSuffix = ".lang";
 constexpr int halfButtonWidth = 64;
 constexpr int halfRowHeight = 16;
-constexpr int backgroundFrame = 2;
-constexpr int pointerFrame = 1;
 
 std::vector<std::string> listLanguages() {
     std::vector<std::string> files;
@@ -72,28 +66,17 @@ int rowNumber(const std::string& key, int count) {
 
 void runLanguageScreen() {
     const ShownScreen shown("language");
-    const platform::ImageHandle background =
-        platform::loadStrip("gfx/sfondo.png", 64, 64, 0, 4, -1);
+    MenuScreenFrame frame;
     const std::vector<std::string> files = listLanguages();
     buildLanguageMenu(files);
     platform::flushInput();
     int chosen = -1;
-    float offset = 0.0f;
     while (chosen == -1) {
-        platform::tileImage(background, offset, 0, backgroundFrame);
-        drawTitleHeader(platform::displayWidth() / 2 - platform::imageWidth(imgTitle) / 2, 0);
-        tmenu::Update();
-        if (!menuChoice.empty()) chosen = rowNumber(menuChoice, static_cast<int>(files.size()));
-        platform::setColor(255, 255, 255);
-        platform::drawImage(imgHand, static_cast<float>(platform::pointerX()),
-                            static_cast<float>(platform::pointerY()), pointerFrame);
-        platform::setBlend(platform::BlendMode::Alpha);
-        if (!platform::channelPlaying(musicChannel))
-            platform::playOnChannel(musicChannel, titleSong);
-        if (platform::closeRequested()) quitGame();
-        offset += 1.0f;
+        frame.begin();
         drawText(versionText, 0, static_cast<float>(screenHeight - 20), 1, 1);
-        platform::flip(-1);
+        const std::string choice = frame.menuAndPointer();
+        if (!choice.empty()) chosen = rowNumber(choice, static_cast<int>(files.size()));
+        frame.end();
     }
     loadLanguage(files[chosen]);
     tmenu::ClearAll();
