@@ -1,5 +1,7 @@
 # A failed save says so. The player's files sit on a small file system that
-# is full: the start says once that progress will not be saved, the game
+# is full, and then on the same file system mounted read-only (which root
+# cannot write either, unlike a folder without write permission): each time
+# the start says once that progress will not be saved and why, the game
 # plays on, and the files that were there stay whole. Needs root to mount
 # the file system; skipped where that is not allowed.
 . "$(dirname "$0")/common.inc" "$@"
@@ -37,11 +39,13 @@ cat > play.script <<'SCRIPT'
 110 state s-after-pause.json
 120 quit
 SCRIPT
-status=0
-timeout 120 "$GAME" --headless --no-draw --step-ms 16 --seed 1 --data run --script play.script \
-    > play.log 2>&1 || status=$?
-[ "$status" = 0 ] || fail "exit status $status: $(tail -5 play.log)"
-python3 - <<'PY' || fail "screens: $(tail -5 play.log)"
+# run LOG REASON: the walk through start, title, play and pause.
+run() {
+    status=0
+    timeout 120 "$GAME" --headless --no-draw --step-ms 16 --seed 1 --data run --script play.script \
+        > "$1" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "$1: exit status $status: $(tail -5 "$1")"
+    python3 - <<'PY' || fail "$1: screens: $(tail -5 "$1")"
 import json
 def screen(name): return json.load(open(name))["screen"]
 assert screen("s-start.json") == "message", screen("s-start.json")
@@ -50,7 +54,13 @@ assert screen("s-play.json") == "play", screen("s-play.json")
 # Said once at the start: the pause's failed save adds no box.
 assert screen("s-after-pause.json") == "play", screen("s-after-pause.json")
 PY
-grep -q "Progress will not be saved" play.log || fail "the full folder was not logged"
-cmp -s ANN.before small/ANN.user || fail "the profile was damaged"
-cmp -s cfg.before small/game.cfg || fail "game.cfg was damaged"
+    grep -q "Progress will not be saved: the user folder takes no file, $2" "$1" ||
+        fail "$1: the unwritable folder was not logged as '$2'"
+    cmp -s ANN.before small/ANN.user || fail "$1: the profile was damaged"
+    cmp -s cfg.before small/game.cfg || fail "$1: game.cfg was damaged"
+}
+run full.log "disk full"
+rm -f small/filler
+mount -o remount,ro small || fail "cannot mount the small file system read-only"
+run read-only.log "folder is read-only"
 echo "ok"

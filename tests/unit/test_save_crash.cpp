@@ -201,7 +201,7 @@ TEST_F(SaveCrashTest, AFullDiskKeepsTheOldFilesAndLogsTheFailedSaves) {
 TEST_F(SaveCrashTest, AReadOnlyUserFolderKeepsTheOldFilesAndLogsTheFailedSaves) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "running as root, which may write into a folder without write "
-                        "permission; the full-disk test covers the same failed saves";
+                        "permission; e2e_full_user_folder checks a read-only mount instead";
     }
     captureLog();
     setGlobalsForRound(5);
