@@ -2,6 +2,7 @@
 // from the level file, so each action checks what it uses before acting.
 #include "play/switch_actions.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,10 @@ Outcome run(tazione& action, tentity& entitySwitch) {
 }  // namespace
 
 void showHintAtCell(const std::string& text, int cellX, int cellY) {
+    // A file may name any cell; the hand stays over the map (and the pixel
+    // position within range).
+    cellX = std::clamp(cellX, 0, std::max(mapWidth - 1, 0));
+    cellY = std::clamp(cellY, 0, std::max(mapHeight - 1, 0));
     // The hand points at the cell on screen, wherever the view is.
     int x = cellX * cellPixels + scrollX;
     int y = cellY * cellPixels + scrollY;

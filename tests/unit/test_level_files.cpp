@@ -423,6 +423,19 @@ TEST_F(LevelFilesTest, ALevelsOwnSettingsTravelInARecordOfTheirOwn) {
     showPendingLevelHint();
     showPendingLevelHint();
     EXPECT_EQ(hints.size(), 1u);
+
+    // A hand named far off the map points at the nearest cell of it.
+    RecordLines farAway = settings;
+    farAway.x = 2147483647;
+    farAway.y = -2147483647;
+    writeLevel(3, levelText("back_1", 1, 3, 3, allFloor, {spawner, farAway}));
+    resetLevelState();
+    ASSERT_EQ(load(3), 0);
+    showPendingLevelHint();
+    showPendingLevelHint();
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[1].x, 2 * 64 + scrollX);
+    EXPECT_EQ(hints[1].y, 0 + scrollY);
     setSwitchModals(nullptr, nullptr);
 }
 
