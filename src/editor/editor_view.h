@@ -9,7 +9,16 @@
 
 // One clickable box of the settings row.
 struct Chip {
-    enum class Kind { EntitySetting, Width, Height, Tiles, Keep };
+    enum class Kind {
+        EntitySetting,
+        Width,
+        Height,
+        Tiles,
+        Keep,
+        ShownAction,   // which action of a switch shows
+        RemoveAction,  // takes the shown action off the switch
+        NextPage       // the rest of a row too long for the screen
+    };
     Kind kind = Kind::Width;
     Setting setting = Setting::Direction;
     std::string text;
