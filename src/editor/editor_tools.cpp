@@ -321,7 +321,7 @@ std::string settingKey(Setting setting) {
 std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey, int action) {
     if (isActionSetting(setting)) {
         isTextKey = true;
-        if (!hasAction(e, action)) return "action_new";
+        if (!hasAction(e, action)) return "action_0";  // none yet
         return actionValue(e.azioni[static_cast<std::size_t>(action)], setting, isTextKey);
     }
     isTextKey = true;

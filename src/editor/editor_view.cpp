@@ -34,9 +34,8 @@ constexpr int hazardFrameBase = 31;
 constexpr int wandererFrame = 40;
 constexpr int drifterFrame = 32;
 constexpr int ornamentFrame = 36;
-constexpr float drifterAlpha = 0.5f;
-constexpr int glyphNumberX = 4;  // the place number in the cell's top-left corner
-constexpr int glyphNumberY = 2;
+constexpr float drifterAlpha = 0.6f;
+constexpr float drifterScale = 0.5f;
 constexpr int pointerFramesPerFacing = 4;
 constexpr int changerColourFrameBase = 16;  // imgPlayer2: + colour * 8
 constexpr int changerColourFrames = 8;
@@ -96,15 +95,18 @@ int creatureFrame(const EditEntity& e) {
     }
 }
 
-// A glyph shows its place in the sequence; a drifter, which the game puts
-// above the top row wherever it likes, is only a faint mark where it was placed.
+// A drifter, which the game puts above the top row wherever it likes, is
+// only a small faint mark at the top of the cell it was placed on.
 void drawCreature(const EditEntity& e, float x, float y, float s) {
-    if (e.par1 == creatureDrifter) platform::setAlpha(drifterAlpha);
-    platform::drawImage(imgEnemies, x + spriteInset * s, y + spriteInset * s, creatureFrame(e));
-    platform::setAlpha(1.0f);
-    if (e.par1 == creatureGlyph && s == 1.0f) {
-        drawText(std::to_string(e.par2), x + glyphNumberX, y + glyphNumberY, 0, 1);
+    if (e.par1 != creatureDrifter) {
+        platform::drawImage(imgEnemies, x + spriteInset * s, y + spriteInset * s, creatureFrame(e));
+        return;
     }
+    platform::setAlpha(drifterAlpha);
+    platform::setScale(s * drifterScale, s * drifterScale);
+    platform::drawImage(imgEnemies, x + cellPixels / 4 * s, y, creatureFrame(e));
+    platform::setScale(s, s);
+    platform::setAlpha(1.0f);
 }
 
 // At (x, y) on the screen; s scales the offsets along with the sprites

@@ -59,9 +59,9 @@ bool placedInSlots(std::vector<Chip>& chips, int right) {
     return chips.empty() || chips.back().x + chips.back().width <= right;
 }
 
-// Packed one after the other from x; how many fit before `right`.
-std::size_t packed(std::vector<Chip>& chips, std::size_t first, int right) {
-    int x = toolsLeft;
+// Packed one after the other from `left`; how many fit before `right`.
+std::size_t packed(std::vector<Chip>& chips, std::size_t first, int left, int right) {
+    int x = left;
     std::size_t i = first;
     for (; i < chips.size() && x + chips[i].width <= right; ++i) {
         chips[i].x = x;
@@ -71,25 +71,36 @@ std::size_t packed(std::vector<Chip>& chips, std::size_t first, int right) {
 }
 
 // A row too long even packed is cut into pages, each ending in a chip that
-// turns to the next (the last back to the first).
+// turns to the next (the last back to the first). A switch's "Action 2/3"
+// stays on every page, so the player sees whose settings these are.
 std::vector<Chip> pageOf(std::vector<Chip>& chips, int right) {
     Chip more = chipOf(Chip::Kind::NextPage, Setting::Action, editorText("more"));
     more.x = right - more.width;
+    const int end = more.x - settingGap;
+    std::vector<Chip> page;
+    std::size_t paged = 0;
+    int left = toolsLeft;
+    if (chips.front().kind == Chip::Kind::ShownAction) {
+        packed(chips, 0, left, end);
+        page.push_back(chips.front());
+        left += chips.front().width + settingGap;
+        paged = 1;
+    }
     std::vector<std::size_t> starts;
-    for (std::size_t first = 0; first < chips.size();) {
+    for (std::size_t first = paged; first < chips.size();) {
         starts.push_back(first);
         // Never an empty page: a chip wider than the room still gets one.
-        first += std::max<std::size_t>(1, packed(chips, first, more.x - settingGap));
+        first += std::max<std::size_t>(1, packed(chips, first, left, end));
     }
     const int pages = static_cast<int>(starts.size());
     editor.settingsPage %= pages;
     const std::size_t begin = starts[static_cast<std::size_t>(editor.settingsPage)];
-    const std::size_t end = editor.settingsPage + 1 < pages
-                                ? starts[static_cast<std::size_t>(editor.settingsPage) + 1]
-                                : chips.size();
-    packed(chips, begin, more.x - settingGap);
-    std::vector<Chip> page(chips.begin() + static_cast<std::ptrdiff_t>(begin),
-                           chips.begin() + static_cast<std::ptrdiff_t>(end));
+    const std::size_t stop = editor.settingsPage + 1 < pages
+                                 ? starts[static_cast<std::size_t>(editor.settingsPage) + 1]
+                                 : chips.size();
+    packed(chips, begin, left, end);
+    page.insert(page.end(), chips.begin() + static_cast<std::ptrdiff_t>(begin),
+                chips.begin() + static_cast<std::ptrdiff_t>(stop));
     page.push_back(more);
     return page;
 }
@@ -102,6 +113,6 @@ std::vector<Chip> entityChips(int right) {
     std::vector<Chip> chips =
         unplacedChips(editor.level.entities[static_cast<std::size_t>(editor.selected)]);
     if (placedInSlots(chips, right)) return chips;
-    if (packed(chips, 0, right) == chips.size()) return chips;
+    if (packed(chips, 0, toolsLeft, right) == chips.size()) return chips;
     return pageOf(chips, right);
 }
