@@ -330,6 +330,19 @@ TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
     action.entities.push_back(aSwitch);
     cases.push_back(
         {"a switch bridging a cell past the edge", action, {"check_action_outside"}, 3, 1});
+    EditLevel lateTeleporter = playable();
+    EditEntity teleporterSwitch = object(kindSwitch, 3, 1);
+    tazione putTeleporter;
+    putTeleporter.tipo = actionPlaceTeleporter;
+    putTeleporter.par = {4, 1, 9, 1, dirUp};
+    teleporterSwitch.azioni = {bridge, putTeleporter};
+    teleporterSwitch.azioni.front().par = {2, 1, 0, 0, 0};
+    lateTeleporter.entities.push_back(teleporterSwitch);
+    cases.push_back({"a switch's second action sends walkers past the edge",
+                     lateTeleporter,
+                     {"check_exit_outside"},
+                     3,
+                     1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<LevelProblem> problems = checkLevel(c.level);
