@@ -413,9 +413,10 @@ def read_keyed(path):
 
 # The settings row: each chip is "label: value" in a box 16 px wider than its
 # text. A row too long for the screen is cut into pages, so each chip alone
-# must fit beside "Keep this solution" (at the row's right end after a won
-# test run) and the page chip. The values each label shows beside it: a key
-# ending in "_" stands for every key so named, a key for its text, anything
+# must fit between a switch's "Action 2/3" (kept on every page) and the page
+# chip and "Keep this solution" (at the row's right end after a won test
+# run). The values each label shows beside it: a key ending in "_" stands for
+# every key so named with a number after it, a key for its text, anything
 # else for itself (the widest number).
 CHIP_ROW, CHIP_PAD, CHIP_GAP = 640, 16, 4
 CHIP = "a chip of the editor's settings row"
@@ -438,7 +439,8 @@ def chip_texts(entries):
         text, lineno = entries[label]
         for value in values:
             if value.endswith("_"):
-                shown = [t for k, (t, _) in entries.items() if k.startswith(value)]
+                shown = [t for k, (t, _) in entries.items()
+                         if k.startswith(value) and k[len(value):].isdigit()]
             else:
                 shown = [entries[value][0] if value in entries else value]
             for each in shown:
@@ -449,10 +451,11 @@ def chip_texts(entries):
 
 
 def check_chips(ruler, path, entries):
-    if ruler.ft is None or "keep_solution" not in entries or "more" not in entries:
+    if ruler.ft is None or any(key not in entries for key in ("keep_solution", "more", "set_action")):
         return
-    beside = (ruler.width(entries["keep_solution"][0], SMALL) + CHIP_PAD + CHIP_GAP
-              + ruler.width(entries["more"][0], SMALL) + CHIP_PAD + CHIP_GAP)
+    beside = sum(ruler.width(text, SMALL) + CHIP_PAD + CHIP_GAP
+                 for text in (entries["keep_solution"][0], entries["more"][0],
+                              entries["set_action"][0] + " 99/99"))
     room = int(CHIP_ROW - 2 * CHIP_GAP - beside - CHIP_PAD)
     for text, lineno in chip_texts(entries):
         check_width(ruler, path, lineno, text, SMALL, room, CHIP)

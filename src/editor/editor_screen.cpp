@@ -110,8 +110,10 @@ const EditEntity& selectedEntity() {
     return editor.level.entities[static_cast<std::size_t>(editor.selected)];
 }
 
-// One undoable step; the object stays selected.
+// One undoable step; the object stays selected. A click that changes
+// nothing (a setting at its bound) leaves no step to undo.
 void changeSelected(const EditEntity& changed) {
+    if (changed == selectedEntity()) return;
     const int index = editor.selected;
     performEdit({replaceEntity(editor.level, index, changed)});
     editor.selected = index;

@@ -70,6 +70,15 @@ std::size_t packed(std::vector<Chip>& chips, std::size_t first, int left, int ri
     return i - first;
 }
 
+// As many as fit, and never none: a chip wider than the room (which the
+// texts check keeps out of every language) still gets a page of its own.
+std::size_t onePage(std::vector<Chip>& chips, std::size_t first, int left, int right) {
+    const std::size_t fitting = packed(chips, first, left, right);
+    if (fitting > 0) return fitting;
+    chips[first].x = left;
+    return 1;
+}
+
 // A row too long even packed is cut into pages, each ending in a chip that
 // turns to the next (the last back to the first). A switch's "Action 2/3"
 // stays on every page, so the player sees whose settings these are.
@@ -81,7 +90,7 @@ std::vector<Chip> pageOf(std::vector<Chip>& chips, int right) {
     std::size_t paged = 0;
     int left = toolsLeft;
     if (chips.front().kind == Chip::Kind::ShownAction) {
-        packed(chips, 0, left, end);
+        onePage(chips, 0, left, end);
         page.push_back(chips.front());
         left += chips.front().width + settingGap;
         paged = 1;
@@ -89,8 +98,7 @@ std::vector<Chip> pageOf(std::vector<Chip>& chips, int right) {
     std::vector<std::size_t> starts;
     for (std::size_t first = paged; first < chips.size();) {
         starts.push_back(first);
-        // Never an empty page: a chip wider than the room still gets one.
-        first += std::max<std::size_t>(1, packed(chips, first, left, end));
+        first += onePage(chips, first, left, end);
     }
     const int pages = static_cast<int>(starts.size());
     editor.settingsPage %= pages;
@@ -98,7 +106,7 @@ std::vector<Chip> pageOf(std::vector<Chip>& chips, int right) {
     const std::size_t stop = editor.settingsPage + 1 < pages
                                  ? starts[static_cast<std::size_t>(editor.settingsPage) + 1]
                                  : chips.size();
-    packed(chips, begin, left, end);
+    onePage(chips, begin, left, end);
     page.insert(page.end(), chips.begin() + static_cast<std::ptrdiff_t>(begin),
                 chips.begin() + static_cast<std::ptrdiff_t>(stop));
     page.push_back(more);
