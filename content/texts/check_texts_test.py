@@ -58,6 +58,8 @@ CASES = [
      ["italiano.help.src", "hint scroll"]),
     ("hint with six lines", lambda d, g: replace_line(f"{d}/deutsch.help.src", "16 ", "16 a|b|c|d|e|f"),
      ["deutsch.help.src", "6 lines"]),
+    ("editor chip too wide", lambda d, g: replace_line(f"{d}/deutsch.editor.src", "action_16 ", "action_16 = die Basis an ein ganz anderes Feld versetzen"),
+     ["deutsch.editor.src", "settings row"]),
     ("tutorial line too wide", lambda d, g: replace_line(f"{d}/tutorial.francais.src", "Bienvenue", "Bienvenue dans Zorvinks, le jeu où de petits marcheurs rentrent chez eux !"),
      ["tutorial.francais.src", "tutorial page"]),
     ("tutorial text into the pictures", lambda d, g: replace_line(f"{d}/tutorial.espanol.src", "Su casa es", "1\n2\n3\n4\n5\n6\n7\n8\n9"),

@@ -411,8 +411,59 @@ def read_keyed(path):
     return entries
 
 
+# The settings row: each chip is "label: value" in a box 16 px wider than its
+# text. A row too long for the screen is cut into pages, so each chip alone
+# must fit between a switch's "Action 2/3" (kept on every page) and the page
+# chip and "Keep this solution" (at the row's right end after a won test
+# run). The values each label shows beside it: a key ending in "_" stands for
+# every key so named with a number after it, a key for its text, anything
+# else for itself (the widest number).
+CHIP_ROW, CHIP_PAD, CHIP_GAP = 640, 16, 4
+CHIP = "a chip of the editor's settings row"
+CHIP_VALUES = {
+    "set_direction": ["dir_"], "set_colour": ["colour_"], "set_kind": ["creature_", "17"],
+    "set_effect": ["action_"], "set_look": ["look_"], "set_turn": ["still", "10000 ms"],
+    "set_count": ["no_limit", "99"], "set_once": ["yes", "no"], "set_interval": ["20000 ms"],
+    "set_open": ["20000 ms"], "set_shut": ["20000 ms"], "set_snap": ["1000 ms"],
+    "set_exit": ["99,99"], "set_cell": ["99,99"], "set_hand": ["99,99"], "set_to": ["99,99"],
+    "set_place": ["5"], "set_hint": ["100"], "set_glyphs": ["5"], "set_bonus": ["17"],
+    "set_base": ["20"],
+}
+
+
+def chip_texts(entries):
+    """Every (text, source line) the settings row may show as one chip."""
+    for label, values in CHIP_VALUES.items():
+        if label not in entries:
+            continue
+        text, lineno = entries[label]
+        for value in values:
+            if value.endswith("_"):
+                shown = [t for k, (t, _) in entries.items()
+                         if k.startswith(value) and k[len(value):].isdigit()]
+            else:
+                shown = [entries[value][0] if value in entries else value]
+            for each in shown:
+                yield f"{text}: {each}", lineno
+    for key, suffix in (("set_action", " 99/99"), ("action_new", ""), ("remove_action", "")):
+        if key in entries:
+            yield entries[key][0] + suffix, entries[key][1]
+
+
+def check_chips(ruler, path, entries):
+    if ruler.ft is None or any(key not in entries for key in ("keep_solution", "more", "set_action")):
+        return
+    beside = sum(ruler.width(text, SMALL) + CHIP_PAD + CHIP_GAP
+                 for text in (entries["keep_solution"][0], entries["more"][0],
+                              entries["set_action"][0] + " 99/99"))
+    room = int(CHIP_ROW - 2 * CHIP_GAP - beside - CHIP_PAD)
+    for text, lineno in chip_texts(entries):
+        check_width(ruler, path, lineno, text, SMALL, room, CHIP)
+
+
 def build_keyed(path, ruler):
     entries = read_keyed(path)
+    check_chips(ruler, path, entries)
     for key, (text, lineno) in entries.items():
         if key.startswith("btn_"):
             check_width(ruler, path, lineno, text, SMALL, KEYED_BUTTON_ROOM, KEYED_BUTTON)

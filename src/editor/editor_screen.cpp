@@ -12,6 +12,7 @@
 #include "editor/level_settings_chips.h"
 #include "editor/level_store.h"
 #include "editor/level_text.h"
+#include "editor/setting_steps.h"
 #include "effects/sound_slots.h"
 #include "level/level_codes.h"
 #include "level/level_files.h"
@@ -106,6 +107,27 @@ void stepSize(int dWidth, int dHeight) {
     changeLevel(resizedLevel(editor.level, width, height));
 }
 
+const EditEntity& selectedEntity() {
+    return editor.level.entities[static_cast<std::size_t>(editor.selected)];
+}
+
+// One undoable step; the object stays selected. A click that changes
+// nothing (a setting at its bound) leaves no step to undo.
+void changeSelected(const EditEntity& changed) {
+    if (changed == selectedEntity()) return;
+    const int index = editor.selected;
+    performEdit({replaceEntity(editor.level, index, changed)});
+    editor.selected = index;
+}
+
+// The next action takes the removed one's place; after the last, the one before.
+void removeShownAction() {
+    const int shown = shownAction();
+    changeSelected(withoutAction(selectedEntity(), shown));
+    const int left = static_cast<int>(selectedEntity().azioni.size());
+    if (shown >= left && left > 0) editor.actionShown = left - 1;
+}
+
 void actOnChip(const Chip& chip, int delta) {
     switch (chip.kind) {
         case Chip::Kind::EntitySetting: {
@@ -114,13 +136,20 @@ void actOnChip(const Chip& chip, int delta) {
                 editor.pickedSetting = chip.setting;
                 return;
             }
-            const int index = editor.selected;
-            const EditEntity changed = steppedSetting(
-                editor.level.entities[static_cast<std::size_t>(index)], chip.setting, delta);
-            performEdit({replaceEntity(editor.level, index, changed)});
-            editor.selected = index;
+            changeSelected(steppedSetting(selectedEntity(), chip.setting, delta, shownAction()));
             break;
         }
+        case Chip::Kind::ShownAction:
+            editor.actionShown =
+                wrap(shownAction(), delta, 0, static_cast<int>(selectedEntity().azioni.size()));
+            editor.settingsPage = 0;
+            break;
+        case Chip::Kind::RemoveAction:
+            removeShownAction();
+            break;
+        case Chip::Kind::NextPage:
+            editor.settingsPage += 1;
+            break;
         case Chip::Kind::Width:
             stepSize(delta, 0);
             break;
@@ -187,11 +216,8 @@ void typeName() {
 void pickCell(int cellX, int cellY) {
     editor.picking = false;
     if (editor.selected < 0) return;
-    const int index = editor.selected;
-    const EditEntity changed = withPickedCell(
-        editor.level.entities[static_cast<std::size_t>(index)], editor.pickedSetting, cellX, cellY);
-    performEdit({replaceEntity(editor.level, index, changed)});
-    editor.selected = index;
+    changeSelected(
+        withPickedCell(selectedEntity(), editor.pickedSetting, cellX, cellY, shownAction()));
 }
 
 void paintAt(Gesture& gesture, int cellX, int cellY) {
@@ -240,7 +266,7 @@ void leftClickOnField(Gesture& gesture, int cellX, int cellY) {
     }
     performEdit(clickWithTool(editor.level, editor.tools, cellX, cellY));
     // What was placed shows its settings at once.
-    editor.selected = editor.level.entityAt(cellX, cellY);
+    selectEntity(editor.level.entityAt(cellX, cellY));
 }
 
 // The button that was clicked, after acting on any other click.
@@ -271,7 +297,7 @@ void inspectCell(int x, int y) {
     int cellY = 0;
     editor.picking = false;
     editor.pickingHand = false;
-    editor.selected = fieldCellAt(x, y, cellX, cellY) ? editor.level.entityAt(cellX, cellY) : -1;
+    selectEntity(fieldCellAt(x, y, cellX, cellY) ? editor.level.entityAt(cellX, cellY) : -1);
 }
 
 void handleRightButton(Gesture& gesture) {

@@ -1,5 +1,7 @@
 #include "editor/editor_session.h"
 
+#include <algorithm>
+
 EditorSession editor;
 
 namespace {
@@ -26,6 +28,18 @@ void openEditorSession(const EditLevel& level, const std::string& name,
 }
 
 void closeEditorSession() { editor = EditorSession{}; }
+
+void selectEntity(int index) {
+    editor.selected = index;
+    editor.actionShown = 0;
+    editor.settingsPage = 0;
+}
+
+int shownAction() {
+    if (editor.selected < 0) return 0;
+    const auto& actions = editor.level.entities[static_cast<std::size_t>(editor.selected)].azioni;
+    return std::clamp(editor.actionShown, 0, static_cast<int>(actions.size()));
+}
 
 void performEdit(EditStep step) {
     if (step.empty()) return;

@@ -17,7 +17,11 @@ struct EditorSession {
     std::string name;  // "" until saved or opened under a name
     ToolState tools;
     int selected = -1;  // the entity whose settings show, or -1
-    int scrollX = 0;    // like the play field's: <= 0
+    // The action of a selected switch whose settings show; its count of
+    // actions stands for a new one. Read it through shownAction().
+    int actionShown = 0;
+    int settingsPage = 0;  // of a settings row too long for the screen
+    int scrollX = 0;       // like the play field's: <= 0
     int scrollY = 0;
     std::vector<LevelProblem> problems;  // of the last check that failed
     // The next field click sets this setting's cell (a teleporter's exit, a
@@ -45,6 +49,11 @@ extern EditorSession editor;
 void openEditorSession(const EditLevel& level, const std::string& name,
                        const std::string& solution);
 void closeEditorSession();
+// Shows the entity's settings (-1: the level's), from its first action and page.
+void selectEntity(int index);
+// The selected switch's shown action, within 0..its count of actions.
+int shownAction();
+
 // A change made with the history (any edit drops a won run's commands and
 // the kept solution: they were made for the level as it was).
 void performEdit(EditStep step);

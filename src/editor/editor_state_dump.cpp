@@ -15,6 +15,16 @@ void writeEntities(JsonWriter& json) {
         json.field("par1", e.par1);
         json.field("par2", e.par2);
         json.field("par3", e.par3);
+        json.field("comando", e.comando);  // a spawner's count
+        // Each action as [code, x, y, par0, .. par4].
+        json.beginArray("actions");
+        for (const tazione& action : e.azioni) {
+            json.beginArray();
+            for (int value : {action.tipo, action.x, action.y}) json.value(value);
+            for (int value : action.par) json.value(value);
+            json.endArray();
+        }
+        json.endArray();
         json.endObject();
     }
     json.endArray();
@@ -58,6 +68,7 @@ void writeEditorState(JsonWriter& json) {
         json.field("floorCells", floorCells());
         json.field("tool", toolKey(editor.tools.tool));
         json.field("selected", editor.selected);
+        json.field("shownAction", shownAction());
         writeEntities(json);
         writeLevelSettings(json);
         json.beginArray("problems");

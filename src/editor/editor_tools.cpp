@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "editor/action_settings.h"
+#include "editor/setting_steps.h"
 #include "level/level_codes.h"
 
 namespace {
@@ -12,11 +14,9 @@ constexpr std::array<int, 22> floorFrames = {1,  4,  5,  7,  8,  25, 26, 27, 28,
                                              31, 32, 33, 34, 35, 36, 37, 38, 39, 9,  2};
 constexpr std::array<int, 15> upperFrames = {48, 49, 50, 51, 52, 53, 54, 55,
                                              57, 58, 59, 60, 61, 62, 63};
-// Switch actions that act on one cell, the ones the editor offers.
-constexpr std::array<int, 5> cellActions = {actionBridge, actionRemoveFloor, actionPlaceAccelerator,
-                                            actionPlaceColourChanger, actionPlaceBonus};
-constexpr std::array<int, 5> creatureKinds = {creaturePointer, creatureSnapper, creatureTrapdoor,
-                                              creatureHazard, creatureWanderer};
+constexpr std::array<int, 8> creatureKinds = {creaturePointer, creatureSnapper,  creatureTrapdoor,
+                                              creatureHazard,  creatureWanderer, creatureGlyph,
+                                              creatureDrifter, creatureOrnament};
 // A pointer's facing: right.
 constexpr int defaultFacing = dirRight;
 // How long a trapdoor stays open and shut, and a snapper's frame time (ms).
@@ -24,48 +24,21 @@ constexpr int defaultTrapdoorOpen = 2000;
 constexpr int defaultTrapdoorShut = 2000;
 constexpr int defaultSnapperFrame = 125;
 
-// The action's third parameter: a changer's colour, a bonus's kind.
-void setActionDefaults(tazione& action) {
-    action.par[2] = 0;
-    if (action.tipo == actionPlaceColourChanger) action.par[2] = colourRed;
-    if (action.tipo == actionPlaceBonus) action.par[2] = bonusBridge;
-}
-
 // Millisecond settings: their step and bounds.
-struct MsRule {
-    int step;
-    int low;
-    int high;
-};
-constexpr MsRule intervalRule = {spawnIntervalStep, minSpawnInterval, maxSpawnInterval};
-constexpr MsRule turnRule = {500, 0, 10000};
-constexpr MsRule trapdoorRule = {250, 250, 20000};
-constexpr MsRule snapRule = {25, 25, 1000};
+constexpr StepRule intervalRule = {spawnIntervalStep, minSpawnInterval, maxSpawnInterval};
+constexpr StepRule turnRule = {500, 0, 10000};
+constexpr StepRule trapdoorRule = {250, 250, 20000};
+constexpr StepRule snapRule = {25, 25, 1000};
+constexpr StepRule countRule = {1, spawnerNoLimit, maxSpawnerCount};
 // A hazard's looks: spikes, fire, acid.
 constexpr int firstHazardLook = 6;
 constexpr int lastHazardLook = 8;
-
-// Clamped first, so a value from a file far outside never overflows.
-int steppedMs(int value, int delta, const MsRule& rule) {
-    return std::clamp(std::clamp(value, rule.low, rule.high) + delta * rule.step, rule.low,
-                      rule.high);
-}
 
 template <std::size_t N>
 int nextIn(const std::array<int, N>& values, int current) {
     const auto at = std::find(values.begin(), values.end(), current);
     if (at == values.end() || at + 1 == values.end()) return values.front();
     return *(at + 1);
-}
-
-// One step through low..high, round the ends. A value from a file outside
-// the range starts again at low (and never overflows when stepped).
-int wrap(int value, int delta, int low, int high) {
-    if (value < low || value > high) return low;
-    const int next = value + delta;
-    if (next < low) return high;
-    if (next > high) return low;
-    return next;
 }
 
 Change setTile(const EditLevel& level, int x, int y, int layer, int frame) {
@@ -77,6 +50,7 @@ void newCreature(EditEntity& e, int kind) {
     if (kind == creaturePointer) e.par2 = defaultFacing;
     if (kind == creatureHazard) e.par2 = firstHazardLook;
     if (kind == creatureSnapper) e.par3 = defaultSnapperFrame;
+    if (kind == creatureGlyph) e.par2 = 1;  // the first of the sequence
     if (kind == creatureTrapdoor) {
         e.par2 = defaultTrapdoorOpen;
         e.par3 = defaultTrapdoorShut;
@@ -137,11 +111,7 @@ EditEntity newObject(const ToolState& state, int x, int y) {
         case Tool::Switch: {
             // Until its cell is picked, it bridges the cell to its right.
             e.tipo = kindSwitch;
-            tazione action;
-            action.tipo = actionBridge;
-            action.par[0] = x + 1;
-            action.par[1] = y;
-            e.azioni.push_back(action);
+            e.azioni.push_back(newAction(x, y));
             break;
         }
         case Tool::Accelerator:
@@ -192,55 +162,102 @@ EditStep clickWithTool(const EditLevel& level, const ToolState& state, int x, in
     return {replaceEntity(level, standing, object)};
 }
 
-std::vector<Setting> settingsOf(const EditEntity& e) {
+namespace {
+
+std::vector<Setting> creatureSettings(int kind) {
+    switch (kind) {
+        case creaturePointer:
+            return {Setting::CreatureKind, Setting::Facing, Setting::TurnMs};
+        case creatureTrapdoor:
+            return {Setting::CreatureKind, Setting::OpenMs, Setting::ShutMs};
+        case creatureSnapper:
+            return {Setting::CreatureKind, Setting::SnapMs};
+        case creatureHazard:
+            return {Setting::CreatureKind, Setting::Look};
+        case creatureGlyph:
+            return {Setting::CreatureKind, Setting::GlyphPlace};
+        default:
+            // A wanderer, a drifter and an ornament have no settings of their own.
+            return {Setting::CreatureKind};
+    }
+}
+
+bool hasAction(const EditEntity& e, int action) {
+    return action >= 0 && action < static_cast<int>(e.azioni.size());
+}
+
+// The switch with its shown action changed by `change`. The index one past
+// the last stands for a new action: changing its code adds it.
+template <class Change>
+EditEntity withActionChanged(const EditEntity& entity, int action, Change change) {
+    EditEntity e = entity;
+    if (hasAction(e, action)) {
+        e.azioni[static_cast<std::size_t>(action)] =
+            change(e.azioni[static_cast<std::size_t>(action)]);
+    }
+    return e;
+}
+
+}  // namespace
+
+std::vector<Setting> settingsOf(const EditEntity& e, int action) {
     switch (e.tipo) {
         case kindSpawner:
-            return {Setting::Direction, Setting::Colour, Setting::Interval};
+            return {Setting::Direction, Setting::Colour, Setting::Interval, Setting::Count};
         case kindBase:
         case kindColourChanger:
             return {Setting::Colour};
         case kindTeleporter:
             return {Setting::Exit, Setting::ExitDirection};
         case kindCreature:
-            switch (e.par1) {
-                case creaturePointer:
-                    return {Setting::CreatureKind, Setting::Facing, Setting::TurnMs};
-                case creatureTrapdoor:
-                    return {Setting::CreatureKind, Setting::OpenMs, Setting::ShutMs};
-                case creatureSnapper:
-                    return {Setting::CreatureKind, Setting::SnapMs};
-                case creatureHazard:
-                    return {Setting::CreatureKind, Setting::Look};
-                default:
-                    return {Setting::CreatureKind};
-            }
+            return creatureSettings(e.par1);
         case kindBonus:
             return {Setting::BonusKind};
-        case kindSwitch:
-            return {Setting::Action, Setting::ActionCell};
+        case kindSwitch: {
+            std::vector<Setting> settings = {Setting::Action};
+            if (!hasAction(e, action)) return settings;
+            for (Setting s : actionSettings(e.azioni[static_cast<std::size_t>(action)].tipo)) {
+                settings.push_back(s);
+            }
+            return settings;
+        }
         default:
             return {};
     }
 }
 
 bool pickedOnGrid(Setting setting) {
-    return setting == Setting::Exit || setting == Setting::ActionCell;
+    return setting == Setting::Exit || setting == Setting::ActionCell ||
+           setting == Setting::HandCell || setting == Setting::Destination;
 }
 
-EditEntity withPickedCell(const EditEntity& entity, Setting setting, int x, int y) {
-    EditEntity e = entity;
+std::string pickKey(Setting setting) {
+    switch (setting) {
+        case Setting::Exit:
+            return "pick_exit";
+        case Setting::HandCell:
+            return "pick_hand";
+        case Setting::Destination:
+            return "pick_to";
+        default:
+            return "pick_cell";
+    }
+}
+
+EditEntity withPickedCell(const EditEntity& entity, Setting setting, int x, int y, int action) {
     if (setting == Setting::Exit) {
+        EditEntity e = entity;
         e.par1 = x;
         e.par2 = y;
+        return e;
     }
-    if (setting == Setting::ActionCell) {
-        if (e.azioni.empty()) {
-            e.azioni.emplace_back();
-            e.azioni.front().tipo = actionBridge;
-        }
-        e.azioni.front().par[0] = x;
-        e.azioni.front().par[1] = y;
-    }
+    return withActionChanged(
+        entity, action, [&](const tazione& a) { return withPickedActionCell(a, setting, x, y); });
+}
+
+EditEntity withoutAction(const EditEntity& entity, int action) {
+    EditEntity e = entity;
+    if (hasAction(e, action)) e.azioni.erase(e.azioni.begin() + action);
     return e;
 }
 
@@ -249,35 +266,64 @@ std::string settingKey(Setting setting) {
         case Setting::Direction:
         case Setting::ExitDirection:
         case Setting::Facing:
+        case Setting::ActionExit:
             return "set_direction";
         case Setting::Colour:
+        case Setting::ActionColour:
             return "set_colour";
         case Setting::Interval:
             return "set_interval";
+        case Setting::Count:
+            return "set_count";
         case Setting::Exit:
             return "set_exit";
         case Setting::CreatureKind:
         case Setting::BonusKind:
             return "set_kind";
         case Setting::Action:
-            return "set_action";
+            return "set_effect";
         case Setting::ActionCell:
             return "set_cell";
+        case Setting::HandCell:
+            return "set_hand";
+        case Setting::Destination:
+            return "set_to";
         case Setting::TurnMs:
+        case Setting::ActionTurnMs:
             return "set_turn";
         case Setting::OpenMs:
+        case Setting::ActionOpenMs:
             return "set_open";
         case Setting::ShutMs:
+        case Setting::ActionShutMs:
             return "set_shut";
         case Setting::SnapMs:
+        case Setting::ActionBiteMs:
             return "set_snap";
         case Setting::Look:
             return "set_look";
+        case Setting::GlyphPlace:
+            return "set_place";
+        case Setting::ActionOnce:
+            return "set_once";
+        case Setting::HintNumber:
+            return "set_hint";
+        case Setting::GlyphCount:
+            return "set_glyphs";
+        case Setting::ActionBonus:
+            return "set_bonus";
+        case Setting::BaseNumber:
+            return "set_base";
     }
     return {};
 }
 
-std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey) {
+std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey, int action) {
+    if (isActionSetting(setting)) {
+        isTextKey = true;
+        if (!hasAction(e, action)) return "action_0";  // none yet
+        return actionValue(e.azioni[static_cast<std::size_t>(action)], setting, isTextKey);
+    }
     isTextKey = true;
     switch (setting) {
         case Setting::Direction:
@@ -290,12 +336,13 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey) 
             return "colour_" + std::to_string(e.tipo == kindSpawner ? e.par2 : e.par1);
         case Setting::CreatureKind:
             return "creature_" + std::to_string(e.par1);
-        case Setting::Action:
-            return "action_" + std::to_string(e.azioni.empty() ? 0 : e.azioni.front().tipo);
         case Setting::Look:
             return "look_" + std::to_string(e.par2);
         case Setting::TurnMs:
             if (e.valore == 0) return "still";
+            break;
+        case Setting::Count:
+            if (e.comando <= spawnerNoLimit) return "no_limit";
             break;
         default:
             break;
@@ -304,12 +351,10 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey) 
     switch (setting) {
         case Setting::Interval:
             return std::to_string(e.par3) + " ms";
+        case Setting::Count:
+            return std::to_string(e.comando);
         case Setting::Exit:
             return std::to_string(e.par1) + "," + std::to_string(e.par2);
-        case Setting::ActionCell:
-            if (e.azioni.empty()) return "-";
-            return std::to_string(e.azioni.front().par[0]) + "," +
-                   std::to_string(e.azioni.front().par[1]);
         case Setting::BonusKind:
             return std::to_string(e.par1);
         case Setting::TurnMs:
@@ -319,12 +364,29 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey) 
             return std::to_string(e.par2) + " ms";
         case Setting::ShutMs:
             return std::to_string(e.par3) + " ms";
+        case Setting::GlyphPlace:
+            return std::to_string(e.par2);
         default:
             return {};
     }
 }
 
-EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) {
+EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta, int action) {
+    if (setting == Setting::Action && entity.tipo == kindSwitch) {
+        // The code of a new action: the action joins the switch.
+        if (!hasAction(entity, action)) {
+            EditEntity e = entity;
+            e.azioni.push_back(newAction(e.x, e.y));
+            return e;
+        }
+        return withActionChanged(entity, action, [&](const tazione& a) {
+            return withStepCode(a, delta, entity.x, entity.y);
+        });
+    }
+    if (isActionSetting(setting)) {
+        return withActionChanged(
+            entity, action, [&](const tazione& a) { return steppedAction(a, setting, delta); });
+    }
     EditEntity e = entity;
     switch (setting) {
         case Setting::Direction:
@@ -344,40 +406,31 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) 
             break;
         }
         case Setting::Interval:
-            e.par3 = steppedMs(e.par3, delta, intervalRule);
+            e.par3 = steppedWithin(e.par3, delta, intervalRule);
             break;
-        case Setting::Exit:
-        case Setting::ActionCell:
+        case Setting::Count:
+            e.comando = steppedWithin(e.comando, delta, countRule);
             break;
         case Setting::TurnMs:
             // A pointer turns when its valore is 1, every par3 ms.
-            e.par3 = steppedMs(e.valore == 0 ? 0 : e.par3, delta, turnRule);
+            e.par3 = steppedWithin(e.valore == 0 ? 0 : e.par3, delta, turnRule);
             e.valore = e.par3 > 0 ? 1 : 0;
             break;
         case Setting::OpenMs:
-            e.par2 = steppedMs(e.par2, delta, trapdoorRule);
+            e.par2 = steppedWithin(e.par2, delta, trapdoorRule);
             break;
         case Setting::ShutMs:
-            e.par3 = steppedMs(e.par3, delta, trapdoorRule);
+            e.par3 = steppedWithin(e.par3, delta, trapdoorRule);
             break;
         case Setting::SnapMs:
-            e.par3 = steppedMs(e.par3, delta, snapRule);
+            e.par3 = steppedWithin(e.par3, delta, snapRule);
             break;
         case Setting::Look:
             e.par2 = wrap(e.par2, delta, firstHazardLook, lastHazardLook);
             break;
-        case Setting::Action: {
-            if (e.azioni.empty()) e.azioni.emplace_back();
-            tazione& action = e.azioni.front();
-            const int index =
-                static_cast<int>(std::find(cellActions.begin(), cellActions.end(), action.tipo) -
-                                 cellActions.begin());
-            const int count = static_cast<int>(cellActions.size());
-            action.tipo =
-                cellActions[static_cast<std::size_t>(((index + delta) % count + count) % count)];
-            setActionDefaults(action);
+        case Setting::GlyphPlace:
+            e.par2 = wrap(e.par2, delta, 1, maxGlyphs);
             break;
-        }
         case Setting::CreatureKind: {
             const int index =
                 static_cast<int>(std::find(creatureKinds.begin(), creatureKinds.end(), e.par1) -
@@ -390,6 +443,8 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta) 
         case Setting::BonusKind:
             e.par1 = wrap(e.par1, delta, 1, bonusKindCount);
             e.valore = e.par1;
+            break;
+        default:
             break;
     }
     return e;

@@ -44,40 +44,68 @@ EditStep clickWithTool(const EditLevel& level, const ToolState& state, int x, in
 EditEntity newObject(const ToolState& state, int x, int y);
 
 // A setting of an object, changed in steps by clicks.
-// Exit (the teleporter's exit) and ActionCell (the cell of a switch's first
-// action) are picked on the grid, not stepped.
+// Exit (the teleporter's exit) and the cells of a switch's action are picked
+// on the grid, not stepped.
 enum class Setting {
     Direction,
     Colour,
     Interval,
+    Count,  // how many walkers a spawner releases
     Exit,
     ExitDirection,
     CreatureKind,
     Facing,
     BonusKind,
-    Action,
-    ActionCell,
     // Creatures: a pointer's turning period (0 still), a trapdoor's open and
-    // shut times, a snapper's frame time, a hazard's look.
+    // shut times, a snapper's frame time, a hazard's look, a glyph's place in
+    // the sequence.
     TurnMs,
     OpenMs,
     ShutMs,
     SnapMs,
-    Look
+    Look,
+    GlyphPlace,
+    // The shown action of a switch: its code, the cell it acts on (a hint's
+    // hand), a new teleporter's destination, and the parameters each code reads.
+    Action,
+    ActionCell,
+    HandCell,
+    Destination,
+    ActionColour,
+    ActionBiteMs,
+    ActionTurnMs,
+    ActionOpenMs,
+    ActionShutMs,
+    ActionOnce,
+    HintNumber,
+    GlyphCount,
+    ActionExit,
+    ActionBonus,
+    BaseNumber
 };
 bool pickedOnGrid(Setting setting);
+// The help line's key while the setting's cell is being picked.
+std::string pickKey(Setting setting);
+// A switch's settings are those of one of its actions, the one the settings
+// row shows (index `action`); stepping the code of the action one past the
+// last adds it. Other objects ignore the index.
 // The entity with the picked cell put where the setting keeps it.
-EditEntity withPickedCell(const EditEntity& entity, Setting setting, int x, int y);
-std::vector<Setting> settingsOf(const EditEntity& entity);
+EditEntity withPickedCell(const EditEntity& entity, Setting setting, int x, int y, int action = 0);
+std::vector<Setting> settingsOf(const EditEntity& entity, int action = 0);
 std::string settingKey(Setting setting);
 // The value as the player reads it: a text key ("dir_2", "colour_1") or a number.
-std::string settingValue(const EditEntity& entity, Setting setting, bool& isTextKey);
+std::string settingValue(const EditEntity& entity, Setting setting, bool& isTextKey,
+                         int action = 0);
 // The entity with the setting one step up (delta 1) or down (-1), wrapping
 // through the choices, within bounds for numbers.
-EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta);
+EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta, int action = 0);
+// The switch without its action `action` (nothing when it has no such action).
+EditEntity withoutAction(const EditEntity& entity, int action);
 
 // The release interval of a new spawner and the step of its setting (ms).
 constexpr int defaultSpawnInterval = 3000;
 constexpr int spawnIntervalStep = 250;
 constexpr int minSpawnInterval = 250;
 constexpr int maxSpawnInterval = 20000;
+// The most walkers a counted spawner may be set to release.
+constexpr int maxSpawnerCount = 99;

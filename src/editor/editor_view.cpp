@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "editor/action_settings.h"
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
+#include "editor/entity_chips.h"
 #include "editor/level_settings_chips.h"
 #include "level/level_codes.h"
 #include "platform/draw.h"
@@ -31,6 +33,10 @@ constexpr int snapperFrame = 17;
 constexpr int trapdoorFrame = 24;
 constexpr int hazardFrameBase = 31;
 constexpr int wandererFrame = 40;
+constexpr int drifterFrame = 32;
+constexpr int ornamentFrame = 36;
+constexpr float drifterAlpha = 0.6f;
+constexpr float drifterScale = 0.5f;
 constexpr int pointerFramesPerFacing = 4;
 constexpr int changerColourFrameBase = 16;  // imgPlayer2: + colour * 8
 constexpr int changerColourFrames = 8;
@@ -80,10 +86,29 @@ int creatureFrame(const EditEntity& e) {
         case creatureTrapdoor:
             return trapdoorFrame;
         case creatureHazard:
+        case creatureGlyph:
             return hazardFrameBase + e.par2;
+        case creatureDrifter:
+            return drifterFrame;
+        case creatureOrnament:
+            return ornamentFrame;
         default:
             return wandererFrame;
     }
+}
+
+// A drifter, which the game puts above the top row wherever it likes, is
+// only a small faint mark at the top of the cell it was placed on.
+void drawCreature(const EditEntity& e, float x, float y, float s) {
+    if (e.par1 != creatureDrifter) {
+        platform::drawImage(imgEnemies, x + spriteInset * s, y + spriteInset * s, creatureFrame(e));
+        return;
+    }
+    platform::setAlpha(drifterAlpha);
+    platform::setScale(s * drifterScale, s * drifterScale);
+    platform::drawImage(imgEnemies, x + cellPixels / 4 * s, y, creatureFrame(e));
+    platform::setScale(s, s);
+    platform::setAlpha(1.0f);
 }
 
 // At (x, y) on the screen; s scales the offsets along with the sprites
@@ -117,8 +142,7 @@ void drawEntityAt(const EditEntity& e, float x, float y, float s) {
                                 e.par1 * changerColourFrames + changerColourFrameBase);
             break;
         case kindCreature:
-            platform::drawImage(imgEnemies, x + spriteInset * s, y + spriteInset * s,
-                                creatureFrame(e));
+            drawCreature(e, x, y, s);
             break;
         case kindBonus:
             platform::drawImage(imgBonus, x + cellPixels / 2 * s, y + cellPixels / 2 * s, e.par1);
@@ -169,6 +193,22 @@ void drawBackdrop() {
     platform::setAlpha(1.0f);
 }
 
+// The cell the shown action of a switch acts on, and the destination of a
+// teleporter it puts down.
+void drawActionCells(const EditEntity& aSwitch) {
+    const int shown = shownAction();
+    if (shown >= static_cast<int>(aSwitch.azioni.size())) return;
+    const tazione& action = aSwitch.azioni[static_cast<std::size_t>(shown)];
+    for (Setting setting : actionSettings(action.tipo)) {
+        if (setting == Setting::ActionCell || setting == Setting::HandCell) {
+            drawCellFrame(action.par[0], action.par[1], 0, 255, 255);
+        }
+        if (setting == Setting::Destination) {
+            drawCellFrame(action.par[2], action.par[3], 255, 0, 255);
+        }
+    }
+}
+
 void drawField() {
     drawBackdrop();
     platform::setBlend(platform::BlendMode::Alpha);
@@ -189,11 +229,9 @@ void drawField() {
     if (editor.selected >= 0) {
         const EditEntity& e = editor.level.entities[static_cast<std::size_t>(editor.selected)];
         drawCellFrame(e.x, e.y, 255, 255, 0);
-        // Where it sends walkers, or what its first action changes.
+        // Where it sends walkers, or what its shown action changes.
         if (e.tipo == kindTeleporter) drawCellFrame(e.par1, e.par2, 0, 255, 255);
-        if (e.tipo == kindSwitch && !e.azioni.empty()) {
-            drawCellFrame(e.azioni.front().par[0], e.azioni.front().par[1], 0, 255, 255);
-        }
+        if (e.tipo == kindSwitch) drawActionCells(e);
     }
     for (const LevelProblem& problem : editor.problems) {
         if (problem.x >= 0) drawCellFrame(problem.x, problem.y, 255, 40, 40);
@@ -309,9 +347,7 @@ std::string helpLine() {
     if (editor.typingName) return editorText("name_prompt") + " " + editor.typed + "_";
     if (editor.typingHint) return typedLine(editorText("hint_prompt"), editor.typed);
     if (editor.pickingHand) return editorText("pick_hand");
-    if (editor.picking) {
-        return editorText(editor.pickedSetting == Setting::Exit ? "pick_exit" : "pick_cell");
-    }
+    if (editor.picking) return editorText(pickKey(editor.pickedSetting));
     if (!editor.message.empty()) return editor.message;
     return editorText(toolKey(editor.tools.tool));
 }
@@ -339,7 +375,7 @@ void drawProblems() {
 void addChip(std::vector<Chip>& chips, Chip chip, int& x, int slot = settingSlot) {
     chip.x = std::max(x, toolsLeft + static_cast<int>(chips.size()) * slot);
     chip.width = platform::textWidth(chip.text) + settingGap * 4;
-    x += chip.width + settingGap;
+    x = chip.x + chip.width + settingGap;
     chips.push_back(chip);
 }
 
@@ -358,9 +394,15 @@ void addLevelChips(std::vector<Chip>& chips, int& x) {
     }
     Chip more;
     more.kind = Chip::Kind::MoreSettings;
-    more.text = editorText("more_settings");
+    more.text = editorText("more");
     page.push_back(more);
     for (const Chip& chip : page) addChip(chips, chip, x, levelSettingSlot);
+}
+
+// Room the "Keep this solution" chip takes at the row's right end.
+int keepChipRoom() {
+    if (editor.wonRun.empty()) return 0;
+    return platform::textWidth(editorText("keep_solution")) + settingGap * 5;
 }
 
 }  // namespace
@@ -370,17 +412,7 @@ std::vector<Chip> currentChips() {
     std::vector<Chip> chips;
     int x = toolsLeft;
     if (editor.selected >= 0) {
-        const EditEntity& e = editor.level.entities[static_cast<std::size_t>(editor.selected)];
-        for (Setting setting : settingsOf(e)) {
-            bool isKey = false;
-            const std::string value = settingValue(e, setting, isKey);
-            Chip chip;
-            chip.kind = Chip::Kind::EntitySetting;
-            chip.setting = setting;
-            chip.text =
-                editorText(settingKey(setting)) + ": " + (isKey ? editorText(value) : value);
-            addChip(chips, chip, x);
-        }
+        chips = entityChips(screenWidth - settingGap - keepChipRoom());
     } else if (editor.wonRun.empty()) {
         addLevelChips(chips, x);
     }

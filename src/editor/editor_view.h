@@ -10,7 +10,18 @@
 
 // One clickable box of the settings row.
 struct Chip {
-    enum class Kind { EntitySetting, Width, Height, Tiles, LevelSetting, MoreSettings, Keep };
+    enum class Kind {
+        EntitySetting,
+        Width,
+        Height,
+        Tiles,
+        Keep,
+        ShownAction,   // which action of a switch shows
+        RemoveAction,  // takes the shown action off the switch
+        NextPage,      // the rest of a row too long for the screen
+        LevelSetting,  // one of the level's own settings
+        MoreSettings   // the next page of the level's settings
+    };
     Kind kind = Kind::Width;
     Setting setting = Setting::Direction;
     std::string text;

@@ -61,6 +61,10 @@ void checkEntity(const EditLevel& level, const EditEntity& e, std::vector<LevelP
         if (actionTargetsCell(action.tipo) && !level.inside(action.par[0], action.par[1])) {
             out.push_back({"check_action_outside", e.x, e.y});
         }
+        // A teleporter the switch puts down sends walkers as one from the file does.
+        if (action.tipo == actionPlaceTeleporter && !level.inside(action.par[2], action.par[3])) {
+            out.push_back({"check_exit_outside", e.x, e.y});
+        }
     }
 }
 

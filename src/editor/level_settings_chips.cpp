@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int levelPageCount = 3;
+constexpr int levelPageCount = 4;
 // How much of the hint its chip shows.
 constexpr std::size_t hintPreviewBytes = 10;
 
@@ -59,13 +59,15 @@ std::vector<Chip> levelSettingChips() {
             chips.push_back(levelChip(LevelSetting::World, "set_world",
                                       s.world > 0 ? std::to_string(s.world)
                                                   : editorText("value_auto")));
+            break;
+        case 2:
             chips.push_back(levelChip(LevelSetting::Arrows, "set_arrows",
                                       s.startHand == 0 ? editorText("value_usual")
                                                        : std::to_string(startArrows(s))));
-            break;
-        case 2:
             chips.push_back(levelChip(LevelSetting::Bridges, "set_bridges",
                                       std::to_string(startBridges(s))));
+            break;
+        case 3:
             chips.push_back(levelChip(LevelSetting::Hint, "set_hint", hintPreview(s.hint)));
             chips.push_back(levelChip(LevelSetting::Hand, "set_hand",
                                       std::to_string(s.handX) + "," + std::to_string(s.handY)));

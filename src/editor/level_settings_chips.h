@@ -1,7 +1,7 @@
 #pragma once
 // The level's settings on the editor's settings row, a few to a page, each
 // page with a "More" chip to the next: the size and tiles first, then the
-// rules, world and start hand, then the hint and its hand.
+// rules and world, the start hand, and the hint with its hand.
 #include <vector>
 
 #include "editor/editor_view.h"

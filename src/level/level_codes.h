@@ -16,6 +16,12 @@ constexpr int kindBonus = 8;
 constexpr int kindWalker = 100;
 constexpr int kindPlacedCommand = 200;
 
+// How many walkers a spawner releases before it stops for good. The level
+// files have no line of their own for it, so it sits in the record's comando
+// line, which no other rule of a spawner reads and every shipped level
+// leaves 0: no limit, as spawners always were.
+constexpr int spawnerNoLimit = 0;
+
 // Creature kinds, par1 of a creature.
 constexpr int creaturePointer = 0;
 constexpr int creatureSnapper = 1;

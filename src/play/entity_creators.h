@@ -5,12 +5,15 @@
 // of the grid.
 #include <vector>
 
+#include "level/level_codes.h"
 #include "level/level_records.h"
 
 // direction 1..5 (the level loader has already turned 0 into 5), colour 0..4,
 // interval in ms. Appended to spawnerList and entityList. (The level-record
 // creator, not this, raises walkerCap by 150 per spawner.)
-EntityPtr createSpawner(int x, int y, int direction, int colour, int interval);
+// count: how many walkers it releases before it stops for good; 0 = no limit.
+EntityPtr createSpawner(int x, int y, int direction, int colour, int interval,
+                        int count = spawnerNoLimit);
 // Appended; its node becomes lastBaseLink; activates the goal of its colour.
 EntityPtr createBase(int x, int y, int colour);
 // Inserted after the last base; its node becomes lastInsertLink.

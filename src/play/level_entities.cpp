@@ -14,7 +14,8 @@ constexpr int walkersPerSpawner = 150;
 void createFromRecord(tentity& record) {
     switch (record.tipo) {
         case kindSpawner:
-            createSpawner(record.x, record.y, record.par1, record.par2, record.par3);
+            createSpawner(record.x, record.y, record.par1, record.par2, record.par3,
+                          record.comando);
             walkerCap += walkersPerSpawner;
             break;
         case kindBase:

@@ -39,9 +39,17 @@ bool releaseDue(const tentity& spawner, int now) {
     return now > static_cast<std::int64_t>(spawner.timer) + wait;
 }
 
+// A counted spawner keeps what is left to release in comando and stops for
+// good after its last walker; a release the walker cap refuses is not counted.
+void countRelease(tentity& spawner) {
+    if (spawner.comando <= spawnerNoLimit) return;
+    spawner.comando -= 1;
+    if (spawner.comando == spawnerNoLimit) spawner.status = statusSpawnerStopped;
+}
+
 }  // namespace
 
-EntityPtr createSpawner(int x, int y, int direction, int colour, int interval) {
+EntityPtr createSpawner(int x, int y, int direction, int colour, int interval, int count) {
     auto spawner = std::make_shared<tentity>();
     spawner->tipo = kindSpawner;
     spawner->x = x;
@@ -49,6 +57,7 @@ EntityPtr createSpawner(int x, int y, int direction, int colour, int interval) {
     spawner->par1 = direction == dirNone ? dirRandom : direction;
     spawner->par2 = colour;
     spawner->par3 = interval;
+    spawner->comando = count;
     if (colour < 0 || colour >= colourCount) {
         // Its walkers would belong to no goal and have no picture: keep the
         // spawner on the field, but it never releases anything.
@@ -68,7 +77,7 @@ void stepSpawner(const EntityPtr& spawner) {
     if (releaseDue(*spawner, now) && spawner->status != statusSpawnerStopped) {
         int direction =
             spawner->par1 == dirRandom ? platform::randomInt(dirUp, dirLeft) : spawner->par1;
-        spawnWalker(spawner->x, spawner->y, direction, spawner->par2);
+        if (spawnWalker(spawner->x, spawner->y, direction, spawner->par2)) countRelease(*spawner);
         tparticle::CreateEmitter(psDustTrail, static_cast<float>(cellCentre(spawner->x)),
                                  static_cast<float>(cellCentre(spawner->y)), 15, 125, 0, 0);
         spawner->timer = now;

@@ -10,7 +10,8 @@
 # level as "corridor" and quits. Started again, "My levels" lists it; she
 # wins it there, and "Show me" plays its kept solution to a win. Her profile
 # is byte for byte what it was. A copy of shipped level 1, saved unchanged,
-# is the shipped file byte for byte. A damaged level file is refused.
+# is the shipped file byte for byte. A switch gets a second action and
+# loses it again. A damaged level file is refused.
 . "$(dirname "$0")/common.inc" "$@"
 cd "$WORK"
 mkdir -p game/user
@@ -155,6 +156,41 @@ SCRIPT
 run_game copy.script
 cmp game/maps/1.map game/user/levels/copy1.map || fail "the unchanged copy differs from maps/1.map"
 
+# A switch given a second action with the settings row: "Action 1/1" steps
+# on to a new action, "Does" adds it and turns its bridge into a hole, its
+# cell is picked on the field; Ctrl+Z takes the pick back, "Remove" the
+# action. The switch tool sits at (226, 412); the row's chips start at x 6,
+# 166, 326 and 486.
+cat > switch.script <<SCRIPT
+10 mouse 320 336
+10 click left 5
+40 mouse 320 166
+40 click left 5
+70 mouse 226 412
+70 click left 5
+80 mouse 96 96
+80 click left 5
+90 mouse 20 445
+90 click left 5
+100 mouse 180 445
+100 click left 5
+110 click left 5
+120 mouse 340 445
+120 click left 5
+130 mouse 224 160
+130 click left 5
+140 state switch-made.json
+142 hold lctrl
+143 key z
+145 release lctrl
+150 state switch-undone.json
+155 mouse 500 445
+155 click left 5
+165 state switch-removed.json
+170 quit
+SCRIPT
+run_game switch.script
+
 # A damaged file dropped into the folder is listed, and refused when played
 # with the message box of a broken level; the list comes back after it.
 printf 'back_1\r\n0\r\n2\r\n99999\r\n99999\r\n' > game/user/levels/broken.map
@@ -221,6 +257,12 @@ assert after["demo"]["lastOutcome"] == "won", after["demo"]
 assert after["screen"] == "play" and after["customRun"] == 1, after["screen"]
 assert load("back-in-list.json")["screen"] == "levels"
 assert load("copy.json")["editor"]["name"] == ""
+actions = lambda p: [e["actions"] for e in load(p)["editor"]["entities"]]
+bridge = [1, 0, 0, 2, 1, 0, 0, 0]
+assert actions("switch-made.json") == [[bridge, [2, 0, 0, 3, 2, 0, 0, 0]]], actions("switch-made.json")
+assert load("switch-made.json")["editor"]["shownAction"] == 1
+assert actions("switch-undone.json") == [[bridge, [2, 0, 0, 2, 1, 0, 0, 0]]], actions("switch-undone.json")
+assert actions("switch-removed.json") == [[bridge]], actions("switch-removed.json")
 refused = load("refused.json")
 assert refused["screen"] == "message", refused["screen"]
 after = load("after-refusal.json")

@@ -3,12 +3,14 @@
 // played is refused with its problems named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "app/demo_solution.h"
+#include "editor/action_settings.h"
 #include "editor/edit_history.h"
 #include "editor/editor_tools.h"
 #include "editor/level_checks.h"
@@ -24,6 +26,10 @@
 #include "screens/message_box.h"
 
 namespace {
+
+bool sameActionAs(const tazione& a, const tazione& b) {
+    return a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.par == b.par;
+}
 
 EditEntity object(int tipo, int x, int y, int par1 = 0, int par2 = 0, int par3 = 0) {
     EditEntity e;
@@ -55,7 +61,9 @@ EditLevel everyKind() {
     EditLevel level = corridor();
     level.tileset = "back_ice";
     level.cell(2, 0, upperLayer).icona = 48;
-    level.entities.push_back(object(kindSpawner, 0, 1, dirRandom, colourRed, 2500));
+    EditEntity counted = object(kindSpawner, 0, 1, dirRandom, colourRed, 2500);
+    counted.comando = 12;
+    level.entities.push_back(counted);
     level.entities.push_back(object(kindBase, 5, 1, colourWhite));
     level.entities.push_back(object(kindTeleporter, 1, 1, 4, 1, dirLeft));
     EditEntity aSwitch = object(kindSwitch, 2, 1);
@@ -65,16 +73,18 @@ EditLevel everyKind() {
     tazione hint;
     hint.tipo = actionHint;
     hint.par = {2, 1, 7, 0, 0};
-    aSwitch.azioni = {bridge, hint};
+    tazione teleporter;
+    teleporter.tipo = actionPlaceTeleporter;
+    teleporter.par = {1, 0, 4, 1, dirDown};
+    aSwitch.azioni = {bridge, hint, teleporter};
     level.entities.push_back(aSwitch);
     level.entities.push_back(object(kindAccelerator, 3, 1));
     level.entities.push_back(object(kindColourChanger, 4, 1, colourGreen));
-    for (int kind :
-         {creaturePointer, creatureSnapper, creatureTrapdoor, creatureHazard, creatureWanderer}) {
-        ToolState tools;
-        tools.tool = Tool::Creature;
-        tools.creatureKind = kind;
-        level.entities.push_back(newObject(tools, kind, 1));
+    ToolState tools;
+    tools.tool = Tool::Creature;
+    for (int i = 0; i < 8; ++i) {
+        level.entities.push_back(newObject(tools, i % 6, 1));
+        nextToolVariant(tools, Tool::Creature);
     }
     EditEntity bonus = object(kindBonus, 1, 1, bonusBridge);
     bonus.valore = bonusBridge;
@@ -105,8 +115,19 @@ TEST(EditorLevelText, EveryKindSavedLoadedAndSavedAgainIsTheSame) {
         EXPECT_EQ(parsed.records[i].par1, level.entities[i].par1);
         EXPECT_EQ(parsed.records[i].par2, level.entities[i].par2);
         EXPECT_EQ(parsed.records[i].par3, level.entities[i].par3);
+        EXPECT_EQ(parsed.records[i].comando, level.entities[i].comando);
     }
-    EXPECT_EQ(parsed.records[3].azioni.size(), 2u);
+    ASSERT_EQ(parsed.records[3].azioni.size(), 3u);
+    EXPECT_EQ(parsed.records[3].azioni[2].par, level.entities[3].azioni[2].par);
+    // The creature tool's brushes give every kind the game knows.
+    std::vector<int> creatures;
+    for (const EditEntity& e : level.entities) {
+        if (e.tipo == kindCreature) creatures.push_back(e.par1);
+    }
+    const std::vector<int> everyCreature = {creaturePointer, creatureSnapper,  creatureTrapdoor,
+                                            creatureHazard,  creatureWanderer, creatureGlyph,
+                                            creatureDrifter, creatureOrnament};
+    EXPECT_EQ(creatures, everyCreature);
     EXPECT_EQ(parsed.grid.at(2, 0, upperLayer).icona, 48);
 }
 
@@ -170,6 +191,18 @@ TEST(EditorHistory, EveryEditIsUndoneAndRedone) {
     teleported.entities.push_back(newObject(teleporter, 2, 1));
     EditLevel retiled = start;
     retiled.tileset = "back_lava";
+    // A switch with one action, and with a second one (a darkness, once).
+    EditLevel switched = start;
+    switched.entities.push_back(newObject(aSwitch, 2, 1));
+    const EditEntity& oneAction = switched.entities[2];
+    EditLevel twoActions = switched;
+    twoActions.entities[2] = steppedSetting(oneAction, Setting::Action, 1, 1);
+    for (int i = 0; i < 8; ++i) {
+        twoActions.entities[2] = steppedSetting(twoActions.entities[2], Setting::Action, 1, 1);
+    }
+    ASSERT_EQ(twoActions.entities[2].azioni.size(), 2u);
+    ASSERT_EQ(twoActions.entities[2].azioni[1].tipo, actionDarkness);
+    const EditEntity& second = twoActions.entities[2];
     struct Case {
         const char* name;
         EditStep step;
@@ -197,6 +230,21 @@ TEST(EditorHistory, EveryEditIsUndoneAndRedone) {
          {replaceEntity(teleported, 2,
                         withPickedCell(teleported.entities[2], Setting::Exit, 4, 1))},
          teleported},
+        {"a second action added",
+         {replaceEntity(switched, 2, steppedSetting(oneAction, Setting::Action, 1, 1))},
+         switched},
+        {"the second action's code changed",
+         {replaceEntity(twoActions, 2, steppedSetting(second, Setting::Action, -1, 1))},
+         twoActions},
+        {"the second action made to work every time",
+         {replaceEntity(twoActions, 2, steppedSetting(second, Setting::ActionOnce, 1, 1))},
+         twoActions},
+        {"the second action removed",
+         {replaceEntity(twoActions, 2, withoutAction(second, 1))},
+         twoActions},
+        {"the first action removed, the second kept",
+         {replaceEntity(twoActions, 2, withoutAction(second, 0))},
+         twoActions},
         {"a stroke of three cells",
          {cellChange(start, 1, 0, 0, 5), cellChange(start, 2, 0, 0, 5),
           cellChange(start, 3, 0, 0, 5)},
@@ -285,6 +333,19 @@ TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
     action.entities.push_back(aSwitch);
     cases.push_back(
         {"a switch bridging a cell past the edge", action, {"check_action_outside"}, 3, 1});
+    EditLevel lateTeleporter = playable();
+    EditEntity teleporterSwitch = object(kindSwitch, 3, 1);
+    tazione putTeleporter;
+    putTeleporter.tipo = actionPlaceTeleporter;
+    putTeleporter.par = {4, 1, 9, 1, dirUp};
+    teleporterSwitch.azioni = {bridge, putTeleporter};
+    teleporterSwitch.azioni.front().par = {2, 1, 0, 0, 0};
+    lateTeleporter.entities.push_back(teleporterSwitch);
+    cases.push_back({"a switch's second action sends walkers past the edge",
+                     lateTeleporter,
+                     {"check_exit_outside"},
+                     3,
+                     1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<LevelProblem> problems = checkLevel(c.level);
@@ -358,6 +419,11 @@ TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
     // Values a damaged file may hold, far outside every choice.
     EditEntity damaged = spawner;
     damaged.par1 = damaged.par3 = std::numeric_limits<int>::max();
+    EditEntity lastGlyph = made(Tool::Creature, creatureGlyph);
+    lastGlyph.par2 = maxGlyphs;
+    EditEntity damagedGlyph = lastGlyph;
+    damagedGlyph.par2 = std::numeric_limits<int>::min();
+    damaged.comando = std::numeric_limits<int>::max();
     EditEntity lastBonus = made(Tool::Bonus);
     lastBonus.par1 = lastBonus.valore = bonusKindCount;
     using Field = int (*)(const EditEntity&);
@@ -365,6 +431,7 @@ TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
     const Field par2 = [](const EditEntity& e) { return e.par2; };
     const Field par3 = [](const EditEntity& e) { return e.par3; };
     const Field valore = [](const EditEntity& e) { return e.valore; };
+    const Field comando = [](const EditEntity& e) { return e.comando; };
     const Field action = [](const EditEntity& e) { return e.azioni.front().tipo; };
     const Field actionKind = [](const EditEntity& e) { return e.azioni.front().par[2]; };
     struct Case {
@@ -398,12 +465,20 @@ TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
          1750},
         {"snapper slower", made(Tool::Creature, creatureSnapper), Setting::SnapMs, 1, par3, 150},
         {"acid wraps to spikes", acid, Setting::Look, 1, par2, 6},
-        {"pointer back to wanderer", pointer, Setting::CreatureKind, -1, par1, creatureWanderer},
+        {"pointer back to the ornament", pointer, Setting::CreatureKind, -1, par1,
+         creatureOrnament},
+        {"a wanderer becomes the first glyph", made(Tool::Creature, creatureWanderer),
+         Setting::CreatureKind, 1, par2, 1},
+        {"the last glyph's place wraps to the first", lastGlyph, Setting::GlyphPlace, 1, par2, 1},
+        {"a damaged glyph place starts again at 1", damagedGlyph, Setting::GlyphPlace, -1, par2, 1},
+        {"a spawner counts its first walker", spawner, Setting::Count, 1, comando, 1},
+        {"the count comes back to no limit", spawner, Setting::Count, -1, comando, 0},
+        {"a damaged count comes down to the most", damaged, Setting::Count, 1, comando,
+         maxSpawnerCount},
         {"the last bonus wraps to the first", lastBonus, Setting::BonusKind, 1, valore, 1},
-        {"switch from bridge back to bonus", made(Tool::Switch), Setting::Action, -1, action,
-         actionPlaceBonus},
-        {"a bonus action deals a bridge", made(Tool::Switch), Setting::Action, -1, actionKind,
-         bonusBridge},
+        {"switch from bridge back to moving a base", made(Tool::Switch), Setting::Action, -1,
+         action, actionMoveBase},
+        {"moving the first base", made(Tool::Switch), Setting::Action, -1, actionKind, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -508,3 +583,90 @@ TEST(HintScroll, ALongHintIsWrappedAtSpaces) {
 }
 
 }  // namespace
+
+// Each code's parameters, stepped from values a damaged file may hold: they
+// come back into their range and never overflow.
+TEST(EditorTools, EveryActionParameterStepsIntoItsRangeFromAnyFileValue) {
+    constexpr int huge = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    struct Case {
+        int code;
+        Setting setting;
+        int from;  // the parameter's value in the file
+        int delta;
+        int param;  // which par[] the setting keeps
+        int want;
+    };
+    const std::vector<Case> cases = {
+        {actionPlaceColourChanger, Setting::ActionColour, huge, 1, 2, colourBlue},
+        {actionPlaceColourChanger, Setting::ActionColour, colourYellow, 1, 2, colourBlue},
+        {actionPlaceSnapper, Setting::ActionBiteMs, huge, 1, 2, 1000},
+        {actionPlaceSnapper, Setting::ActionBiteMs, 0, 1, 2, 150},  // from the game's 125
+        {actionPlacePointer, Setting::ActionTurnMs, least, -1, 3, 500},
+        {actionPlacePointer, Setting::ActionTurnMs, 0, 1, 3, 2500},  // from the game's 2000
+        {actionPlaceTrapdoor, Setting::ActionOpenMs, least, 1, 2, 500},
+        {actionPlaceTrapdoor, Setting::ActionShutMs, huge, 1, 3, 20000},
+        {actionPlaceTrapdoor, Setting::ActionShutMs, 0, -1, 3, 750},  // from the game's 1000
+        {actionLightsOn, Setting::ActionOnce, 0, 1, 0, 1},
+        {actionDarkness, Setting::ActionOnce, least, 1, 0, 0},
+        {actionHint, Setting::HintNumber, 0, -1, 2, 1},
+        {actionHint, Setting::HintNumber, 100, 1, 2, 1},
+        {actionGlyphSequence, Setting::GlyphCount, huge, 1, 0, 1},
+        {actionGlyphSequence, Setting::GlyphCount, 1, -1, 0, maxGlyphs},
+        {actionPlaceTeleporter, Setting::ActionExit, least, 1, 4, dirUp},
+        {actionPlaceTeleporter, Setting::ActionExit, dirRandom, 1, 4, dirUp},
+        {actionPlaceBonus, Setting::ActionBonus, huge, -1, 2, 1},
+        {actionPlaceBonus, Setting::ActionBonus, 1, -1, 2, bonusKindCount},
+        {actionMoveBase, Setting::BaseNumber, least, 1, 2, 1},
+        {actionMoveBase, Setting::BaseNumber, 2, 1, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + settingKey(c.setting) + " from " +
+                     std::to_string(c.from));
+        EditEntity aSwitch = object(kindSwitch, 2, 1);
+        tazione first;
+        first.tipo = actionBridge;
+        tazione action;
+        action.tipo = c.code;
+        action.par = {huge, least, huge, least, huge};
+        action.par[static_cast<std::size_t>(c.param)] = c.from;
+        aSwitch.azioni = {first, action};
+        const std::vector<Setting> offered = settingsOf(aSwitch, 1);
+        EXPECT_NE(std::find(offered.begin(), offered.end(), c.setting), offered.end());
+        const EditEntity stepped = steppedSetting(aSwitch, c.setting, c.delta, 1);
+        EXPECT_EQ(stepped.azioni[1].par[static_cast<std::size_t>(c.param)], c.want);
+        // Only the shown action changes, and nothing but the one parameter.
+        EXPECT_TRUE(sameActionAs(stepped.azioni[0], first));
+        for (int p = 0; p < 5; ++p) {
+            if (p != c.param) {
+                EXPECT_EQ(stepped.azioni[1].par[static_cast<std::size_t>(p)],
+                          action.par[static_cast<std::size_t>(p)]);
+            }
+        }
+    }
+}
+
+TEST(EditorTools, AnActionsCodeStepsThroughEveryCodeThatDoesSomething) {
+    EditEntity aSwitch = object(kindSwitch, 2, 1);
+    tazione damaged;
+    damaged.tipo = std::numeric_limits<int>::max();
+    aSwitch.azioni = {damaged};
+    std::vector<int> codes;
+    for (int i = 0; i < 16; ++i) {
+        aSwitch = steppedSetting(aSwitch, Setting::Action, 1);
+        codes.push_back(aSwitch.azioni.front().tipo);
+        // A code acting on a cell aims at the switch's right neighbour when
+        // the code before named no cell; a hint's hand too.
+        const std::vector<Setting> settings = settingsOf(aSwitch);
+        const bool namesCell =
+            std::find(settings.begin(), settings.end(), Setting::ActionCell) != settings.end() ||
+            std::find(settings.begin(), settings.end(), Setting::HandCell) != settings.end();
+        if (namesCell) {
+            SCOPED_TRACE(codes.back());
+            EXPECT_EQ(aSwitch.azioni.front().par[0], 3);
+            EXPECT_EQ(aSwitch.azioni.front().par[1], 1);
+        }
+    }
+    const std::vector<int> offered = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 1};
+    EXPECT_EQ(codes, offered);
+}

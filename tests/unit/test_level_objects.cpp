@@ -24,6 +24,29 @@ TEST_F(LevelObjectTest, ASpawnerWithIntervalZeroReleasesEveryFrame) {
     EXPECT_EQ(releasesOver(createSpawner(1, 1, dirRight, colourBlue, 0), 10), 10);
 }
 
+TEST_F(LevelObjectTest, ACountedSpawnerReleasesThatManyWalkersAndStops) {
+    struct Case {
+        int count;
+        int frames;
+        int released;
+        int status;
+    };
+    const Case cases[] = {{spawnerNoLimit, 30, 30, statusActive},
+                          {1, 30, 1, statusSpawnerStopped},
+                          {3, 30, 3, statusSpawnerStopped},
+                          {3, 2, 2, statusActive},
+                          // A damaged file's negative count sets no limit.
+                          {-4, 30, 30, statusActive}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        resetAll();
+        makeLevel(8, 8);
+        EntityPtr spawner = createSpawner(1, 1, dirRight, colourBlue, 0, c.count);
+        EXPECT_EQ(releasesOver(spawner, c.frames), c.released);
+        EXPECT_EQ(spawner->status, c.status);
+    }
+}
+
 struct ModeWaitCase {
     int gameMode;
     int firstGapMs;  // from one release to the next

@@ -1,0 +1,147 @@
+// The editor's settings row in every language, measured with the game's
+// font: a switch shows one action at a time, and a row too long for the
+// screen turns pages, every chip inside the 640 px row and clear of "Keep
+// this solution".
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/editor_session.h"
+#include "editor/editor_texts.h"
+#include "editor/editor_view.h"
+#include "level/level_codes.h"
+#include "level/level_limits.h"
+#include "level/level_settings.h"
+#include "shell/assets.h"
+#include "shell/game_config.h"
+#include "shell_test_support.h"
+
+namespace {
+
+class EditorChipsTest : public ShellTest {
+protected:
+    void TearDown() override {
+        closeEditorSession();
+        ShellTest::TearDown();
+    }
+
+    // The language's texts and the game's font, as the build makes them.
+    void useLanguage(const std::string& language) {
+        const std::filesystem::path run = ZORVINKS_BUILT_RUN;
+        makeFolder("game");
+        makeFolder("gfx");
+        const auto copy = std::filesystem::copy_options::overwrite_existing;
+        std::filesystem::copy_file(run / "game" / (language + ".editor"),
+                                   path("game/" + language + ".editor"), copy);
+        std::filesystem::copy_file(run / kFontFile, path(kFontFile), copy);
+        langName = language;
+        loadFonts();
+        loadEditorTexts();
+    }
+
+    // A switch that bridges a cell and puts down a teleporter: the
+    // teleporter's settings make the longest row a switch has.
+    static void openSwitch(int shownAction) {
+        EditLevel level = blankLevel(8, 4);
+        EditEntity aSwitch;
+        aSwitch.tipo = kindSwitch;
+        aSwitch.x = 1;
+        aSwitch.y = 1;
+        tazione bridge;
+        bridge.tipo = actionBridge;
+        bridge.par = {2, 1, 0, 0, 0};
+        tazione teleporter;
+        teleporter.tipo = actionPlaceTeleporter;
+        teleporter.par = {3, 1, 7, 3, dirRandom};
+        aSwitch.azioni = {bridge, teleporter};
+        level.entities.push_back(aSwitch);
+        openEditorSession(level, "", "");
+        selectEntity(0);
+        editor.actionShown = shownAction;
+    }
+};
+
+}  // namespace
+
+TEST_F(EditorChipsTest, EveryPageOfASwitchsRowFitsInEveryLanguage) {
+    if (std::string(ZORVINKS_BUILT_RUN).empty()) GTEST_SKIP() << "a build without content";
+    struct Case {
+        int action;
+        std::vector<Setting> settings;  // over all pages, in order
+    };
+    const Case cases[] = {
+        {0, {Setting::Action, Setting::ActionCell}},
+        {1, {Setting::Action, Setting::ActionCell, Setting::Destination, Setting::ActionExit}}};
+    for (const char* language : {"english", "italiano", "deutsch", "francais", "espanol"}) {
+        useLanguage(language);
+        for (const Case& c : cases) {
+            for (const bool keepShown : {false, true}) {
+                SCOPED_TRACE(std::string(language) + ", action " + std::to_string(c.action) +
+                             (keepShown ? ", after a won run" : ""));
+                openSwitch(c.action);
+                if (keepShown) editor.wonRun = {{0, 3, 1, commandDown, -1}};
+                std::vector<Setting> seen;
+                int removes = 0;
+                // "More >" turns to the next page; past the last comes the first.
+                for (int page = 0; page < 10; ++page) {
+                    editor.settingsPage = page;
+                    const std::vector<Chip> chips = currentChips();
+                    if (editor.settingsPage != page) break;
+                    ASSERT_FALSE(chips.empty());
+                    EXPECT_EQ(chips.front().kind, Chip::Kind::ShownAction);
+                    int x = 0;
+                    for (const Chip& chip : chips) {
+                        EXPECT_GE(chip.x, x) << chip.text;  // left to right, none over another
+                        EXPECT_LE(chip.x + chip.width, 640) << chip.text;
+                        x = chip.x + chip.width;
+                        if (chip.kind == Chip::Kind::EntitySetting) seen.push_back(chip.setting);
+                        if (chip.kind == Chip::Kind::RemoveAction) ++removes;
+                    }
+                    EXPECT_EQ(chips.back().kind == Chip::Kind::Keep, keepShown);
+                    const bool more = std::any_of(chips.begin(), chips.end(), [](const Chip& chip) {
+                        return chip.kind == Chip::Kind::NextPage;
+                    });
+                    if (!more) break;
+                }
+                EXPECT_EQ(seen, c.settings);
+                EXPECT_EQ(removes, 1);
+                closeEditorSession();
+            }
+        }
+    }
+}
+
+// The level's own settings, with their widest values, on each of their pages.
+TEST_F(EditorChipsTest, EveryPageOfTheLevelsSettingsFitsInEveryLanguage) {
+    if (std::string(ZORVINKS_BUILT_RUN).empty()) GTEST_SKIP() << "a build without content";
+    for (const char* language : {"english", "italiano", "deutsch", "francais", "espanol"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        EditLevel level = blankLevel(maxMapSide, maxMapSide);
+        level.tileset = "back_forest";
+        EditEntity settings;
+        settings.tipo = kindLevelSettings;
+        settings.x = settings.y = maxMapSide - 1;
+        settings.par1 = 88;
+        settings.text = "WWWWWWWWWWWWWWW";
+        level.entities.push_back(settings);
+        openEditorSession(level, "", "");
+        std::vector<Chip::Kind> kinds;
+        for (int page = 0; page < 4; ++page) {
+            editor.levelPage = page;
+            const std::vector<Chip> chips = currentChips();
+            ASSERT_FALSE(chips.empty());
+            EXPECT_EQ(chips.back().kind, Chip::Kind::MoreSettings);
+            int x = 0;
+            for (const Chip& chip : chips) {
+                EXPECT_GE(chip.x, x) << chip.text;
+                EXPECT_LE(chip.x + chip.width, 640) << chip.text;
+                x = chip.x + chip.width;
+                kinds.push_back(chip.kind);
+            }
+        }
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Chip::Kind::LevelSetting), 6);
+        closeEditorSession();
+    }
+}
