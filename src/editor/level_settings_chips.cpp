@@ -4,6 +4,7 @@
 
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
+#include "level/level_settings.h"
 #include "platform/input.h"
 
 namespace {
@@ -23,10 +24,7 @@ Chip levelChip(LevelSetting setting, const std::string& key, const std::string& 
 std::string hintPreview(const std::string& hint) {
     if (hint.empty()) return editorText("value_none");
     if (hint.size() <= hintPreviewBytes) return hint;
-    std::size_t end = hintPreviewBytes;
-    // Cut before a letter, never inside one.
-    while (end > 0 && (static_cast<unsigned char>(hint[end]) & 0xC0) == 0x80) --end;
-    return hint.substr(0, end) + "...";
+    return std::string(cutAtLetter(hint, hintPreviewBytes)) + "...";
 }
 
 void changeSettings(const LevelSettings& settings) {

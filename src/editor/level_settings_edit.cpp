@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/setting_steps.h"
 #include "level/level_codes.h"
 #include "shell/world_scenery.h"
 
@@ -33,15 +34,6 @@ EditEntity recordOf(const LevelSettings& s) {
     e.par3 = s.startHand;
     e.text = s.hint;
     return e;
-}
-
-// A value stepped round low..high; one from a file outside starts at low.
-int wrap(int value, int delta, int low, int high) {
-    if (value < low || value > high) return low;
-    const int next = value + delta;
-    if (next < low) return high;
-    if (next > high) return low;
-    return next;
 }
 
 // The arrows in the order the game deals its first four, then the bridges.

@@ -17,12 +17,14 @@ std::string tidyHint(std::string_view text) {
         if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') continue;
         hint += c;
     }
-    if (hint.size() <= maxHintBytes) return hint;
-    // Cut before a letter, never inside one: half a letter draws as a box.
-    std::size_t end = maxHintBytes;
-    while (end > 0 && (static_cast<unsigned char>(hint[end]) & 0xC0) == 0x80) --end;
-    hint.resize(end);
-    return hint;
+    return std::string(cutAtLetter(hint, maxHintBytes));
+}
+
+std::string_view cutAtLetter(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
 }
 
 LevelSettings settingsFromRecord(const tentity& record, std::string_view textLine) {

@@ -39,6 +39,9 @@ struct LevelSettings {
 // the hint scroll gets one tidy line of text.
 LevelSettings settingsFromRecord(const tentity& record, std::string_view textLine);
 std::string tidyHint(std::string_view text);
+// At most maxBytes of UTF-8 text, cut before a letter, never inside one:
+// half a letter draws as a box.
+std::string_view cutAtLetter(std::string_view text, std::size_t maxBytes);
 // The commands of a start hand, first dealt first; digits that name no
 // command are passed over. Empty for 0: the level deals as usual.
 std::string startCommands(int startHand);

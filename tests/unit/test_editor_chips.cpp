@@ -65,7 +65,7 @@ protected:
 }  // namespace
 
 TEST_F(EditorChipsTest, EveryPageOfASwitchsRowFitsInEveryLanguage) {
-    if (std::string(ZORVINKS_BUILT_RUN).empty()) GTEST_SKIP() << "a build without content";
+    if (std::string(ZORVINKS_BUILT_RUN).empty()) GTEST_SKIP() << "the sanitizer build makes no texts or font; the normal build runs this";
     struct Case {
         int action;
         std::vector<Setting> settings;  // over all pages, in order
@@ -114,7 +114,7 @@ TEST_F(EditorChipsTest, EveryPageOfASwitchsRowFitsInEveryLanguage) {
 
 // The level's own settings, with their widest values, on each of their pages.
 TEST_F(EditorChipsTest, EveryPageOfTheLevelsSettingsFitsInEveryLanguage) {
-    if (std::string(ZORVINKS_BUILT_RUN).empty()) GTEST_SKIP() << "a build without content";
+    if (std::string(ZORVINKS_BUILT_RUN).empty()) GTEST_SKIP() << "the sanitizer build makes no texts or font; the normal build runs this";
     for (const char* language : {"english", "italiano", "deutsch", "francais", "espanol"}) {
         SCOPED_TRACE(language);
         useLanguage(language);
