@@ -281,11 +281,7 @@ BonusGame takeBonusGameTurn() {
 }
 
 void enterNextLevel() {
-    // Past the last level the world file declares, the game is won, whatever
-    // files lie beyond it.
-    const int loadResult = levelEndsTheGame(currentLevel, levelLoaded)
-                               ? levelMissing
-                               : loadPlayableLevel(currentLevel);
+    const int loadResult = loadPlayableLevel(currentLevel);
     if (levelEndsTheGame(currentLevel, loadResult)) {
         finishGame();
         return;

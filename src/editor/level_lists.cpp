@@ -9,6 +9,7 @@
 #include "editor/level_store.h"
 #include "editor/level_text.h"
 #include "level/level_files.h"
+#include "level/level_numbers.h"
 #include "platform/input.h"
 #include "screens/file_notice_boxes.h"
 #include "screens/menu.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int halfButtonWidth = 64;
 constexpr int listTop = 150;
 constexpr int messageY = 124;
-// The shipped levels a copy can be made of, when the world file names none.
-constexpr int fallbackLastLevel = 90;
 // The player's levels one page of a list shows: the rows must end above the
 // player's line at the bottom of the screen.
 constexpr int editorListLevelsPerPage = 4;
@@ -125,9 +124,7 @@ void addLevelRows(const MenuPtr& menu, const std::vector<std::string>& names, in
 
 std::string copyLabel(int number) { return editorText("row_copy") + " " + std::to_string(number); }
 
-int lastShippedLevel() {
-    return worldFileRead() && completedRangeHigh >= 2 ? completedRangeHigh - 1 : fallbackLastLevel;
-}
+int lastShippedLevel() { return std::max(1, highestLevelFileNumber()); }
 
 }  // namespace
 

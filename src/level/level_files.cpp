@@ -7,6 +7,7 @@
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_model.h"
+#include "level/level_numbers.h"
 #include "level/level_parse.h"
 #include "level/level_record_checks.h"
 #include "level/line_cursor.h"
@@ -179,12 +180,11 @@ std::string levelPath(int n) {
     return "maps/" + std::to_string(n) + ".map";
 }
 
-// The world file's first number is the level a finished profile stands at,
-// one past the last level. One below 2 declares no level at all, and is not
-// taken as the end (it would end every game at once).
+// The levels end where the files end: a missing file with none numbered
+// above it is the end of the game; with one above it, it is a level that
+// went missing, which the caller treats as broken.
 bool levelEndsTheGame(int n, int loadResult) {
-    if (worldRead && completedRangeHigh >= 2) return n >= completedRangeHigh;
-    return loadResult == levelMissing;
+    return loadResult == levelMissing && highestLevelFileNumber() <= n;
 }
 
 int loadLevel(int n) {

@@ -6,7 +6,8 @@
 #include "level/level_records.h"
 
 // From "maps/world.wld": the level range in which a profile that finished the
-// game stays marked as such, and a value no rule uses.
+// game stays marked as such, and a value no rule uses. Where the game ends is
+// the level files' business, not the world file's.
 extern int completedRangeHigh;
 extern int completedRangeLow;
 extern int worldFileSpare;
@@ -37,10 +38,9 @@ int loadLevel(int n);
 int loadPlayableLevel(int n);
 // "maps/" + n + ".map", as the player is told when it cannot be loaded.
 std::string levelPath(int n);
-// Whether finishing level n - 1 finished the game: n is past the last level
-// the world file declares (its first number is the level after the last).
-// Without a world file the last level is the one before the first missing
-// file, as it always was.
+// Whether finishing level n - 1 finished the game: level n's file is missing
+// and no level file numbered above n lies in the level folders. The world
+// file has no say in it (its first number only bounds the completed mark).
 bool levelEndsTheGame(int n, int loadResult);
 
 // Tests watch each record as it is handed to its creator (after the loader's

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "level/level_model.h"
+#include "level/level_numbers.h"
 #include "level/level_settings.h"
 #include "level/line_cursor.h"
 #include "level/numeric_line.h"
@@ -95,6 +96,31 @@ TEST_F(LevelFilesTest, MissingLevelFileIsTheEndOfTheGame) {
     EXPECT_EQ(scrollX, 0);
     EXPECT_EQ(countLogged("Load Level: 7"), 1);
     EXPECT_EQ(countLogged("Map file error: maps/7.map Doesn't exist!"), 1);
+}
+
+// The game ends where the level files end; the world file's first number
+// (here 3, as an old world file might say) no longer cuts it short, and a
+// gap below a present level is a level that went missing, not the end.
+TEST_F(LevelFilesTest, TheGameEndsWhereTheLevelFilesEnd) {
+    writeFile("maps/world.wld", "3\r\n3\r\n1\r\n");
+    quietly([] { loadWorldFile(); });
+    for (int n : {1, 2, 4, 5}) copyFixture("small.map", n);
+    writeFile("maps/07.map", "");    // not a level's name: never asked for
+    writeFile("maps/9x.map", "");
+    struct Case {
+        int level;
+        bool ends;
+    };
+    const Case cases[] = {{3, false}, {4, false}, {6, true}, {7, true}, {90, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const int result = load(c.level);
+        EXPECT_EQ(levelEndsTheGame(c.level, result), c.ends);
+    }
+    EXPECT_EQ(levelNumberOfFile("12.map"), 12);
+    EXPECT_EQ(levelNumberOfFile("0.map"), 0);
+    EXPECT_EQ(levelNumberOfFile("99999999999.map"), -1);
+    EXPECT_EQ(levelNumberOfFile("-3.map"), -1);
 }
 
 TEST_F(LevelFilesTest, SmallLevelLoadsIntoExactContainers) {

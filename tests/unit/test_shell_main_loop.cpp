@@ -166,7 +166,7 @@ TEST_F(MainLoopTest, NoCompletionNoChange) {
     EXPECT_EQ(refillInterval, 3000);
 }
 
-// Without a world file the first missing level is past the last one.
+// A missing level with none above it is past the last one.
 TEST_F(MainLoopTest, NoFurtherLevelEndsTheGame) {
     writeFile("maps/1.map", levelText("back_1", 1, 2, 2, allFloor, {}));
     currentLevel = 2;

@@ -214,7 +214,7 @@ protected:
             {"world", "maps/world.wld", "91\r\n91\r\n1\r\n",
              [](Fault) {
                  loadWorldFile();
-                 return expectTrue(!worldFileRead(), "the last level stays unknown");
+                 return expectTrue(!worldFileRead(), "the world file counts as unread");
              }},
             {"level", "maps/3.map", levelOfOneCell(),
              [](Fault fault) {
