@@ -3,13 +3,13 @@
 #include <string>
 
 #include "level/custom_level.h"
-#include "level/level_settings.h"
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_model.h"
 #include "level/level_numbers.h"
 #include "level/level_parse.h"
 #include "level/level_record_checks.h"
+#include "level/level_settings.h"
 #include "level/line_cursor.h"
 #include "platform/file.h"
 #include "shell/assets.h"

@@ -105,7 +105,7 @@ TEST_F(LevelFilesTest, TheGameEndsWhereTheLevelFilesEnd) {
     writeFile("maps/world.wld", "3\r\n3\r\n1\r\n");
     quietly([] { loadWorldFile(); });
     for (int n : {1, 2, 4, 5}) copyFixture("small.map", n);
-    writeFile("maps/07.map", "");    // not a level's name: never asked for
+    writeFile("maps/07.map", "");  // not a level's name: never asked for
     writeFile("maps/9x.map", "");
     struct Case {
         int level;
