@@ -1,6 +1,6 @@
 // The title screen loop: a turning background, the title block, the logo
 // fading between its two frames, the floating welcome captions and the menu,
-// which gives way to the high-score table when the pointer rests.
+// whose main page gives way to the high-score table when the player rests.
 #include "screens/title_screen.h"
 
 #include "effects/messages.h"
@@ -37,9 +37,10 @@ constexpr int pointerFrame = 1;
 struct TitleVisit {
     bool idle = false;
     TitleIdle activity;
-    // Where the pointer stood when the table appeared.
+    // Where the pointer stood, and the presses so far, when the table appeared.
     int lastMx = 0;
     int lastMy = 0;
+    int lastPresses = 0;
     float fade = 0.0f;
     float fadeStep = logoFadeStep;
     float angle = 0.0f;
@@ -56,6 +57,7 @@ void stepFrameFactor() {
 void rememberPointer(TitleVisit& visit) {
     visit.lastMx = platform::pointerX();
     visit.lastMy = platform::pointerY();
+    visit.lastPresses = platform::pressesSoFar();
 }
 
 void restartIdle(TitleVisit& visit) {
@@ -108,8 +110,17 @@ void drawLogo(TitleVisit& visit) {
     if (visit.fade < 0.0f) visit.fadeStep = -visit.fadeStep;
 }
 
+// The table stands in for the title's own menu only: a player reading the
+// options, or asked whether to quit, keeps what they are reading however
+// long they read.
+bool mainMenuShowing() { return menuCurrent == titleMenu; }
+
 void checkIdle(TitleVisit& visit) {
     if (visit.idle) return;
+    if (!mainMenuShowing()) {
+        restartIdle(visit);
+        return;
+    }
     if (!titleIdleDue(visit.activity, platform::millisecs(), platform::pointerX(),
                       platform::pointerY(), platform::pressesSoFar()))
         return;
@@ -118,17 +129,19 @@ void checkIdle(TitleVisit& visit) {
     platform::flushInput();
 }
 
-// A click, or a move along both axes, brings the menu back; that click is
-// used up here and never chooses a row.
+// Any move of the pointer, a key or a click brings the menu back at once.
+// What brought it back is used up: the player pressed it without seeing the
+// menu, so it never chooses a row.
 void showHighScoresWhileIdle(TitleVisit& visit) {
     platform::setBlend(platform::BlendMode::Alpha);
     platform::setAlpha(0.8f);
     platform::setColor(64, 64, 64);
     drawHighScoreTable();
-    const bool clicked = platform::mouseHit(platform::kMouseLeft) > 0;
-    const bool moved = platform::pointerX() != visit.lastMx && platform::pointerY() != visit.lastMy;
-    if (clicked || moved) {
+    const bool moved = platform::pointerX() != visit.lastMx || platform::pointerY() != visit.lastMy;
+    const bool pressed = platform::pressesSoFar() != visit.lastPresses;
+    if (moved || pressed) {
         visit.idle = false;
+        platform::flushInput();
         restartIdle(visit);
     }
 }

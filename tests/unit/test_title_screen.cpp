@@ -187,17 +187,20 @@ TEST_F(TitleScreenTest, GameModeCyclerSetsTheModeAndTheProfileKeepsIt) {
 }
 
 // 8 s on the screen is 500 frames of 16 ms; the pointer never moves until
-// the dismissal.
-TEST_F(TitleScreenTest, ARestingPointerShowsTheHighScoresUntilAClickOrADiagonalMove) {
+// the dismissal. Whatever brings the menu back is used up: a click held for
+// several frames over START does not start the game.
+TEST_F(TitleScreenTest, ARestingPointerShowsTheHighScoresUntilAnyMoveClickOrKey) {
     struct Case {
         const char* what;
         std::vector<std::string> dismissal;
         bool dismissed;
     };
     const std::vector<Case> cases = {
-        {"click on START", {"+520 mouse 320 176", "+520 click left"}, true},
+        {"click on START", {"+520 mouse 320 176", "+520 click left 5"}, true},
         {"diagonal move", {"+520 mouse 330 186"}, true},
-        {"straight move", {"+520 mouse 330 176"}, false}};
+        {"move along one axis", {"+520 mouse 330 176"}, true},
+        {"Enter", {"+520 key enter"}, true},
+        {"nothing", {}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         snapshots.clear();
@@ -215,6 +218,31 @@ TEST_F(TitleScreenTest, ARestingPointerShowsTheHighScoresUntilAClickOrADiagonalM
         EXPECT_TRUE(snapshots[0].highScores);
         EXPECT_EQ(snapshots[1].highScores, !c.dismissed);
         EXPECT_EQ(snapshots[1].gameState, stateTitle);  // the click chose nothing
+        gameState = stateTitle;
+    }
+}
+
+// The table only ever stands in for the main menu: a player reading the
+// options or asked whether to quit keeps them, however long they rest.
+TEST_F(TitleScreenTest, TheHighScoresNeverTakeASubMenuAway) {
+    struct Case {
+        const char* what;
+        int row;
+        const char* firstKey;
+    };
+    const Case cases[] = {{"Options", 1, "GAMEMODE"}, {"the quit question", 6, "YES"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        snapshots.clear();
+        platform::injectPointer(rowX, rowY(c.row));
+        onSnapshot = [] { gameState = statePlay; };
+        schedule({"+2 click left 5", "+620 state look.json"});
+        buildTitleMenus();
+        quietly([] { runTitleScreen(); });
+        ASSERT_EQ(snapshots.size(), 1u);
+        EXPECT_FALSE(snapshots[0].highScores);
+        ASSERT_FALSE(snapshots[0].rows.empty());
+        EXPECT_EQ(snapshots[0].rows.front().key, c.firstKey);
         gameState = stateTitle;
     }
 }
