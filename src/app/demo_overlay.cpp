@@ -4,6 +4,7 @@
 #include "level/level_model.h"
 #include "platform/draw.h"
 #include "platform/font.h"
+#include "play/command_bar_layout.h"
 #include "screens/show_me_texts.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
@@ -11,8 +12,6 @@
 namespace {
 
 // The queue's slots along the bar, as the bar draws them.
-constexpr int firstSlotCentreX = 26;
-constexpr int slotSpacing = 48;
 constexpr int slotCentreAboveBottom = 44;
 // Translucent, so the field shows through: the player watches, not plays.
 constexpr float handAlpha = 0.6f;
@@ -27,11 +26,12 @@ constexpr float captionBandAlpha = 0.45f;
 
 // From the bar's slot that holds such a command, or its first slot.
 int glideStartX(int code) {
-    for (std::size_t i = 0; i < commandQueue.size(); ++i) {
+    const std::size_t count = commandQueue.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (commandQueue[i] && commandQueue[i]->tipo == code)
-            return firstSlotCentreX + slotSpacing * static_cast<int>(i);
+            return queueSlotLeft(i, count) + queueSlotWidth / 2;
     }
-    return firstSlotCentreX;
+    return queueLeft + queueSlotWidth / 2;
 }
 
 // Eased at both ends, as a hand moves.

@@ -84,6 +84,7 @@ struct tavailCommand {
     int valore = 0;  // 1 = timed, 0 = permanent
     int icona = 0;
     float scala = 0;
+    float shownX = -1;  // where the bar draws it now, sliding to its slot; -1 not yet drawn
 };
 
 // The common frame animation: once iconaDuration has passed since iconaTimer,

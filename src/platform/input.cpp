@@ -71,6 +71,8 @@ struct InputState {
     int lastPadStepMs = 0;
     bool padStepped = false;
     int presses = 0;
+    std::array<int, kButtonCount> pressX{};
+    std::array<int, kButtonCount> pressY{};
 };
 
 InputState state;
@@ -190,6 +192,10 @@ int padButtonHit(PadButton button) {
 
 int pressesSoFar() { return state.presses; }
 
+int pressPointerX(int button) { return validButton(button) ? state.pressX[button] : 0; }
+
+int pressPointerY(int button) { return validButton(button) ? state.pressY[button] : 0; }
+
 int nextTypedChar() {
     if (state.typed.empty()) return 0;
     int c = state.typed.front();
@@ -301,7 +307,11 @@ void injectMouseButton(int button, bool down) {
     if (!validButton(button)) return;
     Control& control = state.buttons[button];
     down ? control.press() : control.release();
-    if (down) ++state.presses;
+    if (down) {
+        ++state.presses;
+        state.pressX[button] = state.pointerX;
+        state.pressY[button] = state.pointerY;
+    }
 }
 
 void injectKey(Key key, bool down) {

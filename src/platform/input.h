@@ -29,6 +29,10 @@ int pointerY();
 bool mouseDown(int button);
 // Clicks since last asked; asking clears them.
 int mouseHit(int button);
+// Where the pointer stood at the button's last press: a press the game acts
+// on a frame later still means what was under the pointer when it was made.
+int pressPointerX(int button);
+int pressPointerY(int button);
 // Key presses since last asked; asking clears them.
 int keyHit(Key key);
 bool keyDown(Key key);

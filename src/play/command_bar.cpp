@@ -11,6 +11,7 @@
 #include "level/level_model.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "play/command_bar_layout.h"
 #include "shell/game_state.h"
 #include "shell/rule_table.h"
 #include "shell/screen_layout.h"
@@ -45,19 +46,23 @@ void restAllSlots() {
     for (const CommandPtr& command : commandQueue) command->scala = restingScale;
 }
 
-// Over the bar: the slot under the pointer grows, a press puts the held
-// command back (while there is room) and picks the one under the pointer.
-void handleBar(int x) {
+// Over the bar the slot under the pointer grows.
+void hoverSlots(int x) {
     const int hovered = queueSlotAt(x);
     for (std::size_t i = 0; i < commandQueue.size(); ++i) {
         commandQueue[i]->scala = static_cast<int>(i) == hovered ? hoveredScale : restingScale;
     }
-    if (!platform::mouseDown(platform::kMouseLeft)) return;
+}
+
+// A press on the bar puts the held command back (while there is room) and
+// picks the one that was under the pointer when the button went down, even
+// if the queue moved or the pointer went on before this frame.
+void pressOnBar(int pressX) {
     if (heldCommand && static_cast<int>(commandQueue.size()) < queueTakesBackBelow) {
         commandQueue.push_back(heldCommand);
         heldCommand = nullptr;
     }
-    const int slot = queueSlotAt(x);
+    const int slot = queueSlotAt(pressX);
     if (slot >= 0) {
         heldCommand = commandQueue[slot];
         commandQueue.erase(commandQueue.begin() + slot);
@@ -131,8 +136,10 @@ void drawPlayPointer() { drawPointerAt(platform::pointerX(), platform::pointerY(
 
 int queueSlotAt(int x) {
     for (std::size_t i = 0; i < commandQueue.size(); ++i) {
-        const int left = 10 + 48 * static_cast<int>(i);
-        if (x > left && x < left + 32) return static_cast<int>(i);
+        const float shown = commandQueue[i]->shownX;
+        const int left =
+            shown < 0 ? queueSlotLeft(i, commandQueue.size()) : static_cast<int>(shown);
+        if (x > left && x < left + queueSlotWidth) return static_cast<int>(i);
     }
     return -1;
 }
@@ -160,12 +167,16 @@ void handleCommandBar() {
     const int y = platform::pointerY();
     pickWithShoulders();
     if (y > barTop) {
-        handleBar(x);
+        hoverSlots(x);
     } else {
         restAllSlots();
     }
+    const int pressX = platform::pressPointerX(platform::kMouseLeft);
+    const int pressY = platform::pressPointerY(platform::kMouseLeft);
+    if (platform::mouseDown(platform::kMouseLeft) && pressY > barTop) pressOnBar(pressX);
     if (mapWidth <= 0 || mapHeight <= 0 || !levelMap.contains(0, 0, 0)) return;
-    const int cx = std::clamp((x - scrollX) / cellPixels, 0, mapWidth - 1);
-    const int cy = std::clamp((y - scrollY) / cellPixels, 0, mapHeight - 1);
+    // The cell the player aimed at is the one under the press.
+    const int cx = std::clamp((pressX - scrollX) / cellPixels, 0, mapWidth - 1);
+    const int cy = std::clamp((pressY - scrollY) / cellPixels, 0, mapHeight - 1);
     if (platform::mouseHit(platform::kMouseLeft) > 0 && heldCommand) dropHeldCommand(cx, cy);
 }

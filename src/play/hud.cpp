@@ -1,5 +1,6 @@
 // The command bar with the queue, the level and score texts and the
 // speed-bonus icons; the bar also shifts the queue when it grows long.
+#include <algorithm>
 #include <string>
 
 #include "level/level_model.h"
@@ -7,6 +8,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "play/command_bar.h"
+#include "play/command_bar_layout.h"
 #include "play/play_random.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
@@ -17,16 +19,46 @@ namespace {
 constexpr int timerBadgeFrame = 6;
 constexpr int speedBonusIconFrame = 2;
 constexpr int queueShiftLength = 7;  // from this length on the oldest command leaves in time
+constexpr float dimmedAlpha = 0.3f;
+constexpr int msPerSecond = 1000;
+// A frame after a long stop (a message box) must not look like a slow slide.
+constexpr int longestSlideStepMs = 100;
+
+int queueDrawnAt = 0;
+
+long long msUntilShift(int now) {
+    if (static_cast<int>(commandQueue.size()) < queueShiftLength) return -1;
+    return static_cast<long long>(queueShiftInterval) - (static_cast<long long>(now) - queueTimer);
+}
+
+// How long an arrow taken now would stay on the field, on its badge.
+void drawLifetime(int slotX, float slotY) {
+    const int seconds = placedCommandLifetime(true) / msPerSecond;
+    const platform::FontHandle fontBefore = platform::currentFont();
+    platform::setFont(fontSmall);
+    platform::setScale(1, 1);
+    drawText(std::to_string(seconds) + "s", static_cast<float>(slotX + 18), slotY + 18, 0, 1);
+    platform::setFont(fontBefore);
+}
 
 void drawQueue() {
+    const int now = platform::millisecs();
+    const int elapsed = std::clamp(now - queueDrawnAt, 0, longestSlideStepMs);
+    queueDrawnAt = now;
+    const bool dimFirst = dimmedBeforeDrop(msUntilShift(now));
     const float slotY = static_cast<float>(screenHeight - 60);
     for (std::size_t i = 0; i < commandQueue.size(); ++i) {
-        const tavailCommand& command = *commandQueue[i];
-        const int slotX = 10 + 48 * static_cast<int>(i);
+        tavailCommand& command = *commandQueue[i];
+        const auto target = static_cast<float>(queueSlotLeft(i, commandQueue.size()));
+        // A command dealt now appears in its slot, with its flash.
+        command.shownX = command.shownX < 0 ? target : slideToward(command.shownX, target, elapsed);
+        const int slotX = static_cast<int>(command.shownX);
+        platform::setAlpha(i == 0 && dimFirst ? dimmedAlpha : 1.0f);
         platform::setScale(command.scala, command.scala);
         platform::drawImage(imgComandi, static_cast<float>(slotX), slotY, command.icona);
         if (command.valore == commandTimed) {
             platform::drawImage(imgComandi, static_cast<float>(slotX + 6), slotY, timerBadgeFrame);
+            drawLifetime(slotX, slotY);
         }
     }
     platform::setScale(1, 1);
@@ -37,7 +69,7 @@ void drawQueue() {
 void shiftLongQueue() {
     const int now = platform::millisecs();
     if (static_cast<int>(commandQueue.size()) < queueShiftLength) return;
-    if (now <= queueTimer + queueShiftInterval) return;
+    if (msUntilShift(now) >= 0) return;
     commandQueue.erase(commandQueue.begin());
     addQueuedCommand(randomInt(1, 4));
     queueTimer = now;

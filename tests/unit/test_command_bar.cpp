@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/script.h"
 #include "play/command_bar.h"
+#include "play/command_bar_layout.h"
 #include "play/entity_order.h"
 #include "play/entity_steps.h"
 #include "play/goals.h"
@@ -165,6 +166,87 @@ TEST_F(CommandBarTest, SlotsAreHitStrictlyInsideTheirSpan) {
     const std::vector<std::pair<int, int>> cases = {{10, -1}, {11, 0},  {41, 0},  {42, -1},
                                                     {59, 1},  {107, 2}, {155, -1}};
     for (auto [x, slot] : cases) EXPECT_EQ(queueSlotAt(x), slot) << x;
+}
+
+// However long the queue, every slot (hovered too) ends before the level
+// and score plate; up to eight keep their usual spacing, and up to eleven
+// (nine arrows and the bridges items bring) stay apart.
+TEST(CommandBarLayout, SlotsNeverReachThePlate) {
+    for (std::size_t count = 1; count <= 16; ++count) {
+        SCOPED_TRACE(count);
+        const int last = queueSlotLeft(count - 1, count);
+        EXPECT_LE(last + queueHoveredWidth, queuePlateLeft);
+        const int spacing = count > 1 ? queueSlotLeft(1, count) - queueLeft : queueSlotSpacing;
+        if (count <= 8) {
+            EXPECT_EQ(spacing, queueSlotSpacing);
+        }
+        if (count <= 11) {
+            EXPECT_GE(spacing, queueSlotWidth);
+        }
+    }
+}
+
+TEST(CommandBarLayout, ACommandSlidesOneSlotInAboutAFifthOfASecondAndStops) {
+    float shown = 58;
+    int ms = 0;
+    while (shown != 10.0f && ms < 1000) {
+        shown = slideToward(shown, 10, 16);
+        ms += 16;
+        EXPECT_GE(shown, 10.0f);
+    }
+    EXPECT_GE(ms, 140);
+    EXPECT_LE(ms, 176);
+    EXPECT_EQ(slideToward(10, 10, 16), 10.0f);
+}
+
+// The oldest command blinks through its last second only.
+TEST(CommandBarLayout, TheLeavingCommandBlinksInItsLastSecond) {
+    const std::pair<long long, bool> cases[] = {{-1, false},   {1001, false}, {5000, false},
+                                                {1000, false}, {999, true},   {875, true},
+                                                {874, false},  {130, true},   {124, false}};
+    for (auto [msLeft, dimmed] : cases) EXPECT_EQ(dimmedBeforeDrop(msLeft), dimmed) << msLeft;
+}
+
+// The queue shifts while the button is down: the press still takes what
+// was under it when it went down, although the pointer has moved on since.
+TEST_F(CommandBarTest, APressTakesWhatWasUnderThePointerWhenItWentDown) {
+    fillQueue({1, 2, 3, 4});
+    const CommandPtr third = commandQueue[2];
+    platform::injectPointer(queueSlotLeft(2, 4) + 16, 440);
+    platform::injectMouseButton(platform::kMouseLeft, true);
+    platform::injectPointer(queueSlotLeft(0, 4) + 16, 300);
+    handleCommandBar();
+    EXPECT_EQ(heldCommand, third);
+    platform::injectMouseButton(platform::kMouseLeft, false);
+}
+
+// When the oldest command leaves, the others slide over instead of jumping:
+// for a few frames the second one stands between its old slot and its new.
+TEST_F(CommandBarTest, WhenTheOldestLeavesTheOthersSlideOver) {
+    platform::useSteppedClock(16);
+    fillQueue({1, 2, 3, 4, 1, 2, 3});
+    queueTimer = platform::millisecs();
+    queueShiftInterval = 4000;
+    drawHud();
+    const CommandPtr second = commandQueue[1];
+    EXPECT_EQ(second->shownX, static_cast<float>(queueSlotLeft(1, 7)));
+    const int start = platform::millisecs();
+    while (commandQueue.front() != second && platform::millisecs() < start + 5000) {
+        platform::advanceClockOneStep();
+        drawHud();
+    }
+    ASSERT_EQ(commandQueue.front(), second);
+    EXPECT_GT(platform::millisecs(), start + 4000);
+    platform::advanceClockOneStep();
+    drawHud();
+    EXPECT_GT(second->shownX, static_cast<float>(queueSlotLeft(0, 7)));
+    EXPECT_LT(second->shownX, static_cast<float>(queueSlotLeft(1, 7)));
+    for (int frame = 0; frame < 20; ++frame) {
+        platform::advanceClockOneStep();
+        drawHud();
+    }
+    EXPECT_EQ(second->shownX, static_cast<float>(queueSlotLeft(0, 7)));
+    platform::useSteppedClock(0);
 }
 
 TEST_F(CommandBarTest, AnArrowOnATrapFloorVanishesOnItsFirstFrame) {

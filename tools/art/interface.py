@@ -123,7 +123,9 @@ def draw_parchment(svg):
 
 
 # ----------------------------------------------------------------- command bar
-SLOT_X = [10 + 48 * i for i in range(9)]
+# Eight wells: a ninth would peek out from behind the level and score plate
+# (a longer queue closes up instead, see play/command_bar_layout.h).
+SLOT_X = [10 + 48 * i for i in range(8)]
 
 
 def draw_command_bar(svg):
