@@ -325,7 +325,8 @@ bool File::commit() {
     return true;
 }
 
-// The old file stays; the reason of the failure is the one last told.
+// The old file stays as it was; the first reason a write failed is the one
+// the player is told.
 void File::abandonTemporary() {
     std::remove(tempPath_.c_str());
     tempPath_.clear();
