@@ -386,10 +386,14 @@ def check_page(path, page, ruler):
 # --- keyed files ----------------------------------------------------------------
 
 # The editor's texts are read by name. A key starting "btn_" labels one of its
-# 88 px buttons (3 px clear each side), "row_" a 128 px menu row (the copy
-# row with a level number after it); any other is a line across the screen.
+# 88 px buttons (3 px clear each side; "Save as" has a 150 px one), "row_" a
+# 128 px menu row (the copy row with a level number after it), "box_" a line
+# of a message box; any other is a line across the screen. "{name}" stands
+# for a level's name, measured at its longest in the widest letter.
 KEYED_BUTTON, KEYED_BUTTON_ROOM = "an editor button", 82
+KEYED_WIDE_BUTTONS = {"btn_save_as": 144}
 KEYED_LINE, KEYED_LINE_ROOM = "an editor line", 620
+KEYED_NAME, KEYED_LONGEST_NAME = "{name}", "W" * 24
 
 
 def read_keyed(path):
@@ -466,12 +470,16 @@ def build_keyed(path, ruler):
     check_chips(ruler, path, entries)
     for key, (text, lineno) in entries.items():
         if key.startswith("btn_"):
-            check_width(ruler, path, lineno, text, SMALL, KEYED_BUTTON_ROOM, KEYED_BUTTON)
+            room = KEYED_WIDE_BUTTONS.get(key, KEYED_BUTTON_ROOM)
+            check_width(ruler, path, lineno, text, SMALL, room, KEYED_BUTTON)
         elif key.startswith("row_"):
             shown = text + " 90" if key == "row_copy" else text
             check_width(ruler, path, lineno, shown, SMALL, 118, MENU)
+        elif key.startswith("box_"):
+            check_width(ruler, path, lineno, text, LARGE, BOX_ROOM, BOX)
         else:
-            check_width(ruler, path, lineno, text, SMALL, KEYED_LINE_ROOM, KEYED_LINE)
+            shown = text.replace(KEYED_NAME, KEYED_LONGEST_NAME)
+            check_width(ruler, path, lineno, shown, SMALL, KEYED_LINE_ROOM, KEYED_LINE)
     return [f"{key} = {text}" for key, (text, _) in entries.items()]
 
 

@@ -4,6 +4,7 @@
 #include "app/demonstration.h"
 #include "app/show_me.h"
 #include "editor/editor_session.h"
+#include "editor/level_lists.h"
 #include "effects/effects_state.h"
 #include "level/level_layer_reset.h"
 #include "platform/draw.h"
@@ -27,4 +28,5 @@ void resetGameState() {
     resetDemonstration();
     resetCustomPlay();
     resetEditorSession();
+    resetLevelLists();
 }

@@ -9,9 +9,11 @@
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
 #include "editor/editor_view.h"
+#include "editor/level_save.h"
 #include "editor/level_settings_chips.h"
 #include "editor/level_store.h"
 #include "editor/level_text.h"
+#include "editor/replace_question.h"
 #include "editor/setting_steps.h"
 #include "effects/sound_slots.h"
 #include "level/level_codes.h"
@@ -22,6 +24,7 @@
 #include "platform/draw.h"
 #include "platform/file.h"
 #include "platform/input.h"
+#include "screens/file_notice_boxes.h"
 #include "screens/game_complete.h"
 #include "screens/shown_screen.h"
 #include "shell/assets.h"
@@ -100,10 +103,16 @@ void stepTileset(int delta) {
     changeLevel(changed);
 }
 
+// The game opens no level larger than its limits: the size stops there.
 void stepSize(int dWidth, int dHeight) {
     const int width = std::clamp(editor.level.width + dWidth, 1, maxMapSide);
     const int height = std::clamp(editor.level.height + dHeight, 1, maxMapSide);
     if (width == editor.level.width && height == editor.level.height) return;
+    if (!mapSizeAccepted(editor.level.layers, width, height)) {
+        editor.message = editorText("size_limit");
+        playSound(sndWrong);
+        return;
+    }
     changeLevel(resizedLevel(editor.level, width, height));
 }
 
@@ -177,39 +186,104 @@ bool levelPassesChecks() {
     return false;
 }
 
-void saveUnderName() {
-    const bool saved = saveCustomLevel(editor.name, writeLevelText(editor.level), editor.solution);
-    editor.message = saved ? editorText("saved") + " " + editor.name : editorText("save_failed");
-    if (saved) editor.unsaved = false;
+// A refusal or a failure is said on the help line and in the file notices'
+// box; the level stays as it is in the editor, unsaved.
+void saveUnder(const std::string& name, bool replaceAgreed) {
+    LevelSaveRequest request;
+    request.name = name;
+    request.mapText = writeLevelText(editor.level);
+    request.solutionText = editor.solution;
+    request.ownName = name == editor.name;
+    request.replaceAgreed = replaceAgreed;
+    const LevelSaveResult result = saveLevel(request);
+    if (result.outcome == LevelSaveResult::Outcome::AskReplace) {
+        editor.replacing = name;
+        return;
+    }
+    editor.message = levelSaveMessage(result, name);
+    if (result.outcome == LevelSaveResult::Outcome::Saved) {
+        editor.name = name;
+        editor.unsaved = false;
+    } else {
+        playSound(sndWrong);
+    }
+    tellFileNotices();
+}
+
+void startTypingName(const std::string& start) {
+    editor.typingName = true;
+    editor.typed = start;
+    editor.message.clear();
 }
 
 void startSaving() {
     if (!levelPassesChecks()) return;
     if (editor.name.empty()) {
-        editor.typingName = true;
-        editor.typed.clear();
+        startTypingName("");
         return;
     }
-    saveUnderName();
+    saveUnder(editor.name, false);
+}
+
+// The name typed starts as the level's own, to be changed.
+void startSavingAs() {
+    if (levelPassesChecks()) startTypingName(editor.name);
+}
+
+// A letter a name cannot hold is refused where the player sees it; one past
+// the longest name only with the refusing click. Enter, Backspace and Escape
+// come as control characters too; their keys act on them.
+void typeNameLetter(int c) {
+    if (c < ' ') return;
+    const std::string candidate = editor.typed + static_cast<char>(c);
+    if (isSafeLevelName(candidate)) {
+        editor.typed = candidate;
+        editor.message.clear();
+        return;
+    }
+    if (static_cast<int>(editor.typed.size()) < maxLevelNameLength)
+        editor.message = editorText("name_refused");
+    playSound(sndClickX);
 }
 
 void typeName() {
     for (int c = platform::nextTypedChar(); c != 0; c = platform::nextTypedChar()) {
-        const std::string candidate = editor.typed + static_cast<char>(c);
-        if (isSafeLevelName(candidate)) editor.typed = candidate;
+        typeNameLetter(c);
     }
     if (platform::keyHit(platform::Key::Backspace) > 0 && !editor.typed.empty()) {
         editor.typed.pop_back();
+        editor.message.clear();
     }
-    if (platform::keyHit(platform::Key::Escape) > 0) editor.typingName = false;
+    if (platform::keyHit(platform::Key::Escape) > 0) {
+        editor.typingName = false;
+        editor.message.clear();
+    }
     if (platform::keyHit(platform::Key::Enter) > 0) {
         if (!isSafeLevelName(editor.typed)) {
             editor.message = editorText("name_refused");
             return;
         }
         editor.typingName = false;
-        editor.name = editor.typed;
-        saveUnderName();
+        saveUnder(editor.typed, false);
+    }
+}
+
+// Yes saves over the other level; No goes back to the name, to change it.
+void answerReplaceQuestion() {
+    ReplaceAnswer answer = ReplaceAnswer::None;
+    if (platform::mouseHit(platform::kMouseLeft) > 0)
+        answer = replaceAnswerAt(platform::pointerX(), platform::pointerY());
+    platform::mouseHit(platform::kMouseRight);
+    if (platform::keyHit(platform::Key::Escape) > 0) answer = ReplaceAnswer::No;
+    while (platform::nextTypedChar() != 0) {
+    }
+    if (answer == ReplaceAnswer::None) return;
+    const std::string name = editor.replacing;
+    editor.replacing.clear();
+    if (answer == ReplaceAnswer::Yes) {
+        saveUnder(name, true);
+    } else {
+        startTypingName(name);
     }
 }
 
@@ -357,6 +431,10 @@ void handleKeys() {
 
 // One frame's input; the button chosen, if any.
 EditorButton handleInput(Gesture& gesture) {
+    if (!editor.replacing.empty()) {
+        answerReplaceQuestion();
+        return EditorButton::None;
+    }
     if (editor.typingName || editor.typingHint) {
         if (editor.typingName) typeName();
         if (editor.typingHint) typeHint();
@@ -418,5 +496,6 @@ EditorExit runEditorScreen() {
         if (button == EditorButton::Leave && mayLeave()) return EditorExit::Title;
         if (button == EditorButton::Play && levelPassesChecks()) return EditorExit::TestPlay;
         if (button == EditorButton::Save) startSaving();
+        if (button == EditorButton::SaveAs) startSavingAs();
     }
 }

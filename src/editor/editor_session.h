@@ -33,9 +33,13 @@ struct EditorSession {
     // Which page of the level's settings the settings row shows.
     int levelPage = 0;
     bool typingName = false;
+    // Asking whether to replace the level saved under this name; "" when not.
+    std::string replacing;
     bool typingHint = false;  // the typed text becomes the level's hint
     std::string typed;
-    std::string message;       // shown in place of the help: "Saved as ...", a refusal
+    // Shown in place of the help: "Saved as ...", a refusal; while a name is
+    // typed, a letter refused in place of the prompt.
+    std::string message;
     bool unsaved = false;      // changed since it was opened or saved
     bool leaveWarned = false;  // Leave was clicked once with changes unsaved
     // The commands of the last won test run, until kept or the level changes.

@@ -79,6 +79,7 @@ void writeEditorState(JsonWriter& json) {
         json.field("wonRunCommands", static_cast<int>(editor.wonRun.size()));
         json.field("solutionKept", editor.solution.empty() ? 0 : 1);
         json.field("typingName", editor.typingName ? 1 : 0);
+        json.field("replacing", editor.replacing);
         json.field("typingHint", editor.typingHint ? 1 : 0);
         json.field("message", editor.message);
     }

@@ -7,6 +7,7 @@
 #include "editor/editor_texts.h"
 #include "editor/entity_chips.h"
 #include "editor/level_settings_chips.h"
+#include "editor/replace_question.h"
 #include "level/level_codes.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -245,6 +246,8 @@ void drawField() {
     }
 }
 
+}  // namespace
+
 void drawPanelBox(float x, float y, float w, float h, bool lit) {
     platform::setAlpha(0.85f);
     if (lit) {
@@ -258,6 +261,8 @@ void drawPanelBox(float x, float y, float w, float h, bool lit) {
     frameRect(x, y, w, h, 1);
     platform::setColor(255, 255, 255);
 }
+
+namespace {
 
 bool pointerIn(float x, float y, float w, float h) {
     const int px = platform::pointerX();
@@ -315,6 +320,12 @@ void drawButtons() {
         const std::string& label = editorText(keys[i]);
         drawText(label, x + (buttonWidth - platform::textWidth(label)) / 2.0f, y + 7, 0, 1);
     }
+    if (editor.name.empty()) return;
+    const bool lit = pointerIn(saveAsLeft, saveAsTop, saveAsWidth, saveAsHeight);
+    drawPanelBox(saveAsLeft, saveAsTop, saveAsWidth, saveAsHeight, lit);
+    const std::string& label = editorText("btn_save_as");
+    drawText(label, saveAsLeft + (saveAsWidth - platform::textWidth(label)) / 2.0f, saveAsTop + 3,
+             0, 1);
 }
 
 void drawChips() {
@@ -344,7 +355,10 @@ std::string typedLine(const std::string& prompt, const std::string& typed) {
 }
 
 std::string helpLine() {
-    if (editor.typingName) return editorText("name_prompt") + " " + editor.typed + "_";
+    if (editor.typingName) {
+        const std::string& refused = editor.message;
+        return (refused.empty() ? editorText("name_prompt") : refused) + " " + editor.typed + "_";
+    }
     if (editor.typingHint) return typedLine(editorText("hint_prompt"), editor.typed);
     if (editor.pickingHand) return editorText("pick_hand");
     if (editor.picking) return editorText(pickKey(editor.pickedSetting));
@@ -435,6 +449,7 @@ void drawEditorScreen() {
     drawChips();
     drawText(helpLine(), helpLeft, helpTop, 0, 1);
     drawProblems();
+    if (!editor.replacing.empty()) drawReplaceQuestion(editor.replacing);
 }
 
 int toolAt(int x, int y) {
@@ -445,6 +460,9 @@ int toolAt(int x, int y) {
 }
 
 EditorButton buttonAt(int x, int y) {
+    if (!editor.name.empty() && x >= saveAsLeft && x < saveAsLeft + saveAsWidth && y >= saveAsTop &&
+        y < saveAsTop + saveAsHeight)
+        return EditorButton::SaveAs;
     if (y < buttonsTop || y >= buttonsTop + buttonHeight || x < buttonsLeft)
         return EditorButton::None;
     const int index = (x - buttonsLeft) / buttonPitch;

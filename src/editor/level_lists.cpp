@@ -14,6 +14,7 @@
 #include "screens/file_notice_boxes.h"
 #include "screens/menu.h"
 #include "screens/menu_screen_frame.h"
+#include "screens/profile_file.h"
 #include "screens/shown_screen.h"
 #include "shell/file_notices.h"
 #include "shell/game_state.h"
@@ -28,6 +29,27 @@ constexpr int messageY = 124;
 // player's line at the bottom of the screen.
 constexpr int editorListLevelsPerPage = 4;
 constexpr int playListLevelsPerPage = 7;
+constexpr int unusableTint = 110;
+
+// A level the game can open, or a file dropped in under a name it cannot
+// use: a grey row, which only says why.
+struct ListedLevel {
+    std::string name;
+    bool usable = true;
+};
+
+// The page of "My levels" a level was last chosen from: a level refused,
+// played or watched brings the list back there.
+int myLevelsPage = 1;
+
+std::vector<ListedLevel> listedLevels() {
+    std::vector<ListedLevel> levels;
+    for (const std::string& name : listCustomLevels()) levels.push_back({name, true});
+    for (const std::string& name : listUnusableLevelNames()) levels.push_back({name, false});
+    std::sort(levels.begin(), levels.end(),
+              [](const ListedLevel& a, const ListedLevel& b) { return a.name < b.name; });
+    return levels;
+}
 
 MenuPtr listMenu() {
     return tmenu::Create(screenCenterX - halfButtonWidth, listTop, imgMenu, 0, 1);
@@ -60,6 +82,12 @@ void refuseLevel(const std::string& path) {
     showNoticeBox({langText[textCannotLoadLevel], path});
 }
 
+void refuseUnusableName(const std::string& name) {
+    const std::string path = printableName(levelFileOf(name));
+    logProblem("Level not opened, its name is not one the game can use: " + path);
+    showNoticeBox({langText[textCannotLoadLevel], path, editorText("box_name_unusable")});
+}
+
 bool openText(const std::string& text, const std::string& path, const std::string& name,
               const std::string& solution) {
     EditLevel level;
@@ -83,7 +111,12 @@ bool openText(const std::string& text, const std::string& path, const std::strin
     return true;
 }
 
-bool openOwn(const std::string& name) {
+bool openOwn(const ListedLevel& listed) {
+    if (!listed.usable) {
+        refuseUnusableName(listed.name);
+        return false;
+    }
+    const std::string& name = listed.name;
     std::string text;
     if (!readCustomLevel(name, text).empty()) {
         refuseLevel(levelFileOf(name));
@@ -112,13 +145,18 @@ std::string pageLabel(int page, int count) {
 
 // The rows of one page of the player's levels (keyed by their place in the
 // whole list), then a row that turns the pages when there are several.
-void addLevelRows(const MenuPtr& menu, const std::vector<std::string>& names, int page,
+void addLevelRows(const MenuPtr& menu, const std::vector<ListedLevel>& levels, int page,
                   int perPage) {
     const std::size_t first = static_cast<std::size_t>((page - 1) * perPage);
-    for (std::size_t i = first; i < names.size() && i < first + perPage; ++i) {
-        menu->AddItemText(names[i], "L" + std::to_string(i), nullptr);
+    for (std::size_t i = first; i < levels.size() && i < first + perPage; ++i) {
+        MenuPtr row =
+            menu->AddItemText(printableName(levels[i].name), "L" + std::to_string(i), nullptr);
+        if (!levels[i].usable) {
+            row->Color(unusableTint, unusableTint, unusableTint, unusableTint, unusableTint,
+                       unusableTint);
+        }
     }
-    const int count = pageCount(names.size(), perPage);
+    const int count = pageCount(levels.size(), perPage);
     if (count > 1) menu->AddItemValue(pageLabel(page, count), "PAGE", page, 1, count, 1);
 }
 
@@ -131,7 +169,7 @@ int lastShippedLevel() { return std::max(1, highestLevelFileNumber()); }
 bool runEditorOpenList() {
     const ShownScreen shown("levels");
     loadEditorTexts();
-    const std::vector<std::string> names = listCustomLevels();
+    const std::vector<ListedLevel> levels = listedLevels();
     int page = 1;
     int copyNumber = 1;
     bool opened = false;
@@ -139,7 +177,7 @@ bool runEditorOpenList() {
         tmenu::ClearAll();
         MenuPtr menu = listMenu();
         menu->AddItemText(editorText("row_new"), "NEW", nullptr);
-        addLevelRows(menu, names, page, editorListLevelsPerPage);
+        addLevelRows(menu, levels, page, editorListLevelsPerPage);
         // The row's own gauge shows no number: its label does.
         MenuPtr copyRow = menu->AddItemValue(copyLabel(copyNumber), "COPYNUM", copyNumber, 1,
                                              lastShippedLevel(), 1);
@@ -159,8 +197,8 @@ bool runEditorOpenList() {
             opened = openCopy(copyNumber);
             done = opened;
         } else if (const int row = rowNumber(choice);
-                   row >= 0 && row < static_cast<int>(names.size())) {
-            opened = openOwn(names[static_cast<std::size_t>(row)]);
+                   row >= 0 && row < static_cast<int>(levels.size())) {
+            opened = openOwn(levels[static_cast<std::size_t>(row)]);
             done = opened;
         }
     }
@@ -172,22 +210,33 @@ CustomLevelChoice runCustomLevelsList() {
     const ShownScreen shown("levels");
     loadEditorTexts();
     tmenu::ClearAll();
-    const std::vector<std::string> names = listCustomLevels();
+    const std::vector<ListedLevel> levels = listedLevels();
     CustomLevelChoice chosen;
     std::string choice = "PAGE";
-    for (int page = 1; choice == "PAGE";) {
+    int page = std::clamp(myLevelsPage, 1, pageCount(levels.size(), playListLevelsPerPage));
+    while (choice == "PAGE") {
         tmenu::ClearAll();
         MenuPtr menu = listMenu();
-        addLevelRows(menu, names, page, playListLevelsPerPage);
+        addLevelRows(menu, levels, page, playListLevelsPerPage);
         menu->AddItemText(editorText("row_back"), "BACK", nullptr);
         menu->Selected();
-        choice = runList(names.empty() ? editorText("no_levels") : "");
+        choice = runList(levels.empty() ? editorText("no_levels") : "");
         if (choice == "PAGE") page = menuValue;
+        const int picked = rowNumber(choice);
+        if (picked >= 0 && picked < static_cast<int>(levels.size()) &&
+            !levels[static_cast<std::size_t>(picked)].usable) {
+            refuseUnusableName(levels[static_cast<std::size_t>(picked)].name);
+            choice = "PAGE";
+        }
     }
     tmenu::ClearAll();
+    myLevelsPage = page;
     const int row = rowNumber(choice);
-    if (row < 0 || row >= static_cast<int>(names.size())) return chosen;
-    chosen.name = names[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= static_cast<int>(levels.size())) {
+        myLevelsPage = 1;
+        return chosen;
+    }
+    chosen.name = levels[static_cast<std::size_t>(row)].name;
 
     MenuPtr actions = listMenu();
     actions->AddItemText(editorText("row_play"), "PLAY", nullptr);
@@ -200,5 +249,8 @@ CustomLevelChoice runCustomLevelsList() {
     tmenu::ClearAll();
     if (action == "PLAY") chosen.action = CustomLevelChoice::Action::Play;
     if (action == "SHOWME") chosen.action = CustomLevelChoice::Action::ShowMe;
+    if (chosen.action == CustomLevelChoice::Action::Back) myLevelsPage = 1;
     return chosen;
 }
+
+void resetLevelLists() { myLevelsPage = 1; }

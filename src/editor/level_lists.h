@@ -13,4 +13,7 @@ struct CustomLevelChoice {
     Action action = Action::Back;
     std::string name;
 };
+// Comes back on the page the player last chose a level from.
 CustomLevelChoice runCustomLevelsList();
+
+void resetLevelLists();

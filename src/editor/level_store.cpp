@@ -1,8 +1,9 @@
 #include "editor/level_store.h"
 
+#include <memory>
+
 #include "level/level_limits.h"
 #include "platform/file.h"
-#include "shell/game_state.h"
 
 namespace {
 
@@ -26,6 +27,18 @@ std::string readChecked(const std::string& path, long long limit, std::string& t
     return check.reason;
 }
 
+// The level files of the folder, by the names their files have: only
+// regular files, so a folder, a pipe or a device named "x.map" is no level.
+std::vector<std::string> levelFileNames() {
+    std::vector<std::string> names;
+    for (const std::string& entry : platform::listDirectory(levelFolder)) {
+        if (!endsWith(entry, mapSuffix) || !platform::isRegularFile(levelFolder + "/" + entry))
+            continue;
+        names.push_back(entry.substr(0, entry.size() - mapSuffix.size()));
+    }
+    return names;
+}
+
 }  // namespace
 
 bool isSafeLevelName(const std::string& name) {
@@ -42,10 +55,16 @@ std::string solutionFileOf(const std::string& name) { return levelFolder + "/" +
 
 std::vector<std::string> listCustomLevels() {
     std::vector<std::string> names;
-    for (const std::string& entry : platform::listDirectory(levelFolder)) {
-        if (!endsWith(entry, mapSuffix)) continue;
-        const std::string name = entry.substr(0, entry.size() - mapSuffix.size());
+    for (const std::string& name : levelFileNames()) {
         if (isSafeLevelName(name)) names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> listUnusableLevelNames() {
+    std::vector<std::string> names;
+    for (const std::string& name : levelFileNames()) {
+        if (!isSafeLevelName(name) && !name.starts_with('.')) names.push_back(name);
     }
     return names;
 }
@@ -66,22 +85,59 @@ std::string readShippedLevel(int number, std::string& text) {
     return readChecked("maps/" + std::to_string(number) + mapSuffix, maxLevelFileBytes, text);
 }
 
-bool saveCustomLevel(const std::string& name, const std::string& mapText,
-                     const std::string& solutionText) {
-    if (!isSafeLevelName(name)) return false;
+platform::ReadCheck checkLevelFile(const std::string& name) {
+    return platform::checkReadable(levelFileOf(name), maxLevelFileBytes);
+}
+
+platform::ReadCheck checkSolutionFile(const std::string& name) {
+    return platform::checkReadable(solutionFileOf(name), maxSolutionBytes);
+}
+
+// Every byte of both files is on the disk before either replaces its old
+// file; only the two renames (and the removal of a solution that no longer
+// fits) come after.
+std::string writeLevelPair(const std::string& name, const std::string& mapText,
+                           SolutionStep solution, const std::string& solutionText,
+                           platform::WriteProblem& problem) {
+    const std::string mapPath = levelFileOf(name);
+    const std::string solutionPath = solutionFileOf(name);
     platform::makeDirectory(levelFolder);
-    if (!platform::writeWholeFileAtomically(levelFileOf(name), mapText)) {
-        logProblem("Level not saved: " + levelFileOf(name));
-        return false;
+    const std::unique_ptr<platform::File> map = platform::File::openAtomic(mapPath);
+    if (!map) {
+        problem = platform::lastWriteProblem();
+        return mapPath;
     }
-    if (solutionText.empty()) {
-        platform::deleteFile(solutionFileOf(name));
-        return true;
+    map->writeBytes(mapText.data(), mapText.size());
+    std::unique_ptr<platform::File> script;
+    if (solution == SolutionStep::Write) {
+        script = platform::File::openAtomic(solutionPath);
+        if (!script) {
+            problem = platform::lastWriteProblem();
+            return solutionPath;
+        }
+        script->writeBytes(solutionText.data(), solutionText.size());
     }
-    if (!platform::writeWholeFileAtomically(solutionFileOf(name), solutionText)) {
-        logProblem("Solution not saved: " + solutionFileOf(name));
-        return false;
+    if (!map->prepareCommit()) {
+        problem = map->writeProblem();
+        return mapPath;
     }
-    logLine("Level saved: " + levelFileOf(name));
-    return true;
+    if (script && !script->prepareCommit()) {
+        problem = script->writeProblem();
+        return solutionPath;
+    }
+    if (!map->commit()) {
+        problem = map->writeProblem();
+        return mapPath;
+    }
+    if (script && !script->commit()) {
+        problem = script->writeProblem();
+        return solutionPath;
+    }
+    if (solution == SolutionStep::Remove && !platform::deleteFile(solutionPath) &&
+        platform::fileExists(solutionPath)) {
+        problem = platform::WriteProblem::Other;
+        return solutionPath;
+    }
+    problem = platform::WriteProblem::None;
+    return {};
 }

@@ -59,12 +59,6 @@ tazione readAction(LineCursor& in) {
     return action;
 }
 
-bool sizeAcceptable(int layers, int width, int height) {
-    if (layers < 0 || width < 0 || height < 0) return false;
-    if (layers > maxMapLayers || width > maxMapSide || height > maxMapSide) return false;
-    return static_cast<long long>(layers) * width * height <= maxMapCells;
-}
-
 }  // namespace
 
 std::string writeLevelText(const EditLevel& level) {
@@ -91,7 +85,7 @@ std::string readLevelText(std::string_view text, EditLevel& level) {
     level.layers = in.nextNumber();
     level.width = in.nextNumber();
     level.height = in.nextNumber();
-    if (!sizeAcceptable(level.layers, level.width, level.height)) return "bad size";
+    if (!mapSizeAccepted(level.layers, level.width, level.height)) return "bad size";
     level.cells.resize(static_cast<std::size_t>(level.layers) * level.width * level.height);
     for (tmappa& cell : level.cells) {
         cell.tipo = in.nextNumber();

@@ -11,6 +11,13 @@ constexpr int maxMapSide = 1024;
 constexpr int maxMapLayers = 8;
 // 1 048 576 cells: 8 MB of map and some 2 million lines of file.
 constexpr long long maxMapCells = 1LL << 20;
+// Whether a map of this size is read: each count in its bounds, and all the
+// cells of all the layers together within maxMapCells.
+constexpr bool mapSizeAccepted(long long layers, long long width, long long height) {
+    if (layers < 0 || width < 0 || height < 0) return false;
+    if (layers > maxMapLayers || width > maxMapSide || height > maxMapSide) return false;
+    return layers * width * height <= maxMapCells;
+}
 // Entity records, and scripted actions on one switch and on all switches.
 constexpr int maxEntityRecords = 100000;
 constexpr int maxActionsPerRecord = 10000;

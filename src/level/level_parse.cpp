@@ -10,12 +10,6 @@ namespace {
 
 constexpr int linesPerAction = 8;
 
-bool sizeAcceptable(int layers, int width, int height) {
-    if (layers < 0 || width < 0 || height < 0) return false;
-    if (layers > maxMapLayers || width > maxMapSide || height > maxMapSide) return false;
-    return static_cast<long long>(layers) * width * height <= maxMapCells;
-}
-
 void readCells(LineCursor& lines, ParsedLevel& level) {
     level.grid.reset(level.width, level.height, level.layers);
     const MapGrid& grid = level.grid;
@@ -75,7 +69,7 @@ std::string parseLevel(std::string_view text, ParsedLevel& level) {
     level.layers = lines.nextNumber();
     level.width = lines.nextNumber();
     level.height = lines.nextNumber();
-    if (!sizeAcceptable(level.layers, level.width, level.height)) return "bad size";
+    if (!mapSizeAccepted(level.layers, level.width, level.height)) return "bad size";
     readCells(lines, level);
 
     const int count = lines.nextNumber();

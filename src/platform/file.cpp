@@ -43,15 +43,29 @@ WriteProblem writeProblemFrom(int error) {
     }
 }
 
-// A fresh user folder has none of the game's subfolders yet; the first
-// write makes them rather than being lost. One level at a time, so that
-// only the folders made here are private.
-void makeParentFolder(const std::string& resolved) {
-    const fs::path folder = fs::path(resolved).parent_path();
+// One level at a time, so that only the folders made here are private.
+void makeFolder(const fs::path& folder) {
     std::error_code error;
     if (folder.empty() || fs::is_directory(folder, error)) return;
-    makeParentFolder(folder.string());
+    makeFolder(folder.parent_path());
     ::mkdir(folder.c_str(), kPrivateFolder);
+}
+
+// A fresh user folder has none of the game's subfolders yet; the first
+// write makes them rather than being lost.
+void makeParentFolder(const std::string& resolved) { makeFolder(fs::path(resolved).parent_path()); }
+
+// A rename asks only the folder's permission, so a save would replace a file
+// the player made read-only; and root passes every access check, so the
+// file's mode bits decide. A link is replaced, never what it points to.
+WriteProblem replaceProblemAt(const std::string& resolved) {
+    struct stat info {};
+    if (resolved.empty() || ::lstat(resolved.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return WriteProblem::None;
+    if (::access(resolved.c_str(), W_OK) != 0)
+        return errno == EROFS ? WriteProblem::ReadOnly : WriteProblem::FileReadOnly;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return WriteProblem::FileReadOnly;
+    return WriteProblem::None;
 }
 
 ReadCheck problemFromErrno(int error) {
@@ -244,6 +258,10 @@ std::unique_ptr<File> File::openAtomic(const std::string& path) {
 
 std::unique_ptr<File> File::openAtomicAt(const std::string& resolved) {
     if (resolved.empty()) return nullptr;
+    if (const WriteProblem kept = replaceProblemAt(resolved); kept != WriteProblem::None) {
+        lastSaveProblem = kept;
+        return nullptr;
+    }
     const std::string temp = temporaryPathFor(resolved);
     makeParentFolder(resolved);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFile);
@@ -280,28 +298,42 @@ void File::noteWriteFailure() {
     if (writeProblem_ == WriteProblem::None) writeProblem_ = writeProblemFrom(errno);
 }
 
-bool File::commit() {
+bool File::prepareCommit() {
+    if (prepared_) return true;
     if (tempPath_.empty() || handle_ == nullptr) return false;
-    bool ok = !failed_ && std::ferror(handle_) == 0;
+    const bool ok = !failed_ && std::ferror(handle_) == 0;
     if (std::fflush(handle_) != 0) noteWriteFailure();
     if (::fsync(fileno(handle_)) != 0) noteWriteFailure();
     if (std::fclose(handle_) != 0) noteWriteFailure();
-    ok = ok && !failed_;
     handle_ = nullptr;
-    if (ok && std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+    prepared_ = ok && !failed_;
+    if (!prepared_) abandonTemporary();
+    return prepared_;
+}
+
+bool File::commit() {
+    if (!prepareCommit()) return false;
+    if (std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
         noteWriteFailure();
-        ok = false;
+        abandonTemporary();
+        return false;
     }
-    if (ok) {
-        syncFolderOf(path_);
-    } else {
-        std::remove(tempPath_.c_str());
-        failed_ = true;
-        if (writeProblem_ == WriteProblem::None) writeProblem_ = WriteProblem::Other;
-    }
+    syncFolderOf(path_);
     lastSaveProblem = writeProblem_;
     tempPath_.clear();
-    return ok;
+    prepared_ = false;
+    return true;
+}
+
+// The old file stays as it was; the first reason a write failed is the one
+// the player is told.
+void File::abandonTemporary() {
+    std::remove(tempPath_.c_str());
+    tempPath_.clear();
+    prepared_ = false;
+    failed_ = true;
+    if (writeProblem_ == WriteProblem::None) writeProblem_ = WriteProblem::Other;
+    lastSaveProblem = writeProblem_;
 }
 
 // ---- Position -----------------------------------------------------------------
@@ -447,11 +479,16 @@ bool isDirectory(const std::string& path) {
     return !path.empty() && fs::is_directory(resolvePath(path), error);
 }
 
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(resolvePath(path), error);
+}
+
 bool makeDirectory(const std::string& path) {
     const std::string resolved = path.empty() ? "" : resolveWritePath(path);
     if (resolved.empty()) return false;
+    makeFolder(fs::path(resolved).lexically_normal());
     std::error_code error;
-    fs::create_directories(resolved, error);
     return fs::is_directory(resolved, error);
 }
 
@@ -511,6 +548,10 @@ bool writeWholeFileAtomically(const std::string& path, const std::string& bytes)
 }
 
 WriteProblem lastWriteProblem() { return lastSaveProblem; }
+
+WriteProblem checkReplaceable(const std::string& path) {
+    return replaceProblemAt(resolveWritePath(path));
+}
 
 bool isRegularFileAt(const std::string& resolved) {
     ReadCheck check;

@@ -26,8 +26,10 @@ struct ReadCheck {
 // No size limit: the file only has to be a regular one.
 constexpr std::int64_t kAnySize = -1;
 
-// Why the last save failed, in the words the player is told.
-enum class WriteProblem { None, DiskFull, ReadOnly, Other };
+// Why the last save failed, in the words the player is told. FileReadOnly:
+// the file itself allows no writing (mode 0444), which the game takes as
+// the player's wish to keep it as it is.
+enum class WriteProblem { None, DiskFull, ReadOnly, FileReadOnly, Other };
 
 class File {
 public:
@@ -47,7 +49,8 @@ public:
     // Writes go to a temporary file beside `path`; commit() puts it in place
     // with one rename, so a crash or a full disk never leaves a half-written
     // file where a good one was. Dropping the object without commit() keeps
-    // the old file.
+    // the old file. A target that allows no writing is not replaced
+    // (nullptr, FileReadOnly).
     static std::unique_ptr<File> openAtomic(const std::string& path);
 
     ~File();
@@ -78,6 +81,11 @@ public:
     // Atomic files only: flush, sync and rename over the target. Returns
     // false (and leaves the old file untouched) if anything failed.
     bool commit();
+    // Atomic files only: the first half of commit(), everything written
+    // flushed and synced into the temporary file, which is not yet in place.
+    // Several files written so before any is committed are replaced together
+    // or not at all, short of a failing rename. False if anything failed.
+    bool prepareCommit();
     void close();
 
     // What the first failed write or commit ran into.
@@ -91,9 +99,11 @@ private:
     std::FILE* handle_ = nullptr;
     std::string path_;
     std::string tempPath_;  // non-empty for atomic files
+    bool prepared_ = false;  // an atomic file's bytes are all in its temporary file
     bool failed_ = false;
     WriteProblem writeProblem_ = WriteProblem::None;
     void noteWriteFailure();
+    void abandonTemporary();
     // C streams need a seek between a write and a read on the same file.
     enum class LastAccess { None, Read, Write };
     LastAccess lastAccess_ = LastAccess::None;
@@ -109,7 +119,10 @@ bool isPlainFileName(const std::string& name);
 // In either folder.
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
-// In the user folder: the data folder is never changed.
+// A regular file, or a link to one (looked at without opening it).
+bool isRegularFile(const std::string& path);
+// In the user folder: the data folder is never changed. Each folder made
+// is private (0700), like the files in it.
 bool makeDirectory(const std::string& path);
 bool createEmptyFile(const std::string& path);
 bool deleteFile(const std::string& path);
@@ -135,5 +148,10 @@ WriteProblem lastWriteProblem();
 // Whether a file can be made in the folder of a game path now; the reason
 // when it cannot.
 WriteProblem checkFolderWritable(const std::string& path);
+// Whether a save may put a new file in place of the user folder's `path`:
+// None when there is none or it may be written; FileReadOnly when its mode
+// allows no writing (looked at in the mode bits, which root's access check
+// would ignore); ReadOnly on a read-only file system.
+WriteProblem checkReplaceable(const std::string& path);
 
 }  // namespace platform

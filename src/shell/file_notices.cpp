@@ -27,6 +27,8 @@ std::string englishReason(platform::WriteProblem problem) {
             return "disk full";
         case platform::WriteProblem::ReadOnly:
             return "folder is read-only";
+        case platform::WriteProblem::FileReadOnly:
+            return "file is read-only";
         default:
             return "cannot write";
     }

@@ -10,8 +10,13 @@
 # level as "corridor" and quits. Started again, "My levels" lists it; she
 # wins it there, and "Show me" plays its kept solution to a win. Her profile
 # is byte for byte what it was. A copy of shipped level 1, saved unchanged,
-# is the shipped file byte for byte. A switch gets a second action and
-# loses it again. A damaged level file is refused.
+# is the shipped file byte for byte. She opens that copy and "Save as"
+# "corridor": the '.' she types is refused where she sees it, the game asks
+# before replacing the other level; No leaves both of its files byte for
+# byte, Yes replaces the pair (the copy has no solution, so the old one
+# goes). A switch gets a second action and loses it again. A damaged level
+# file is refused, and the list stays on its page; a file whose name no level
+# can have is listed and refused with why.
 . "$(dirname "$0")/common.inc" "$@"
 cd "$WORK"
 mkdir -p game/user
@@ -26,7 +31,9 @@ run_game() {  # SCRIPT
 # The title's rows (x 320): My levels at y 304, Editor at 336. The lists'
 # rows start at y 166, 32 apart. In the editor the palette's spawner sits at
 # (124, 412), the base at (158, 412); Play, Save and Leave at x 424, 510,
-# 596 (y 412); the settings row at y 445, its third box (the interval) from
+# 596 (y 412), "Save as" above Save at (510, 378) once the level has a name;
+# the question before a level is replaced has Yes at (260, 212) and No at
+# (380, 212); the settings row at y 445, its third box (the interval) from
 # x 326, "Keep this solution" at its right end. Cell (x, y) of the field is
 # centred on (32 + 64x, 32 + 64y). A click away from everything (500, 470)
 # ends result screens.
@@ -156,6 +163,50 @@ SCRIPT
 run_game copy.script
 cmp game/maps/1.map game/user/levels/copy1.map || fail "the unchanged copy differs from maps/1.map"
 
+# In the editor's list copy1 is the first level (y 198), corridor the second.
+# "Save as" starts from the level's own name: five Backspaces clear "copy1".
+save_as_corridor() {  # FIRST-FRAME RUN-NAME
+    f=$1
+    echo "$f mouse 510 378"; echo "$f click left 5"
+    for i in 1 2 3 4 5; do echo "$((f + 8 + 2 * i)) key backspace"; done
+    echo "$((f + 20)) type corridor."
+    echo "$((f + 25)) state $2-typed.json"
+    echo "$((f + 30)) key enter"
+    echo "$((f + 35)) state $2-asked.json"
+}
+cp game/user/levels/corridor.map corridor.map.before
+cp game/user/levels/corridor.script corridor.script.before
+{ cat <<SCRIPT
+10 mouse 320 336
+10 click left 5
+40 mouse 320 198
+40 click left 5
+70 state replace-open.json
+120 mouse 380 212
+120 click left 5
+135 state replace-no.json
+140 quit
+SCRIPT
+  save_as_corridor 80 no; } | sort -s -n -k1,1 > replace-no.script
+run_game replace-no.script
+cmp corridor.map.before game/user/levels/corridor.map || fail "No changed corridor.map"
+cmp corridor.script.before game/user/levels/corridor.script || fail "No changed corridor.script"
+{ cat <<SCRIPT
+10 mouse 320 336
+10 click left 5
+40 mouse 320 198
+40 click left 5
+120 mouse 260 212
+120 click left 5
+135 state replace-yes.json
+140 quit
+SCRIPT
+  save_as_corridor 80 yes; } | sort -s -n -k1,1 > replace-yes.script
+run_game replace-yes.script
+cmp game/maps/1.map game/user/levels/corridor.map || fail "Yes did not save the level as corridor"
+[ ! -e game/user/levels/corridor.script ] || fail "the old corridor's solution was kept"
+cmp game/maps/1.map game/user/levels/copy1.map || fail "saving as another name changed copy1.map"
+
 # A switch given a second action with the settings row: "Action 1/1" steps
 # on to a new action, "Does" adds it and turns its bridge into a hole, its
 # cell is picked on the field; Ctrl+Z takes the pick back, "Remove" the
@@ -207,6 +258,39 @@ cat > broken.script <<SCRIPT
 150 quit
 SCRIPT
 run_game broken.script
+
+# Seven levels before it put the damaged one on the second page of "My
+# levels" (the page row at y 390 under seven rows, its right half turns
+# on); refused, it leaves the list there. "my level" cannot be a level's
+# name: its grey row is refused with the reason. A box's OK button is at
+# (320, 230) under two lines, (320, 255) under three.
+for n in 1 2 3 4 5 6 7; do cp game/maps/1.map "game/user/levels/a$n.map"; done
+cp game/maps/1.map "game/user/levels/my level.map"
+cat > pages.script <<SCRIPT
+10 mouse 320 304
+10 click left 5
+40 mouse 360 390
+40 click left 5
+60 state page-two.json
+70 mouse 320 166
+70 click left 5
+100 mouse 320 166
+100 click left 5
+130 state page-refused.json
+140 mouse 320 230
+140 click left 5
+170 state page-after.json
+180 mouse 320 262
+180 click left 5
+210 state unusable.json
+220 mouse 320 255
+220 click left 5
+250 state unusable-after.json
+260 quit
+SCRIPT
+run_game pages.script
+grep -q "its name is not one the game can use: user/levels/my level.map" pages.script.log ||
+    fail "the unusable name was not refused with its reason"
 
 python3 - <<'PY' || fail "level editor"
 import glob, json
@@ -267,5 +351,24 @@ refused = load("refused.json")
 assert refused["screen"] == "message", refused["screen"]
 after = load("after-refusal.json")
 assert after["screen"] == "levels" and after["lastCustomOutcome"] == "broken", after["screen"]
+
+assert load("replace-open.json")["editor"]["name"] == "copy1"
+for run in ("no", "yes"):
+    typed = load(run + "-typed.json")["editor"]
+    assert typed["typingName"] == 1 and typed["message"] == "Only letters, digits, - and _, please", typed
+    asked = load(run + "-asked.json")["editor"]
+    assert asked["replacing"] == "corridor" and asked["typingName"] == 0, asked
+no = load("replace-no.json")["editor"]
+assert no["replacing"] == "" and no["typingName"] == 1 and no["name"] == "copy1", no
+yes = load("replace-yes.json")["editor"]
+assert yes["name"] == "corridor" and yes["message"] == "Saved as corridor", yes
+
+first_row = lambda p: [row["label"] for row in load(p)["menu"]][0]
+assert first_row("page-two.json") == "broken", load("page-two.json")["menu"]
+assert load("page-refused.json")["screen"] == "message"
+assert load("page-after.json")["screen"] == "levels" and first_row("page-after.json") == "broken"
+assert [row["label"] for row in load("page-two.json")["menu"]][3] == "my level"
+assert load("unusable.json")["screen"] == "message"
+assert load("unusable-after.json")["screen"] == "levels" and first_row("unusable-after.json") == "broken"
 PY
 echo "ok"

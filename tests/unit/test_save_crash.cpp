@@ -225,8 +225,9 @@ TEST_F(SaveCrashTest, AReadOnlyUserFolderKeepsTheOldFilesAndLogsTheFailedSaves) 
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Hiscore - cannot write"), lines.end());
 }
 
-// Only the game's own save files in user/, only under the exact names a save
-// gives its temporary file, and only when the process that wrote it is gone.
+// Only the game's own save files in user/ and user/levels, only under the
+// exact names a save gives its temporary file, and only when the process that
+// wrote it is gone.
 TEST_F(SaveCrashTest, LeftoversAreClearedOnlyForTheGamesOwnSaveFiles) {
     const std::string gone = "2147483646";  // above any pid the kernel hands out
     const std::string alive = std::to_string(::getpid());
@@ -246,6 +247,12 @@ TEST_F(SaveCrashTest, LeftoversAreClearedOnlyForTheGamesOwnSaveFiles) {
         {"ANN.user.tmpx.1", false},
         {"ANN.user", false},
         {"hiscore.dat", false},
+        // The editor's levels and their solutions, in their own folder.
+        {"levels/corridor.map.tmp" + gone + ".4", true},
+        {"levels/corridor.script.tmp" + gone + ".5", true},
+        {"levels/corridor.map.tmp" + alive + ".4", false},
+        {"levels/notes.txt.tmp" + gone + ".1", false},
+        {"levels/corridor.map", false},
     };
     for (const Case& c : cases) writeFile("user/" + c.name, "x");
     writeFile("game/hiscore.dat.tmp" + gone + ".0", "x");

@@ -5,12 +5,12 @@
 // was, and the reader neither hangs nor reads without end.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "child_process_support.h"
 #include "level/level_files.h"
 #include "screens/language.h"
 #include "screens/profile_file.h"
@@ -48,8 +48,6 @@ const char* faultName(Fault fault) {
 }
 
 constexpr std::uintmax_t hugeBytes = 100u << 20;
-constexpr uid_t nobody = 65534;
-
 // One reader: its file, a good content for it, and the read with a check of
 // what it did ("" when the outcome is the one expected for the fault).
 struct Reader {
@@ -135,33 +133,6 @@ protected:
         fs::remove_all(path(reader.path), error);
     }
 
-    // A file the player may not read stops root only in name: the cell runs
-    // in a child that has given up root, when the tests run as root.
-    static std::string runWithoutRoot(const std::function<std::string()>& cell) {
-        if (::geteuid() != 0) return cell();
-        int channel[2];
-        if (::pipe(channel) != 0) return "no pipe";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(channel[0]);
-            std::string result = "cannot give up root";
-            if (::setgid(nobody) == 0 && ::setuid(nobody) == 0) result = cell();
-            if (!result.empty()) {
-                [[maybe_unused]] auto wrote = ::write(channel[1], result.data(), result.size());
-            }
-            ::_exit(0);
-        }
-        ::close(channel[1]);
-        std::string result;
-        char buffer[256];
-        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-            result.append(buffer, static_cast<std::size_t>(got));
-        ::close(channel[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return result;
-    }
-
     std::vector<Reader> readers() {
         ProfileData ann;
         ann.name = "ANN";
@@ -237,8 +208,9 @@ TEST_F(UnreadableFileTest, EveryReaderAgainstEveryFault) {
             place(reader, fault);
             const std::string before = describe(reader);
             const std::string problem =
+                // A file the player may not read stops root only in name.
                 fault == Fault::Unreadable
-                    ? runWithoutRoot([&] { return reader.readAndCheck(fault); })
+                    ? child_process::runWithoutRoot([&] { return reader.readAndCheck(fault); })
                     : reader.readAndCheck(fault);
             EXPECT_EQ(problem, "");
             // Only a missing file may be made; whatever stood there stays.
