@@ -371,7 +371,7 @@ TEST_F(TitleScreenTest, StartWithoutAPlayerOpensTheProfileScreen) {
     writeFile("user/BOB.user", encodeProfile(bob));
     // Profile rows from y 130: BOB, CREATE, BACK.
     std::vector<std::string> lines = {"+2 mouse 320 176", "+2 click left", "+6 state p.json",
-                                      "+8 mouse 300 210", "+8 click left"};
+                                      "+8 mouse 300 146", "+8 click left"};
     schedule(lines);
     buildTitleMenus();
     quietly([] { runTitleScreen(); });
