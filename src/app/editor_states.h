@@ -9,3 +9,8 @@ void runEditorState();
 // gameState stateCustomLevels: the list of the player's levels; a chosen one
 // is played, or its kept solution shown, and the run returns to the list.
 void runCustomLevelsState();
+// A close request during the editor's test run, with the level's changes
+// not saved, asks as the editor does: Cancel plays on, Leave without saving
+// ends the game, Save goes back to the editor to save, then ends it. False
+// when there is nothing to ask (the main loop then pauses as usual).
+bool answerCloseInEditorTest();

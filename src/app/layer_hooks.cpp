@@ -3,10 +3,13 @@
 #include <string>
 
 #include "app/demonstration.h"
+#include "editor/level_recovery.h"
 #include "platform/frame_stats.h"
 #include "play/level_entities.h"
 #include "play/switch_actions.h"
+#include "screens/game_complete.h"
 #include "screens/message_box.h"
+#include "screens/profile_store.h"
 #include "screens/shown_screen.h"
 
 namespace {
@@ -29,6 +32,12 @@ void connectLayers() {
         });
     // The hint scroll is a still picture waiting for a click: counted as
     // play, the wait would read as one long late frame.
+    // Whatever ends the game, the player's own game is the one saved, never
+    // a demonstration's, and a level not saved in the editor is kept.
+    setPlayersProgressAside([](ProfileData& profile) {
+        if (const PlayersGame* own = playersGameAside()) putProgressInto(*own, profile);
+    });
+    setKeptOnQuit(keepUnsavedLevel);
     platform::setFrameStatsScreenNamer(
         [] { return hintScrollShowing() ? std::string("hint") : shownScreen(); });
 }

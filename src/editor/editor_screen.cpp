@@ -13,6 +13,7 @@
 #include "editor/level_store.h"
 #include "editor/level_text.h"
 #include "editor/setting_steps.h"
+#include "editor/unsaved_question.h"
 #include "effects/sound_slots.h"
 #include "level/level_codes.h"
 #include "level/level_files.h"
@@ -22,7 +23,6 @@
 #include "platform/draw.h"
 #include "platform/file.h"
 #include "platform/input.h"
-#include "screens/game_complete.h"
 #include "screens/shown_screen.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
@@ -382,13 +382,31 @@ EditorButton handleInput(Gesture& gesture) {
     return button;
 }
 
-// Changes not saved are lost only when the player clicks Leave a second time.
-bool mayLeave() {
-    if (!editor.unsaved || editor.leaveWarned) return true;
-    editor.leaveWarned = true;
-    editor.message = editorText("leave_unsaved");
-    playSound(sndWrong);
-    return false;
+// Leaving with changes not saved asks first; the way out the answer
+// allows now. Save leaves only once the save has worked.
+LeaveAfterSave leaveOrAsk(LeaveAfterSave way) {
+    if (!editor.unsaved) return way;
+    switch (askAboutUnsavedLevel(drawEditorScreen)) {
+        case UnsavedAnswer::Leave:
+            return way;
+        case UnsavedAnswer::Cancel:
+            return LeaveAfterSave::No;
+        case UnsavedAnswer::Save:
+            break;
+    }
+    editor.leaveAfterSave = way;
+    startSaving();
+    return LeaveAfterSave::No;
+}
+
+// A save asked for on the way out: once it has worked the editor leaves;
+// refused (the level's checks, a failed write) or given up (Escape at the
+// name), the editor stays with the level.
+LeaveAfterSave leaveOnceSaved() {
+    if (editor.leaveAfterSave == LeaveAfterSave::No || editor.typingName) return LeaveAfterSave::No;
+    const LeaveAfterSave way = editor.leaveAfterSave;
+    editor.leaveAfterSave = LeaveAfterSave::No;
+    return editor.unsaved ? LeaveAfterSave::No : way;
 }
 
 void drawPointer() {
@@ -406,16 +424,25 @@ EditorExit runEditorScreen() {
     showTileset(editor.level.tileset);
     platform::flushInput();
     Gesture gesture;
+    // Save was the answer to a close request during the test run.
+    if (editor.leaveAfterSave != LeaveAfterSave::No) startSaving();
     for (;;) {
         showTileset(editor.level.tileset);
         drawEditorScreen();
         const EditorButton button = handleInput(gesture);
         drawPointer();
         platform::flip(-1);
-        if (platform::closeRequested()) quitGame();
         if (!platform::channelPlaying(musicChannel))
             platform::playOnChannel(musicChannel, titleSong);
-        if (button == EditorButton::Leave && mayLeave()) return EditorExit::Title;
+        LeaveAfterSave way = LeaveAfterSave::No;
+        if (platform::closeRequested()) {
+            way = leaveOrAsk(LeaveAfterSave::Quit);
+        } else if (button == EditorButton::Leave) {
+            way = leaveOrAsk(LeaveAfterSave::ToTitle);
+        }
+        if (way == LeaveAfterSave::No) way = leaveOnceSaved();
+        if (way == LeaveAfterSave::Quit) return EditorExit::Quit;
+        if (way == LeaveAfterSave::ToTitle) return EditorExit::Title;
         if (button == EditorButton::Play && levelPassesChecks()) return EditorExit::TestPlay;
         if (button == EditorButton::Save) startSaving();
     }

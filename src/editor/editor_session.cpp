@@ -8,7 +8,6 @@ namespace {
 
 void levelChanged() {
     editor.unsaved = true;
-    editor.leaveWarned = false;
     editor.problems.clear();
     editor.wonRun.clear();
     editor.solution.clear();

@@ -10,6 +10,10 @@
 #include "editor/level_checks.h"
 #include "editor/solution_script.h"
 
+// Where the editor goes once a save the player asked for on the way out
+// (the answer Save to the question about changes not saved) has worked.
+enum class LeaveAfterSave { No, ToTitle, Quit };
+
 struct EditorSession {
     bool open = false;
     EditLevel level;
@@ -35,9 +39,9 @@ struct EditorSession {
     bool typingName = false;
     bool typingHint = false;  // the typed text becomes the level's hint
     std::string typed;
-    std::string message;       // shown in place of the help: "Saved as ...", a refusal
-    bool unsaved = false;      // changed since it was opened or saved
-    bool leaveWarned = false;  // Leave was clicked once with changes unsaved
+    std::string message;   // shown in place of the help: "Saved as ...", a refusal
+    bool unsaved = false;  // changed since it was opened or saved
+    LeaveAfterSave leaveAfterSave = LeaveAfterSave::No;
     // The commands of the last won test run, until kept or the level changes.
     std::vector<RecordedPlacement> wonRun;
     std::string solution;  // the level's kept solution script, "" if none

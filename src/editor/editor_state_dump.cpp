@@ -81,6 +81,7 @@ void writeEditorState(JsonWriter& json) {
         json.field("typingName", editor.typingName ? 1 : 0);
         json.field("typingHint", editor.typingHint ? 1 : 0);
         json.field("message", editor.message);
+        json.field("unsaved", editor.unsaved ? 1 : 0);
     }
     json.endObject();
 }

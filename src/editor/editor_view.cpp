@@ -245,6 +245,8 @@ void drawField() {
     }
 }
 
+}  // namespace
+
 void drawPanelBox(float x, float y, float w, float h, bool lit) {
     platform::setAlpha(0.85f);
     if (lit) {
@@ -258,6 +260,8 @@ void drawPanelBox(float x, float y, float w, float h, bool lit) {
     frameRect(x, y, w, h, 1);
     platform::setColor(255, 255, 255);
 }
+
+namespace {
 
 bool pointerIn(float x, float y, float w, float h) {
     const int px = platform::pointerX();

@@ -36,6 +36,8 @@ struct Chip {
 std::vector<Chip> currentChips();
 
 void drawEditorScreen();
+// A box of the editor's panels (lit: under the pointer).
+void drawPanelBox(float x, float y, float w, float h, bool lit);
 
 // What is under the pointer.
 int toolAt(int x, int y);  // the tool's index, or -1
