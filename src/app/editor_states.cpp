@@ -79,14 +79,18 @@ void runCustomLevelsState() {
     }
 }
 
-bool answerCloseInEditorTest() {
-    if (!customPlayRunning() || !editor.open || !editor.unsaved) return false;
+bool answerCloseInEditor() {
+    // Asked for during the test run; read there, or just after it ended.
+    const bool testRunning = customPlayRunning();
+    if (!editor.open || !editor.unsaved || (!testRunning && gameState != stateEditor)) return false;
     const int asked = platform::millisecs();
     switch (askAboutUnsavedLevel()) {
         case UnsavedAnswer::Cancel:
-            // As after the pause: the time spent answering is not play time.
-            compensatePause(platform::millisecs() - asked);
-            pauseEndTime = platform::millisecs();
+            if (testRunning) {
+                // As after the pause: the time spent answering is not play time.
+                compensatePause(platform::millisecs() - asked);
+                pauseEndTime = platform::millisecs();
+            }
             return true;
         case UnsavedAnswer::Leave:
             quitWithoutTheLevel();
@@ -96,6 +100,6 @@ bool answerCloseInEditorTest() {
     // The editor saves as its own Save does (a name asked for when the
     // level has none), then ends the game.
     editor.leaveAfterSave = LeaveAfterSave::Quit;
-    endCustomPlay("left");
+    if (testRunning) endCustomPlay("left");
     return true;
 }

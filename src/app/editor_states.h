@@ -12,5 +12,5 @@ void runCustomLevelsState();
 // A close request during the editor's test run, with the level's changes
 // not saved, asks as the editor does: Cancel plays on, Leave without saving
 // ends the game, Save goes back to the editor to save, then ends it. False
-// when there is nothing to ask (the main loop then pauses as usual).
-bool answerCloseInEditorTest();
+// when there is nothing to ask.
+bool answerCloseInEditor();

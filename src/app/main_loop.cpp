@@ -86,5 +86,5 @@ void runEndOfGameState() {
 
 void pauseIfSuspendedOrClosing() {
     if (platform::appSuspended()) gameState = statePause;
-    if (platform::closeRequested() && !answerCloseInEditorTest()) gameState = statePause;
+    if (platform::closeRequested() && !answerCloseInEditor()) gameState = statePause;
 }

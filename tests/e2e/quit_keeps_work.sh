@@ -234,6 +234,20 @@ SCRIPT
 } | sort -s -n -k1,1 > test-cancel/run.script
 (cd test-cancel && run_game . run.script)
 
+# A close on the result screen of a won test run asks once the run is over.
+rm -rf test-won && cp -R clean test-won
+{ place_test; cat <<SCRIPT
+1200 close
+1210 state won-closing.json
+1470 state won-asked.json
+1480 mouse $ASK_SAVE
+1480 click left 5
+1700 state still.json
+1710 quit
+SCRIPT
+} | sort -s -n -k1,1 > test-won/run.script
+(cd test-won && run_game . run.script)
+
 # Leave asks the same question: Cancel stays, Leave without saving leaves
 # for the title and keeps nothing.
 rm -rf leave && cp -R clean leave
@@ -354,6 +368,13 @@ restarted = load("pause-close/restarted.json")
 before = load("pause-close/before.json")
 for key in ("gameMode", "currentLevel", "score"):
     assert restarted[key] == before[key], (key, restarted[key], before[key])
+closing, asked = load("test-won/won-closing.json"), load("test-won/won-asked.json")
+assert (closing["screen"], closing["levelComplete"], closing["customRun"]) == ("play", 1, 1)
+assert asked["screen"] == "unsaved" and not os.path.exists("test-won/still.json"), asked["screen"]
+assert sorted(os.listdir("test-won/user/levels")) == ["corridor.map", "corridor.script",
+                                                     "named.map"]
+assert filecmp.cmp("test-won/user/levels/named.map", "test-close/user/levels/named.map", False)
+assert filecmp.cmp("test-won/user/ANN.user", "clean/user/ANN.user", False)
 played_on = load("test-cancel/played-on.json")
 assert (played_on["screen"], played_on["customRun"]) == ("play", 1), played_on["screen"]
 assert [load("leave/" + p)["screen"] for p in ("leave-asked.json", "leave-cancelled.json",
