@@ -30,14 +30,14 @@ void connectLayers() {
         [](int x, int y, const std::vector<std::string>& lines) {
             if (!demonstrationRunning()) showMessageBox(x, y, lines, switchMessageMs, 0);
         });
-    // The hint scroll is a still picture waiting for a click: counted as
-    // play, the wait would read as one long late frame.
     // Whatever ends the game, the player's own game is the one saved, never
     // a demonstration's, and a level not saved in the editor is kept.
     setPlayersProgressAside([](ProfileData& profile) {
         if (const PlayersGame* own = playersGameAside()) putProgressInto(*own, profile);
     });
     setKeptOnQuit(keepUnsavedLevel);
+    // The hint scroll is a still picture waiting for a click: counted as
+    // play, the wait would read as one long late frame.
     platform::setFrameStatsScreenNamer(
         [] { return hintScrollShowing() ? std::string("hint") : shownScreen(); });
 }

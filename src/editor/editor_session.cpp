@@ -68,6 +68,8 @@ void keepWonRun() {
     if (editor.wonRun.empty()) return;
     editor.solution = writeSolutionScript(editor.wonRun);
     editor.wonRun.clear();
+    // Kept with the level only when it is saved.
+    editor.unsaved = true;
 }
 
 void resetEditorSession() { closeEditorSession(); }

@@ -105,6 +105,18 @@ TEST_F(LevelRecoveryTest, OnlyALevelWithChangesNotSavedIsKept) {
     }
 }
 
+// A solution kept after a won test run is work not saved as well.
+TEST_F(LevelRecoveryTest, ASolutionKeptAfterASaveIsKept) {
+    openEditorSession(blankLevel(4, 3), "corridor", "");
+    noteTestRun(true, {{1200, 2, 1, 5, -1}});
+    keepWonRun();
+    keepUnsavedLevel();
+    const std::optional<RecoveredLevel> read = readRecoveredLevel();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->solution, editor.solution);
+    EXPECT_FALSE(read->solution.empty());
+}
+
 TEST_F(LevelRecoveryTest, KeepsNameLevelAndSolutionAndIsNeitherListedNorSwept) {
     openChanged("corridor");
     editor.solution = corridor.solution;
