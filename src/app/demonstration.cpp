@@ -40,6 +40,7 @@ struct Demonstration {
     std::size_t next = 0;   // the first placement not made yet
     int frame = 0;          // play frames since it began
     PlayersGame saved;
+    bool holdsSaved = false;  // the globals hold the demonstration's game meanwhile
     // The state dump names the screen "demo" while it plays.
     std::shared_ptr<ShownScreen> shown;
 };
@@ -118,6 +119,7 @@ bool playerAsksToLeave() {
 void beginDemonstration() {
     demo.starting = false;
     demo.saved = savePlayersGame();
+    demo.holdsSaved = true;
     // The conditions of the proof: its rules, frame step and seed.
     gameMode = demonstrationGameMode(gameMode);
     fpsSetting = fpsSettingAtStart;
@@ -137,6 +139,7 @@ void endDemonstration(const std::string& outcome) {
     platform::resumeRealClock();
     if (outcome == "won") showLevelResult(resultLevelComplete, "");
     restorePlayersGame(demo.saved);
+    demo.holdsSaved = false;
     restartLevel();
     platform::flushInput();
     pauseEndTime = platform::millisecs();
@@ -204,6 +207,8 @@ void leaveDemonstration() {
     }
     endDemonstration("left");
 }
+
+const PlayersGame* playersGameAside() { return demo.holdsSaved ? &demo.saved : nullptr; }
 
 DemoProgress demonstrationProgress() {
     DemoProgress progress;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/players_game.h"
+
 constexpr std::uint32_t demonstrationSeed = 1;
 // Game time per frame, as in the runs that prove the solutions.
 constexpr int demonstrationStepMs = 16;
@@ -32,6 +34,11 @@ void runDemonstrationFrame();
 // Ends it at once and gives the player their game back (also when the
 // window asks for the pause).
 void leaveDemonstration();
+
+// The player's own game while a demonstration has it set aside (from its
+// start until it is given back, the result screen of a won one included);
+// null otherwise.
+const PlayersGame* playersGameAside();
 
 struct DemoProgress {
     int done = 0;   // the solution's moves made so far

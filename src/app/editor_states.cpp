@@ -7,8 +7,12 @@
 #include "editor/level_lists.h"
 #include "editor/level_store.h"
 #include "editor/level_text.h"
+#include "editor/unsaved_question.h"
+#include "platform/clock.h"
 #include "platform/file.h"
 #include "screens/file_notice_boxes.h"
+#include "screens/game_complete.h"
+#include "screens/pause_timing.h"
 #include "shell/file_notices.h"
 #include "shell/game_state.h"
 
@@ -25,6 +29,13 @@ void testEditedLevel() {
     startCustomPlay(run);
 }
 
+// The player let the level go: nothing of it is kept, and the game ends as
+// a close request ends it.
+[[noreturn]] void quitWithoutTheLevel() {
+    closeEditorSession();
+    quitOnRequest();
+}
+
 }  // namespace
 
 void runEditorState() {
@@ -37,10 +48,12 @@ void runEditorState() {
         gameState = stateTitle;
         return;
     }
-    if (runEditorScreen() == EditorExit::TestPlay) {
+    const EditorExit exit = runEditorScreen();
+    if (exit == EditorExit::TestPlay) {
         testEditedLevel();
         return;
     }
+    if (exit == EditorExit::Quit) quitWithoutTheLevel();
     closeEditorSession();
     gameState = stateTitle;
 }
@@ -64,4 +77,29 @@ void runCustomLevelsState() {
     if (customPlayRunning() && choice.action == CustomLevelChoice::Action::ShowMe) {
         startDemonstration();
     }
+}
+
+bool answerCloseInEditor() {
+    // Asked for during the test run; read there, or just after it ended.
+    const bool testRunning = customPlayRunning();
+    if (!editor.open || !editor.unsaved || (!testRunning && gameState != stateEditor)) return false;
+    const int asked = platform::millisecs();
+    switch (askAboutUnsavedLevel()) {
+        case UnsavedAnswer::Cancel:
+            if (testRunning) {
+                // As after the pause: the time spent answering is not play time.
+                compensatePause(platform::millisecs() - asked);
+                pauseEndTime = platform::millisecs();
+            }
+            return true;
+        case UnsavedAnswer::Leave:
+            quitWithoutTheLevel();
+        case UnsavedAnswer::Save:
+            break;
+    }
+    // The editor saves as its own Save does (a name asked for when the
+    // level has none), then ends the game.
+    editor.leaveAfterSave = LeaveAfterSave::Quit;
+    if (testRunning) endCustomPlay("left");
+    return true;
 }

@@ -9,3 +9,9 @@ void runEditorState();
 // gameState stateCustomLevels: the list of the player's levels; a chosen one
 // is played, or its kept solution shown, and the run returns to the list.
 void runCustomLevelsState();
+// A close request during the editor's test run (read there, or as the run
+// ends on its result screen), with the level's changes not saved, asks as
+// the editor does: Cancel goes on, Leave without saving ends the game, Save
+// goes back to the editor to save, then ends it. False when there is
+// nothing to ask (the main loop then pauses as for any close during play).
+bool answerCloseInEditor();

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "app/demonstration.h"
+#include "editor/level_recovery.h"
 #include "platform/frame_stats.h"
 #include "play/level_entities.h"
 #include "play/switch_actions.h"
+#include "screens/game_complete.h"
 #include "screens/message_box.h"
+#include "screens/profile_store.h"
 #include "screens/shown_screen.h"
 
 namespace {
@@ -27,6 +30,12 @@ void connectLayers() {
         [](int x, int y, const std::vector<std::string>& lines) {
             if (!demonstrationRunning()) showMessageBox(x, y, lines, switchMessageMs, 0);
         });
+    // Whatever ends the game, the player's own game is the one saved, never
+    // a demonstration's, and a level not saved in the editor is kept.
+    setPlayersProgressAside([](ProfileData& profile) {
+        if (const PlayersGame* own = playersGameAside()) putProgressInto(*own, profile);
+    });
+    setKeptOnQuit(keepUnsavedLevel);
     // The hint scroll is a still picture waiting for a click: counted as
     // play, the wait would read as one long late frame.
     platform::setFrameStatsScreenNamer(

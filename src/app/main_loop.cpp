@@ -3,6 +3,7 @@
 #include "app/custom_play.h"
 #include "app/demonstration.h"
 #include "app/editor_states.h"
+#include "app/play_frame.h"
 #include "app/show_me.h"
 #include "effects/sound_slots.h"
 #include "platform/audio.h"
@@ -15,7 +16,6 @@
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
-#include "app/play_frame.h"
 
 void runMainLoop() {
     for (;;) runMainLoopPass();
@@ -86,5 +86,5 @@ void runEndOfGameState() {
 
 void pauseIfSuspendedOrClosing() {
     if (platform::appSuspended()) gameState = statePause;
-    if (platform::closeRequested()) gameState = statePause;
+    if (platform::closeRequested() && !answerCloseInEditor()) gameState = statePause;
 }

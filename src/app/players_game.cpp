@@ -46,3 +46,11 @@ void restorePlayersGame(const PlayersGame& saved) {
     eachField(saved, [](const auto& field, auto& global) { global = field; });
     restoreRandomStreams(saved.random);
 }
+
+void putProgressInto(const PlayersGame& game, ProfileData& profile) {
+    profile.score = game.score;
+    profile.level = game.level;
+    profile.lastLevelTime = game.lastLevelTime;
+    profile.reserved = reservedFieldFor(game.gameMode);
+    profile.speedBonuses = game.speedBonuses;
+}

@@ -3,6 +3,7 @@
 // bonuses, level and world, settings that change the rules, and the random
 // stream.
 #include "platform/random.h"
+#include "screens/profile_file.h"
 
 struct PlayersGame {
     int level = 0;
@@ -25,3 +26,5 @@ struct PlayersGame {
 
 PlayersGame savePlayersGame();
 void restorePlayersGame(const PlayersGame& saved);
+// The fields of a profile that are the player's game, from one set aside.
+void putProgressInto(const PlayersGame& game, ProfileData& profile);

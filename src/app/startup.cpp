@@ -7,6 +7,7 @@
 #include "app/layer_hooks.h"
 #include "app/main_loop.h"
 #include "app/state_dump.h"
+#include "editor/editor_session.h"
 #include "effects/messages.h"
 #include "effects/particles.h"
 #include "effects/sound_slots.h"
@@ -72,9 +73,14 @@ void loadLastProfile() {
     if (!loadProfileChecked(userName)) userName.clear();
 }
 
-// During play the first close request opens the pause menu; on any other
-// screen (the pause menu and the hint scroll included) it ends the game.
-bool closeOnlyPauses() { return shownScreen() == "play" && !hintScrollShowing(); }
+// During play the first close request opens the pause menu (in the editor's
+// test run, with the level not saved, the editor's question), and in the
+// editor, with the level not saved, its question; on any other screen (the
+// pause menu, the hint scroll and the question included) it ends the game.
+bool closeOnlyPauses() {
+    if (shownScreen() == "editor") return editor.open && editor.unsaved;
+    return shownScreen() == "play" && !hintScrollShowing();
+}
 
 }  // namespace
 

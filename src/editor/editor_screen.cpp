@@ -15,6 +15,7 @@
 #include "editor/level_text.h"
 #include "editor/replace_question.h"
 #include "editor/setting_steps.h"
+#include "editor/unsaved_question.h"
 #include "effects/sound_slots.h"
 #include "level/level_codes.h"
 #include "level/level_files.h"
@@ -460,13 +461,33 @@ EditorButton handleInput(Gesture& gesture) {
     return button;
 }
 
-// Changes not saved are lost only when the player clicks Leave a second time.
-bool mayLeave() {
-    if (!editor.unsaved || editor.leaveWarned) return true;
-    editor.leaveWarned = true;
-    editor.message = editorText("leave_unsaved");
-    playSound(sndWrong);
-    return false;
+// Leaving with changes not saved asks first; the way out the answer
+// allows now. Save leaves only once the save has worked.
+LeaveAfterSave leaveOrAsk(LeaveAfterSave way) {
+    if (!editor.unsaved) return way;
+    switch (askAboutUnsavedLevel(drawEditorScreen)) {
+        case UnsavedAnswer::Leave:
+            return way;
+        case UnsavedAnswer::Cancel:
+            return LeaveAfterSave::No;
+        case UnsavedAnswer::Save:
+            break;
+    }
+    editor.leaveAfterSave = way;
+    startSaving();
+    return LeaveAfterSave::No;
+}
+
+// A save asked for on the way out: once it has worked the editor leaves;
+// refused (the level's checks, a failed write) or given up (Escape at the
+// name), the editor stays with the level.
+LeaveAfterSave leaveOnceSaved() {
+    // A name being typed, or "Replace the level NAME?" waiting: still saving.
+    const bool saving = editor.typingName || !editor.replacing.empty();
+    if (editor.leaveAfterSave == LeaveAfterSave::No || saving) return LeaveAfterSave::No;
+    const LeaveAfterSave way = editor.leaveAfterSave;
+    editor.leaveAfterSave = LeaveAfterSave::No;
+    return editor.unsaved ? LeaveAfterSave::No : way;
 }
 
 void drawPointer() {
@@ -484,16 +505,25 @@ EditorExit runEditorScreen() {
     showTileset(editor.level.tileset);
     platform::flushInput();
     Gesture gesture;
+    // Save was the answer to a close request during the test run.
+    if (editor.leaveAfterSave != LeaveAfterSave::No) startSaving();
     for (;;) {
         showTileset(editor.level.tileset);
         drawEditorScreen();
         const EditorButton button = handleInput(gesture);
         drawPointer();
         platform::flip(-1);
-        if (platform::closeRequested()) quitGame();
         if (!platform::channelPlaying(musicChannel))
             platform::playOnChannel(musicChannel, titleSong);
-        if (button == EditorButton::Leave && mayLeave()) return EditorExit::Title;
+        LeaveAfterSave way = LeaveAfterSave::No;
+        if (platform::closeRequested()) {
+            way = leaveOrAsk(LeaveAfterSave::Quit);
+        } else if (button == EditorButton::Leave) {
+            way = leaveOrAsk(LeaveAfterSave::ToTitle);
+        }
+        if (way == LeaveAfterSave::No) way = leaveOnceSaved();
+        if (way == LeaveAfterSave::Quit) return EditorExit::Quit;
+        if (way == LeaveAfterSave::ToTitle) return EditorExit::Title;
         if (button == EditorButton::Play && levelPassesChecks()) return EditorExit::TestPlay;
         if (button == EditorButton::Save) startSaving();
         if (button == EditorButton::SaveAs) startSavingAs();

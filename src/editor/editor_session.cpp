@@ -8,7 +8,6 @@ namespace {
 
 void levelChanged() {
     editor.unsaved = true;
-    editor.leaveWarned = false;
     editor.problems.clear();
     editor.wonRun.clear();
     editor.solution.clear();
@@ -69,6 +68,8 @@ void keepWonRun() {
     if (editor.wonRun.empty()) return;
     editor.solution = writeSolutionScript(editor.wonRun);
     editor.wonRun.clear();
+    // Kept with the level only when it is saved.
+    editor.unsaved = true;
 }
 
 void resetEditorSession() { closeEditorSession(); }

@@ -10,6 +10,10 @@
 #include "editor/level_checks.h"
 #include "editor/solution_script.h"
 
+// Where the editor goes once a save the player asked for on the way out
+// (the answer Save to the question about changes not saved) has worked.
+enum class LeaveAfterSave { No, ToTitle, Quit };
+
 struct EditorSession {
     bool open = false;
     EditLevel level;
@@ -40,8 +44,8 @@ struct EditorSession {
     // Shown in place of the help: "Saved as ...", a refusal; while a name is
     // typed, a letter refused in place of the prompt.
     std::string message;
-    bool unsaved = false;      // changed since it was opened or saved
-    bool leaveWarned = false;  // Leave was clicked once with changes unsaved
+    bool unsaved = false;  // changed since it was opened or saved
+    LeaveAfterSave leaveAfterSave = LeaveAfterSave::No;
     // The commands of the last won test run, until kept or the level changes.
     std::vector<RecordedPlacement> wonRun;
     std::string solution;  // the level's kept solution script, "" if none

@@ -82,6 +82,7 @@ void writeEditorState(JsonWriter& json) {
         json.field("replacing", editor.replacing);
         json.field("typingHint", editor.typingHint ? 1 : 0);
         json.field("message", editor.message);
+        json.field("unsaved", editor.unsaved ? 1 : 0);
     }
     json.endObject();
 }

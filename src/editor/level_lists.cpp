@@ -1,11 +1,13 @@
 #include "editor/level_lists.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
+#include "editor/level_recovery.h"
 #include "editor/level_store.h"
 #include "editor/level_text.h"
 #include "level/level_files.h"
@@ -160,6 +162,16 @@ void addLevelRows(const MenuPtr& menu, const std::vector<ListedLevel>& levels, i
     if (count > 1) menu->AddItemValue(pageLabel(page, count), "PAGE", page, 1, count, 1);
 }
 
+// The level kept when the game ended with it not saved: under its name, if
+// it had one, and marked as not saved, for it is not in its file.
+bool restoreLevel(const RecoveredLevel& recovered) {
+    if (!openText(recovered.mapText, recoveryFilePath(), recovered.name, recovered.solution))
+        return false;
+    editor.unsaved = true;
+    editor.message = editorText("not_saved");
+    return true;
+}
+
 std::string copyLabel(int number) { return editorText("row_copy") + " " + std::to_string(number); }
 
 int lastShippedLevel() { return std::max(1, highestLevelFileNumber()); }
@@ -170,14 +182,20 @@ bool runEditorOpenList() {
     const ShownScreen shown("levels");
     loadEditorTexts();
     const std::vector<ListedLevel> levels = listedLevels();
+    const std::optional<RecoveredLevel> recovered = readRecoveredLevel();
+    // A recovery file that cannot be read is told before the list.
+    tellFileNotices();
+    // The restore row takes the place of one of the player's levels.
+    const int levelsPerPage = editorListLevelsPerPage - (recovered ? 1 : 0);
     int page = 1;
     int copyNumber = 1;
     bool opened = false;
     for (bool done = false; !done;) {
         tmenu::ClearAll();
         MenuPtr menu = listMenu();
+        if (recovered) menu->AddItemText(editorText("restore_level"), "RESTORE", nullptr);
         menu->AddItemText(editorText("row_new"), "NEW", nullptr);
-        addLevelRows(menu, levels, page, editorListLevelsPerPage);
+        addLevelRows(menu, levels, page, levelsPerPage);
         // The row's own gauge shows no number: its label does.
         MenuPtr copyRow = menu->AddItemValue(copyLabel(copyNumber), "COPYNUM", copyNumber, 1,
                                              lastShippedLevel(), 1);
@@ -190,6 +208,9 @@ bool runEditorOpenList() {
             if (choice == "PAGE") page = menuValue;
             if (choice == "COPYNUM") copyNumber = copyRow->value;
             done = false;
+        } else if (choice == "RESTORE" && recovered) {
+            opened = restoreLevel(*recovered);
+            done = opened;
         } else if (choice == "NEW") {
             openEditorSession(blankLevel(newLevelWidth, newLevelHeight), "", "");
             opened = true;
@@ -203,6 +224,8 @@ bool runEditorOpenList() {
         }
     }
     tmenu::ClearAll();
+    // Restored, or passed over for another level: offered once.
+    if (opened && recovered) forgetRecoveredLevel();
     return opened;
 }
 

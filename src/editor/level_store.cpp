@@ -7,10 +7,8 @@
 
 namespace {
 
-const std::string levelFolder = "user/levels";
+const std::string& levelFolder = customLevelFolder;
 const std::string mapSuffix = ".map";
-// A solution is a few lines a command; far more than any level needs.
-constexpr long long maxSolutionBytes = 1LL << 20;
 
 bool nameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||

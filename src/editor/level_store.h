@@ -7,6 +7,10 @@
 
 #include "editor/level_save_plan.h"
 #include "platform/file.h"
+// Where the player's levels are kept, in the user folder.
+inline const std::string customLevelFolder = "user/levels";
+// A solution is a few lines a command; far more than any level needs.
+constexpr long long maxSolutionBytes = 1LL << 20;
 
 // Names are file names the player types: letters, digits, '-' and '_', at
 // most this long, so a name can never leave the folder or hide a file.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +20,7 @@ namespace {
 
 // ---- Parsing ------------------------------------------------------------------
 
-enum class ArgKind { None, Integers, Button, Key, PadButton, Path, Text };
+enum class ArgKind { None, Integers, Button, Key, PadButton, Path, Text, Signal };
 
 struct VerbRule {
     const char* verb;
@@ -38,7 +39,7 @@ const VerbRule kVerbRules[] = {
     {"quit", 0, ArgKind::None},         {"pad", 1, ArgKind::PadButton, true},
     {"padhold", 1, ArgKind::PadButton}, {"padrelease", 1, ArgKind::PadButton},
     {"stick", 2, ArgKind::Integers},    {"unplug", 0, ArgKind::None},
-    {"close", 0, ArgKind::None},
+    {"close", 0, ArgKind::None},        {"signal", 1, ArgKind::Signal},
 };
 
 // A stick position is written as a percentage of a full push.
@@ -60,6 +61,16 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 std::string lowerCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The stop signals a session sends (stop_requests.h), by the names kill
+// takes, in any case.
+int signalFromName(const std::string& name) {
+    const std::string lower = lowerCase(name);
+    if (lower == "term") return SIGTERM;
+    if (lower == "int") return SIGINT;
+    if (lower == "hup") return SIGHUP;
+    return 0;
 }
 
 bool parseInt(const std::string& text, int& out) {
@@ -135,6 +146,8 @@ std::string checkArgs(const VerbRule& rule, std::vector<std::string> args) {
             return "unknown key '" + arg + "'";
         if (rule.kind == ArgKind::PadButton && padButtonFromName(arg) == PadButton::Count)
             return "unknown controller button '" + arg + "'";
+        if (rule.kind == ArgKind::Signal && signalFromName(arg) == 0)
+            return "unknown signal '" + arg + "' (TERM, INT or HUP)";
     }
     return "";
 }
@@ -322,6 +335,9 @@ void runCommand(const ScriptCommand& command) {
     } else if (verb == "close") {
         // As the window's close button sends it.
         injectCloseRequest();
+    } else if (verb == "signal") {
+        // To the process itself, through the same handler as one from outside.
+        ::raise(signalFromName(textArg(command)));
     }
 }
 

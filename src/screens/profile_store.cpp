@@ -4,6 +4,7 @@
 #include "screens/profile_store.h"
 
 #include <string>
+#include <utility>
 
 #include "effects/sound_slots.h"
 #include "level/custom_level.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int speedBonusPointsPerBonus = 5000;
+std::function<void(ProfileData&)> progressAside;
 // Field numbers, counted from 1 in file order.
 constexpr int languageField = 9;
 constexpr int displayModeField = 10;
@@ -62,6 +64,10 @@ void applyVolumes() {
 }
 
 }  // namespace
+
+void setPlayersProgressAside(std::function<void(ProfileData&)> putBack) {
+    progressAside = std::move(putBack);
+}
 
 std::string profilePathOf(const std::string& name) { return "user/" + name + ".user"; }
 
@@ -138,7 +144,9 @@ void saveProfile(const std::string& name) {
     }
     const std::string path = profilePathOf(name);
     if (!saveMayReplace(path, profileSizeLimit)) return;
-    if (!platform::writeWholeFileAtomically(path, encodeProfile(profileFromGlobals(name)))) {
+    ProfileData profile = profileFromGlobals(name);
+    if (progressAside) progressAside(profile);
+    if (!platform::writeWholeFileAtomically(path, encodeProfile(profile))) {
         noteSaveFailed(path, platform::lastWriteProblem());
         return;
     }

@@ -1,5 +1,6 @@
 // The one orderly way out of the program: fade, save, release, close the log.
 #include <cstdlib>
+#include <utility>
 
 #include "effects/effects_state.h"
 #include "effects/image_fx.h"
@@ -35,6 +36,8 @@ void releaseResources() {
 
 namespace {
 
+std::function<void()> keptOnQuit;
+
 [[noreturn]] void saveAndExit() {
     saveHighScores();
     releaseResources();
@@ -54,8 +57,11 @@ void quitGame() {
     saveAndExit();
 }
 
+void setKeptOnQuit(std::function<void()> keep) { keptOnQuit = std::move(keep); }
+
 void quitOnRequest() {
     logLine("Quit requested");
+    if (keptOnQuit) keptOnQuit();
     // Leaving the game-complete screen marks the game completed; closing it
     // does the same.
     if (screenIsOpen("complete")) gameCompleted = 1;

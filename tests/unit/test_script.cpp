@@ -99,6 +99,8 @@ TEST(ScriptParser, ReportsTheLineOfAMalformedCommand) {
         {"1 padhold", "'padhold' takes 1 argument(s), got 0"},
         {"1 stick 100", "'stick' takes 2 argument(s), got 1"},
         {"1 stick 1 up", "'stick' argument 'up' is not an integer"},
+        {"1 signal KILL", "unknown signal 'KILL' (TERM, INT or HUP)"},
+        {"1 signal", "'signal' takes 1 argument(s), got 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

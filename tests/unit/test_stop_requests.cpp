@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include "platform/input.h"
+#include "platform/script.h"
 #include "platform/stop_requests.h"
 
 namespace platform {
@@ -77,6 +78,22 @@ TEST_F(StopRequestTest, EachStopSignalEndsTheGameAtTheNextPump) {
     }
     resetStopRequests();
     EXPECT_NO_THROW(pumpEvents());
+}
+
+// A scripted run sends itself the signal, through the same handler.
+TEST_F(StopRequestTest, AScriptedSignalEndsTheGameAsOneFromOutside) {
+    catchStopSignals();
+    for (const char* name : {"term", "INT", "Hup"}) {
+        SCOPED_TRACE(name);
+        resetStopRequests();
+        setStopHandler([] { throw Stopped{}; });
+        const ScriptParse parsed = parseScript(std::string("1 signal ") + name + "\n");
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        setScript(parsed.commands);
+        runScriptFrame(1);
+        EXPECT_THROW(pumpEvents(), Stopped);
+    }
+    setScript({});
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <functional>
 
 #include "child_process_support.h"
+#include "editor/edit_history.h"
+#include "editor/editor_session.h"
+#include "editor/level_recovery.h"
 #include "level/level_files.h"
 #include "screens/language.h"
 #include "screens/profile_file.h"
@@ -186,6 +189,19 @@ protected:
              [](Fault) {
                  loadWorldFile();
                  return expectTrue(!worldFileRead(), "the world file counts as unread");
+             }},
+            {"unsaved level", recoveryFilePath(), encodeRecoveredLevel({"", levelOfOneCell(), ""}),
+             [](Fault fault) {
+                 // The game ends under the editor with a level not saved.
+                 openEditorSession(blankLevel(4, 3), "", "");
+                 performEdit({replaceLevel(editor.level, blankLevel(5, 3))});
+                 const bool offered = readRecoveredLevel().has_value();
+                 keepUnsavedLevel();
+                 closeEditorSession();
+                 if (fault == Fault::Missing)
+                     return expectTrue(!offered && readRecoveredLevel().has_value(),
+                                       "the level is kept in a new file");
+                 return expectTrue(!offered, "nothing is offered");
              }},
             {"level", "maps/3.map", levelOfOneCell(),
              [](Fault fault) {
