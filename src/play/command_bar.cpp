@@ -12,6 +12,7 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "play/command_bar_layout.h"
+#include "play/hint_hand.h"
 #include "shell/game_state.h"
 #include "shell/rule_table.h"
 #include "shell/screen_layout.h"
@@ -96,6 +97,7 @@ void pickWithShoulders() {
 PlacementWatcher placementWatcher;
 
 void tellPlacement(int cx, int cy, int code, int ms) {
+    noteHintHandCell(cx, cy);
     if (placementWatcher) placementWatcher(cx, cy, code, ms);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/font.h"
 #include "play/command_bar.h"
 #include "play/command_bar_layout.h"
+#include "play/hint_hand.h"
 #include "play/play_random.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
@@ -79,6 +80,7 @@ void shiftLongQueue() {
 
 void drawHud() {
     platform::setBlend(platform::BlendMode::Alpha);
+    drawHintHand();
     platform::setColor(255, 255, 255);
     if (commandBar) {
         commandBar->Position(0, static_cast<float>((screenHeight - 80) / 2), 1, 1);

@@ -8,6 +8,7 @@
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
+#include "play/hint_hand.h"
 #include "play/level_own_settings.h"
 #include "play/play_random.h"
 #include "play/play_state.h"
@@ -87,6 +88,7 @@ void resetLevelState() {
 
     dealTheFourArrows();
     resetLevelOwnSettings();
+    resetHintHand();
 
     roamSpeedDivisor = 1.0f;
     resetGoals();

@@ -3,6 +3,7 @@
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
+#include "play/hint_hand.h"
 #include "play/level_entities.h"
 #include "play/level_objects.h"
 #include "play/level_own_settings.h"
@@ -21,5 +22,6 @@ void resetPlayLayer() {
     frameCounter = 0;
     setSwitchModals(nullptr, nullptr);
     resetLevelOwnSettings();
+    resetHintHand();
     installLevelCreators();
 }

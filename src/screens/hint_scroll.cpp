@@ -1,3 +1,4 @@
+#include "level/level_codes.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -6,10 +7,12 @@
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
+#include "play/hint_hand.h"
 #include "screens/language.h"
 #include "screens/message_box.h"
 #include "screens/pause_timing.h"
 #include "shell/game_state.h"
+#include "shell/screen_layout.h"
 #include "shell/text_drawing.h"
 #include "shell/text_numbers.h"
 
@@ -27,6 +30,7 @@ constexpr int linePitch = 20;
 constexpr int textRightMargin = 25;
 constexpr int textWidthLimit = scrollLeft + scrollWidth - textRightMargin - textLeft;
 constexpr int promptTop = 128;
+constexpr int scrollTopAtTheTop = 10;
 bool hintShowing = false;
 
 bool anyMouseHit() {
@@ -39,7 +43,12 @@ bool anyMouseHit() {
 
 }  // namespace
 
-int hintScrollTop(int pointedY) { return pointedY > 240 ? 10 : 300; }
+// Above the command bar when the hand and its cell leave room there, at the
+// top otherwise: the scroll covers neither the cell nor the bar it talks about.
+int hintScrollTop(int pointedY) {
+    const int aboveTheBar = barTop - scrollHeight;
+    return pointedY + cellPixels > aboveTheBar ? scrollTopAtTheTop : aboveTheBar;
+}
 
 std::vector<std::string> splitHintLines(const std::string& text) {
     std::vector<std::string> pieces;
@@ -110,6 +119,7 @@ void showHintScroll(const std::string& text, int x, int y) {
     platform::flushInput();
     compensatePause(platform::millisecs() - t0);
     hintShowing = false;
+    leaveHintHand(x - scrollX, y - scrollY, platform::millisecs());
 }
 
 bool hintScrollShowing() { return hintShowing; }

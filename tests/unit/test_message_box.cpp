@@ -79,9 +79,15 @@ TEST_F(MessageBoxTest, TheBoxReturnsOnceOkIsClicked) {
     EXPECT_FALSE(platform::mouseDown(platform::kMouseLeft));
 }
 
-TEST_F(MessageBoxTest, TheHintScrollStaysOutOfThePointedPlace) {
-    const std::vector<std::pair<int, int>> cases = {{241, 10}, {470, 10}, {240, 300}, {0, 300}};
-    for (auto [y, top] : cases) EXPECT_EQ(hintScrollTop(y), top) << y;
+// The scroll (165 px high) covers neither the pointed cell with its hand
+// (a cell high) nor the command bar from y 410.
+TEST_F(MessageBoxTest, TheHintScrollStaysOutOfThePointedPlaceAndTheBar) {
+    for (int y = -64; y <= 470; ++y) {
+        const int top = hintScrollTop(y);
+        const bool clearOfTheCell = top >= y + 64 || top + 165 <= y;
+        EXPECT_TRUE(clearOfTheCell) << y;
+        EXPECT_LE(top + 165, 410) << y;
+    }
 }
 
 TEST_F(MessageBoxTest, HintLinesSplitAtBars) {
