@@ -180,7 +180,7 @@ bool levelPassesChecks() {
 void saveUnderName() {
     const bool saved = saveCustomLevel(editor.name, writeLevelText(editor.level), editor.solution);
     editor.message = saved ? editorText("saved") + " " + editor.name : editorText("save_failed");
-    if (saved) editor.unsaved = false;
+    if (saved) markEditorSaved();
 }
 
 void startSaving() {

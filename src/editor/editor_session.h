@@ -35,12 +35,19 @@ struct EditorSession {
     bool typingName = false;
     bool typingHint = false;  // the typed text becomes the level's hint
     std::string typed;
-    std::string message;       // shown in place of the help: "Saved as ...", a refusal
-    bool unsaved = false;      // changed since it was opened or saved
+    std::string message;  // shown in place of the help: "Saved as ...", a refusal
+    // The level or its solution differs from what was opened or saved last
+    // (undoing back to that level makes it the same again).
+    bool unsaved = false;
     bool leaveWarned = false;  // Leave was clicked once with changes unsaved
     // The commands of the last won test run, until kept or the level changes.
     std::vector<RecordedPlacement> wonRun;
     std::string solution;  // the level's kept solution script, "" if none
+    // A kept solution belongs to the level it was won on: an edit puts it
+    // aside, and undoing back to that level brings it back.
+    std::string keptSolution;
+    EditHistory::Point keptFor = 0;
+    std::string savedSolution;  // the one saved (or opened) with the level
 };
 
 extern EditorSession editor;
@@ -64,5 +71,7 @@ void redoEdit();
 // What the last test run did: won or not, and the commands placed.
 void noteTestRun(bool won, const std::vector<RecordedPlacement>& placements);
 void keepWonRun();
+// The level and its solution as they stand are what the files now hold.
+void markEditorSaved();
 
 void resetEditorSession();

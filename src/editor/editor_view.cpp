@@ -336,9 +336,6 @@ std::string typedLine(const std::string& prompt, const std::string& typed) {
     std::string shown = typed;
     while (!shown.empty() && platform::textWidth(prompt + " ..." + shown + "_") > room) {
         shown.erase(0, 1);
-        // Never start inside a letter.
-        while (!shown.empty() && (static_cast<unsigned char>(shown[0]) & 0xC0) == 0x80)
-            shown.erase(0, 1);
     }
     return prompt + (shown == typed ? " " : " ...") + shown + "_";
 }

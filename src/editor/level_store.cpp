@@ -8,8 +8,6 @@ namespace {
 
 const std::string levelFolder = "user/levels";
 const std::string mapSuffix = ".map";
-// A solution is a few lines a command; far more than any level needs.
-constexpr long long maxSolutionBytes = 1LL << 20;
 
 bool nameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -58,7 +56,7 @@ std::string readCustomLevel(const std::string& name, std::string& text) {
 std::string readCustomSolution(const std::string& name) {
     std::string text;
     if (!isSafeLevelName(name)) return {};
-    if (!readChecked(solutionFileOf(name), maxSolutionBytes, text).empty()) return {};
+    if (!readChecked(solutionFileOf(name), maxSolutionFileBytes, text).empty()) return {};
     return text;
 }
 
