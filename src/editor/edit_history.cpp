@@ -93,14 +93,16 @@ std::size_t levelBytes(const std::shared_ptr<const EditLevel>& level) {
     return bytes;
 }
 
+std::size_t changeBytes(const Change& change) {
+    return sizeof(Change) + entityBytes(change.entityBefore) + entityBytes(change.entityAfter) +
+           levelBytes(change.levelBefore) + levelBytes(change.levelAfter);
+}
+
 }  // namespace
 
 std::size_t stepBytes(const EditStep& step) {
-    std::size_t bytes = sizeof(EditStep) + step.capacity() * sizeof(Change);
-    for (const Change& change : step) {
-        bytes += entityBytes(change.entityBefore) + entityBytes(change.entityAfter);
-        bytes += levelBytes(change.levelBefore) + levelBytes(change.levelAfter);
-    }
+    std::size_t bytes = sizeof(EditStep);
+    for (const Change& change : step) bytes += changeBytes(change);
     return bytes;
 }
 
@@ -125,9 +127,10 @@ void EditHistory::extend(EditLevel& level, const Change& change) {
     applyChange(level, change);
     Entry& last = done_.back();
     last.step.push_back(change);
-    bytes_ -= last.bytes;
-    last.bytes = stepBytes(last.step);
-    bytes_ += last.bytes;
+    // Counted change by change: a long stroke of the brush costs no more
+    // per cell than a short one.
+    last.bytes += changeBytes(change);
+    bytes_ += changeBytes(change);
     // The step now ends on another level than the one its point named.
     last.point = ++lastPoint_;
     dropOldestOverBudget();
