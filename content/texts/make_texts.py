@@ -428,7 +428,7 @@ CHIP_VALUES = {
     "set_direction": ["dir_"], "set_colour": ["colour_"], "set_kind": ["creature_", "17"],
     "set_effect": ["action_"], "set_look": ["look_"], "set_turn": ["still", "10000 ms"],
     "set_count": ["no_limit", "99"], "set_once": ["yes", "no"], "set_interval": ["20000 ms"],
-    "set_open": ["20000 ms"], "set_shut": ["20000 ms"], "set_snap": ["1000 ms"],
+    "set_trap_time": ["20000 ms"], "set_trap_more": ["20000 ms"], "set_snap": ["1000 ms"],
     "set_exit": ["99,99"], "set_cell": ["99,99"], "set_hand": ["99,99"], "set_to": ["99,99"],
     "set_place": ["5"], "set_hint": ["100"], "set_glyphs": ["5"], "set_bonus": ["17"],
     "set_base": ["20"],

@@ -14,6 +14,7 @@
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
+#include "play/play_state.h"
 #include "play/play_update.h"
 #include "screens/broken_level.h"
 #include "screens/menu.h"
@@ -26,7 +27,10 @@ struct CustomPlay {
     bool running = false;
     int returnState = stateTitle;
     PlayersGame saved;
+    // The commands of the attempt under way: a lost life (or a
+    // demonstration) starts the level again, and its record with it.
     std::vector<RecordedPlacement> placements;
+    int attempt = 0;  // levelStarts when the attempt began
 };
 
 CustomPlay play;
@@ -45,8 +49,17 @@ void takeLevelSettings() {
     showWorldScenery(world, true);
 }
 
+// What was placed before the level last started again belongs to an
+// attempt that did not count.
+void forgetEarlierAttempts() {
+    if (play.attempt == levelStarts) return;
+    play.placements.clear();
+    play.attempt = levelStarts;
+}
+
 // Every command the player's hand places, with its time in the level.
 void recordPlacement(int x, int y, int code, int ms) {
+    forgetEarlierAttempts();
     play.placements.push_back({platform::millisecs() - levelStartTime, x, y, code, ms});
 }
 
@@ -71,6 +84,7 @@ void startCustomPlay(const CustomRun& run) {
     takeLevelSettings();
     setLevelTargets();
     buildMinimap();
+    play.attempt = levelStarts;
     watchPlayerPlacements(recordPlacement);
     platform::flushInput();
     gameState = statePlay;
@@ -82,6 +96,7 @@ void endCustomPlay(const std::string& outcome) {
     if (!play.running) return;
     logLine("Custom level " + customLevelPath() + ": " + outcome);
     watchPlayerPlacements(nullptr);
+    forgetEarlierAttempts();
     lastOutcome = outcome;
     lastPlacements = play.placements;
     const int returnState = play.returnState;

@@ -22,7 +22,8 @@ void startCustomPlay(const CustomRun& run);
 bool customPlayRunning();
 // "won", "lost" or "left"; the player's game comes back.
 void endCustomPlay(const std::string& outcome);
-// How the last run ended ("" before any) and the commands placed in it.
+// How the last run ended ("" before any) and the commands placed in its
+// last attempt (a lost life starts the level, and the record, again).
 const std::string& lastCustomOutcome();
 const std::vector<RecordedPlacement>& lastCustomPlacements();
 

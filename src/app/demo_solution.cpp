@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "level/custom_level.h"
+#include "level/level_limits.h"
 #include "platform/file.h"
 #include "shell/game_state.h"
 
@@ -45,8 +46,11 @@ std::vector<DemoPlacement> loadDemoSolution(int level, int mode) {
     const std::string path =
         demoSolutionPath(level, mode, [](const std::string& p) { return platform::fileExists(p); });
     std::string text;
-    if (!platform::readWholeFile(path, text)) {
-        logLine("No demonstration: cannot read " + path);
+    const platform::ReadCheck read =
+        platform::readWholeFileChecked(path, maxSolutionFileBytes, text);
+    if (!read.ok()) {
+        logLine("No demonstration: cannot read " + path +
+                (read.missing() ? std::string() : " (" + read.reason + ")"));
         return {};
     }
     // parseScript already checked every number of a place line.

@@ -20,8 +20,8 @@ constexpr std::array<int, 15> offeredCodes = {
 // on (a hint's hand), par[2..4] as the switch rules read them.
 constexpr int cellX = 0;
 constexpr int cellY = 1;
-constexpr int third = 2;       // colour, bite time, open time, hint, bonus, base, destination x
-constexpr int fourth = 3;      // turning period, shut time, destination y
+constexpr int third = 2;       // colour, bite time, trapdoor time, hint, bonus, base, destination x
+constexpr int fourth = 3;      // turning period, trapdoor's added time, destination y
 constexpr int fifth = 4;       // a new teleporter's exit direction
 constexpr int onceFlag = 0;    // lights on and off: 0 = once, then the switch is spent
 constexpr int glyphCount = 0;  // the glyph sequence's length
@@ -32,8 +32,10 @@ constexpr StepRule turnRule = {500, 500, 10000};
 constexpr StepRule trapdoorRule = {250, 250, 20000};
 constexpr int defaultBiteMs = 125;
 constexpr int defaultTurnMs = 2000;
-constexpr int defaultOpenMs = 2000;
-constexpr int defaultShutMs = 1000;
+// A trapdoor stays open, and then shut, for the sum of its two times; the
+// game takes an added time of 0 as 1000.
+constexpr int defaultTrapdoorMs = 2000;
+constexpr int defaultTrapdoorMoreMs = 1000;
 // helpText holds this many hints; hint 0 would show none.
 constexpr int hintCount = 100;
 // Bases are counted from 1 in their order in the level.
@@ -64,8 +66,8 @@ void setDefaults(tazione& action) {
             action.par[fourth] = defaultTurnMs;
             break;
         case actionPlaceTrapdoor:
-            action.par[third] = defaultOpenMs;
-            action.par[fourth] = defaultShutMs;
+            action.par[third] = defaultTrapdoorMs;
+            action.par[fourth] = defaultTrapdoorMoreMs;
             break;
         case actionHint:
             action.par[third] = 1;
@@ -105,7 +107,7 @@ std::vector<Setting> actionSettings(int code) {
         case actionPlacePointer:
             return {Setting::ActionCell, Setting::ActionTurnMs};
         case actionPlaceTrapdoor:
-            return {Setting::ActionCell, Setting::ActionOpenMs, Setting::ActionShutMs};
+            return {Setting::ActionCell, Setting::ActionTrapdoorMs, Setting::ActionTrapdoorMoreMs};
         case actionLightsOn:
         case actionDarkness:
             return {Setting::ActionOnce};
@@ -133,8 +135,8 @@ bool isActionSetting(Setting setting) {
         case Setting::ActionColour:
         case Setting::ActionBiteMs:
         case Setting::ActionTurnMs:
-        case Setting::ActionOpenMs:
-        case Setting::ActionShutMs:
+        case Setting::ActionTrapdoorMs:
+        case Setting::ActionTrapdoorMoreMs:
         case Setting::ActionOnce:
         case Setting::HintNumber:
         case Setting::GlyphCount:
@@ -199,10 +201,10 @@ std::string actionValue(const tazione& action, Setting setting, bool& isTextKey)
             return std::to_string(effective(p[third], defaultBiteMs)) + " ms";
         case Setting::ActionTurnMs:
             return std::to_string(effective(p[fourth], defaultTurnMs)) + " ms";
-        case Setting::ActionOpenMs:
+        case Setting::ActionTrapdoorMs:
             return std::to_string(p[third]) + " ms";
-        case Setting::ActionShutMs:
-            return std::to_string(effective(p[fourth], defaultShutMs)) + " ms";
+        case Setting::ActionTrapdoorMoreMs:
+            return std::to_string(effective(p[fourth], defaultTrapdoorMoreMs)) + " ms";
         case Setting::HintNumber:
         case Setting::ActionBonus:
         case Setting::BaseNumber:
@@ -227,11 +229,12 @@ tazione steppedAction(const tazione& action, Setting setting, int delta) {
         case Setting::ActionTurnMs:
             p[fourth] = steppedWithin(effective(p[fourth], defaultTurnMs), delta, turnRule);
             break;
-        case Setting::ActionOpenMs:
+        case Setting::ActionTrapdoorMs:
             p[third] = steppedWithin(p[third], delta, trapdoorRule);
             break;
-        case Setting::ActionShutMs:
-            p[fourth] = steppedWithin(effective(p[fourth], defaultShutMs), delta, trapdoorRule);
+        case Setting::ActionTrapdoorMoreMs:
+            p[fourth] =
+                steppedWithin(effective(p[fourth], defaultTrapdoorMoreMs), delta, trapdoorRule);
             break;
         case Setting::ActionOnce:
             p[onceFlag] = p[onceFlag] == 0 ? 1 : 0;

@@ -79,39 +79,94 @@ Change inverse(const Change& change) {
     return back;
 }
 
+namespace {
+
+std::size_t entityBytes(const EditEntity& entity) {
+    return entity.azioni.capacity() * sizeof(tazione) + entity.text.capacity();
+}
+
+std::size_t levelBytes(const std::shared_ptr<const EditLevel>& level) {
+    if (!level) return 0;
+    std::size_t bytes = sizeof(EditLevel) + level->cells.capacity() * sizeof(tmappa) +
+                        level->entities.capacity() * sizeof(EditEntity);
+    for (const EditEntity& entity : level->entities) bytes += entityBytes(entity);
+    return bytes;
+}
+
+std::size_t changeBytes(const Change& change) {
+    return sizeof(Change) + entityBytes(change.entityBefore) + entityBytes(change.entityAfter) +
+           levelBytes(change.levelBefore) + levelBytes(change.levelAfter);
+}
+
+}  // namespace
+
+std::size_t stepBytes(const EditStep& step) {
+    std::size_t bytes = sizeof(EditStep);
+    for (const Change& change : step) bytes += changeBytes(change);
+    return bytes;
+}
+
 void EditHistory::perform(EditLevel& level, EditStep step) {
     for (const Change& change : step) applyChange(level, change);
-    done_.push_back(std::move(step));
+    for (const Entry& entry : undone_) bytes_ -= entry.bytes;
     undone_.clear();
+    Entry entry;
+    entry.bytes = stepBytes(step);
+    entry.step = std::move(step);
+    entry.point = ++lastPoint_;
+    bytes_ += entry.bytes;
+    done_.push_back(std::move(entry));
+    dropOldestOverBudget();
 }
 
 void EditHistory::extend(EditLevel& level, const Change& change) {
-    if (done_.empty()) done_.emplace_back();
+    if (done_.empty()) {
+        perform(level, {change});
+        return;
+    }
     applyChange(level, change);
-    done_.back().push_back(change);
+    Entry& last = done_.back();
+    last.step.push_back(change);
+    // Counted change by change: a long stroke of the brush costs no more
+    // per cell than a short one.
+    last.bytes += changeBytes(change);
+    bytes_ += changeBytes(change);
+    // The step now ends on another level than the one its point named.
+    last.point = ++lastPoint_;
+    dropOldestOverBudget();
 }
 
 bool EditHistory::undo(EditLevel& level) {
     if (done_.empty()) return false;
-    EditStep step = std::move(done_.back());
+    Entry entry = std::move(done_.back());
     done_.pop_back();
-    for (auto change = step.rbegin(); change != step.rend(); ++change) {
+    for (auto change = entry.step.rbegin(); change != entry.step.rend(); ++change) {
         applyChange(level, inverse(*change));
     }
-    undone_.push_back(std::move(step));
+    undone_.push_back(std::move(entry));
     return true;
 }
 
 bool EditHistory::redo(EditLevel& level) {
     if (undone_.empty()) return false;
-    EditStep step = std::move(undone_.back());
+    Entry entry = std::move(undone_.back());
     undone_.pop_back();
-    for (const Change& change : step) applyChange(level, change);
-    done_.push_back(std::move(step));
+    for (const Change& change : entry.step) applyChange(level, change);
+    done_.push_back(std::move(entry));
     return true;
 }
 
 void EditHistory::clear() {
     done_.clear();
     undone_.clear();
+    bytes_ = 0;
+    base_ = saved_ = ++lastPoint_;
+}
+
+void EditHistory::dropOldestOverBudget() {
+    while (bytes_ > budget_ && done_.size() > 1) {
+        bytes_ -= done_.front().bytes;
+        base_ = done_.front().point;
+        done_.pop_front();
+    }
 }

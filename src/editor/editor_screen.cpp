@@ -204,7 +204,7 @@ void saveUnder(const std::string& name, bool replaceAgreed) {
     editor.message = levelSaveMessage(result, name);
     if (result.outcome == LevelSaveResult::Outcome::Saved) {
         editor.name = name;
-        editor.unsaved = false;
+        markEditorSaved();
     } else {
         playSound(sndWrong);
     }

@@ -6,11 +6,15 @@ EditorSession editor;
 
 namespace {
 
+void noteUnsaved() {
+    editor.unsaved = !editor.history.atSaved() || editor.solution != editor.savedSolution;
+}
+
 void levelChanged() {
-    editor.unsaved = true;
     editor.problems.clear();
     editor.wonRun.clear();
-    editor.solution.clear();
+    editor.solution = editor.history.point() == editor.keptFor ? editor.keptSolution : "";
+    noteUnsaved();
     editor.message.clear();
     if (editor.selected >= static_cast<int>(editor.level.entities.size())) editor.selected = -1;
 }
@@ -24,6 +28,9 @@ void openEditorSession(const EditLevel& level, const std::string& name,
     editor.level = level;
     editor.name = name;
     editor.solution = solution;
+    editor.keptSolution = solution;
+    editor.keptFor = editor.history.point();
+    editor.savedSolution = solution;
 }
 
 void closeEditorSession() { editor = EditorSession{}; }
@@ -66,10 +73,22 @@ void noteTestRun(bool won, const std::vector<RecordedPlacement>& placements) {
 
 void keepWonRun() {
     if (editor.wonRun.empty()) return;
-    editor.solution = writeSolutionScript(editor.wonRun);
+    editor.keptSolution = writeSolutionScript(editor.wonRun);
+    editor.keptFor = editor.history.point();
+    editor.solution = editor.keptSolution;
     editor.wonRun.clear();
-    // Kept with the level only when it is saved.
+    noteUnsaved();
+}
+
+void markEditorNotSaved() {
+    editor.history.markNothingSaved();
     editor.unsaved = true;
+}
+
+void markEditorSaved() {
+    editor.history.markSaved();
+    editor.savedSolution = editor.solution;
+    editor.unsaved = false;
 }
 
 void resetEditorSession() { closeEditorSession(); }

@@ -44,11 +44,18 @@ struct EditorSession {
     // Shown in place of the help: "Saved as ...", a refusal; while a name is
     // typed, a letter refused in place of the prompt.
     std::string message;
-    bool unsaved = false;  // changed since it was opened or saved
+    // The level or its solution differs from what was opened or saved last
+    // (undoing back to that level makes it the same again).
+    bool unsaved = false;
     LeaveAfterSave leaveAfterSave = LeaveAfterSave::No;
     // The commands of the last won test run, until kept or the level changes.
     std::vector<RecordedPlacement> wonRun;
     std::string solution;  // the level's kept solution script, "" if none
+    // A kept solution belongs to the level it was won on: an edit puts it
+    // aside, and undoing back to that level brings it back.
+    std::string keptSolution;
+    EditHistory::Point keptFor = 0;
+    std::string savedSolution;  // the one saved (or opened) with the level
 };
 
 extern EditorSession editor;
@@ -72,5 +79,9 @@ void redoEdit();
 // What the last test run did: won or not, and the commands placed.
 void noteTestRun(bool won, const std::vector<RecordedPlacement>& placements);
 void keepWonRun();
+// The level and its solution as they stand are what the files now hold.
+// A level brought back from the recovery file: not saved, whatever is undone.
+void markEditorNotSaved();
+void markEditorSaved();
 
 void resetEditorSession();

@@ -19,9 +19,13 @@ constexpr std::array<int, 8> creatureKinds = {creaturePointer, creatureSnapper, 
                                               creatureDrifter, creatureOrnament};
 // A pointer's facing: right.
 constexpr int defaultFacing = dirRight;
-// How long a trapdoor stays open and shut, and a snapper's frame time (ms).
-constexpr int defaultTrapdoorOpen = 2000;
-constexpr int defaultTrapdoorShut = 2000;
+// A trapdoor stays open, and then shut, for par2 + par3 ms each time (the
+// game sets its timer par2 ahead and toggles par3 after it); a new one
+// toggles every four seconds. A par3 of 0 the game takes as 1000.
+constexpr int defaultTrapdoorMs = 2000;
+constexpr int defaultTrapdoorMoreMs = 2000;
+constexpr int trapdoorMoreMsForZero = 1000;
+// A snapper's frame time (ms).
 constexpr int defaultSnapperFrame = 125;
 
 // Millisecond settings: their step and bounds.
@@ -52,8 +56,8 @@ void newCreature(EditEntity& e, int kind) {
     if (kind == creatureSnapper) e.par3 = defaultSnapperFrame;
     if (kind == creatureGlyph) e.par2 = 1;  // the first of the sequence
     if (kind == creatureTrapdoor) {
-        e.par2 = defaultTrapdoorOpen;
-        e.par3 = defaultTrapdoorShut;
+        e.par2 = defaultTrapdoorMs;
+        e.par3 = defaultTrapdoorMoreMs;
     }
 }
 
@@ -169,7 +173,7 @@ std::vector<Setting> creatureSettings(int kind) {
         case creaturePointer:
             return {Setting::CreatureKind, Setting::Facing, Setting::TurnMs};
         case creatureTrapdoor:
-            return {Setting::CreatureKind, Setting::OpenMs, Setting::ShutMs};
+            return {Setting::CreatureKind, Setting::TrapdoorMs, Setting::TrapdoorMoreMs};
         case creatureSnapper:
             return {Setting::CreatureKind, Setting::SnapMs};
         case creatureHazard:
@@ -291,12 +295,12 @@ std::string settingKey(Setting setting) {
         case Setting::TurnMs:
         case Setting::ActionTurnMs:
             return "set_turn";
-        case Setting::OpenMs:
-        case Setting::ActionOpenMs:
-            return "set_open";
-        case Setting::ShutMs:
-        case Setting::ActionShutMs:
-            return "set_shut";
+        case Setting::TrapdoorMs:
+        case Setting::ActionTrapdoorMs:
+            return "set_trap_time";
+        case Setting::TrapdoorMoreMs:
+        case Setting::ActionTrapdoorMoreMs:
+            return "set_trap_more";
         case Setting::SnapMs:
         case Setting::ActionBiteMs:
             return "set_snap";
@@ -360,10 +364,10 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey, 
         case Setting::TurnMs:
         case Setting::SnapMs:
             return std::to_string(e.par3) + " ms";
-        case Setting::OpenMs:
+        case Setting::TrapdoorMs:
             return std::to_string(e.par2) + " ms";
-        case Setting::ShutMs:
-            return std::to_string(e.par3) + " ms";
+        case Setting::TrapdoorMoreMs:
+            return std::to_string(e.par3 == 0 ? trapdoorMoreMsForZero : e.par3) + " ms";
         case Setting::GlyphPlace:
             return std::to_string(e.par2);
         default:
@@ -416,11 +420,12 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta, 
             e.par3 = steppedWithin(e.valore == 0 ? 0 : e.par3, delta, turnRule);
             e.valore = e.par3 > 0 ? 1 : 0;
             break;
-        case Setting::OpenMs:
+        case Setting::TrapdoorMs:
             e.par2 = steppedWithin(e.par2, delta, trapdoorRule);
             break;
-        case Setting::ShutMs:
-            e.par3 = steppedWithin(e.par3, delta, trapdoorRule);
+        case Setting::TrapdoorMoreMs:
+            e.par3 =
+                steppedWithin(e.par3 == 0 ? trapdoorMoreMsForZero : e.par3, delta, trapdoorRule);
             break;
         case Setting::SnapMs:
             e.par3 = steppedWithin(e.par3, delta, snapRule);

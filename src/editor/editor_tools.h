@@ -56,12 +56,12 @@ enum class Setting {
     CreatureKind,
     Facing,
     BonusKind,
-    // Creatures: a pointer's turning period (0 still), a trapdoor's open and
-    // shut times, a snapper's frame time, a hazard's look, a glyph's place in
-    // the sequence.
+    // Creatures: a pointer's turning period (0 still), a trapdoor's two
+    // times (open and shut each last their sum), a snapper's frame time, a
+    // hazard's look, a glyph's place in the sequence.
     TurnMs,
-    OpenMs,
-    ShutMs,
+    TrapdoorMs,
+    TrapdoorMoreMs,
     SnapMs,
     Look,
     GlyphPlace,
@@ -74,8 +74,8 @@ enum class Setting {
     ActionColour,
     ActionBiteMs,
     ActionTurnMs,
-    ActionOpenMs,
-    ActionShutMs,
+    ActionTrapdoorMs,
+    ActionTrapdoorMoreMs,
     ActionOnce,
     HintNumber,
     GlyphCount,

@@ -63,17 +63,37 @@ void frameRect(float x, float y, float w, float h, int thickness) {
 float screenX(int cellX) { return static_cast<float>(cellX * cellPixels + editor.scrollX); }
 float screenY(int cellY) { return static_cast<float>(cellY * cellPixels + editor.scrollY); }
 
+// The cells the field shows, whatever the size of the level: drawing only
+// these keeps a frame as quick on the largest map as on a small one. The
+// cells just left of and above the view count too: a creature's sprite
+// reaches a little into the next cell.
+struct VisibleCells {
+    int left = 0;
+    int top = 0;
+    int right = -1;  // inclusive
+    int bottom = -1;
+
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+VisibleCells visibleCells() {
+    const EditLevel& level = editor.level;
+    VisibleCells cells;
+    cells.left = std::max(0, -editor.scrollX / cellPixels - 1);
+    cells.top = std::max(0, -editor.scrollY / cellPixels - 1);
+    cells.right = std::min(level.width - 1, (screenWidth - editor.scrollX) / cellPixels);
+    cells.bottom = std::min(level.height - 1, (editorFieldBottom - editor.scrollY) / cellPixels);
+    return cells;
+}
+
 void drawTiles(int layer) {
     const EditLevel& level = editor.level;
     if (layer >= level.layers) return;
-    for (int x = 0; x < level.width; ++x) {
-        for (int y = 0; y < level.height; ++y) {
-            const float sx = screenX(x);
-            const float sy = screenY(y);
-            if (sx < -cellPixels || sy < -cellPixels || sx > screenWidth || sy > editorFieldBottom)
-                continue;
+    const VisibleCells shown = visibleCells();
+    for (int x = shown.left; x <= shown.right; ++x) {
+        for (int y = shown.top; y <= shown.bottom; ++y) {
             const int frame = level.cell(x, y, layer).icona;
-            if (frame != tileNoFloor) platform::drawImage(imgTiles, sx, sy, frame);
+            if (frame != tileNoFloor) platform::drawImage(imgTiles, screenX(x), screenY(y), frame);
         }
     }
 }
@@ -157,10 +177,11 @@ void drawEntityAt(const EditEntity& e, float x, float y, float s) {
 }
 
 // Entities and cells a file puts off the map are not drawn (the checks name
-// them); their pixel positions could not even be counted.
-void drawEntity(const EditEntity& e) {
+// them); their pixel positions could not even be counted. Nor are those
+// outside the field's view.
+void drawEntity(const EditEntity& e, const VisibleCells& shown) {
     if (e.tipo == kindLevelSettings) return;  // its hand is drawn over everything
-    if (editor.level.inside(e.x, e.y)) drawEntityAt(e, screenX(e.x), screenY(e.y), 1.0f);
+    if (shown.contains(e.x, e.y)) drawEntityAt(e, screenX(e.x), screenY(e.y), 1.0f);
 }
 
 // Where the level's hint will point, as the hint scroll draws its hand.
@@ -173,7 +194,7 @@ void drawHintHand() {
 }
 
 void drawCellFrame(int cellX, int cellY, int r, int g, int b) {
-    if (!editor.level.inside(cellX, cellY)) return;
+    if (!visibleCells().contains(cellX, cellY)) return;
     platform::setColor(r, g, b);
     frameRect(screenX(cellX), screenY(cellY), cellPixels, cellPixels, outline);
     platform::setColor(255, 255, 255);
@@ -216,7 +237,8 @@ void drawField() {
     platform::setColor(255, 255, 255);
     platform::setAlpha(1.0f);
     drawTiles(floorLayer);
-    for (const EditEntity& e : editor.level.entities) drawEntity(e);
+    const VisibleCells shown = visibleCells();
+    for (const EditEntity& e : editor.level.entities) drawEntity(e, shown);
     platform::setAlpha(upperTileAlpha);
     drawTiles(upperLayer);
     platform::setAlpha(1.0f);
@@ -235,7 +257,7 @@ void drawField() {
         if (e.tipo == kindSwitch) drawActionCells(e);
     }
     for (const LevelProblem& problem : editor.problems) {
-        if (problem.x >= 0) drawCellFrame(problem.x, problem.y, 255, 40, 40);
+        if (shown.contains(problem.x, problem.y)) drawCellFrame(problem.x, problem.y, 255, 40, 40);
     }
     int cx = 0;
     int cy = 0;
@@ -347,9 +369,6 @@ std::string typedLine(const std::string& prompt, const std::string& typed) {
     std::string shown = typed;
     while (!shown.empty() && platform::textWidth(prompt + " ..." + shown + "_") > room) {
         shown.erase(0, 1);
-        // Never start inside a letter.
-        while (!shown.empty() && (static_cast<unsigned char>(shown[0]) & 0xC0) == 0x80)
-            shown.erase(0, 1);
     }
     return prompt + (shown == typed ? " " : " ...") + shown + "_";
 }
@@ -366,22 +385,32 @@ std::string helpLine() {
     return editorText(toolKey(editor.tools.tool));
 }
 
+// As many problems as the field has room for; the count of the others
+// after them, so a level with thousands draws no more than a screenful.
 void drawProblems() {
     if (editor.problems.empty()) return;
-    const float lineHeight = 20;
-    const float height = lineHeight * static_cast<float>(editor.problems.size() + 1) + 8;
+    constexpr float lineHeight = 20;
+    constexpr float top = 8;
+    const std::size_t room =
+        static_cast<std::size_t>((editorFieldBottom - 2 * top) / lineHeight) - 1;
+    const std::size_t count = editor.problems.size();
+    const std::size_t shown = count <= room ? count : room - 1;
+    const std::size_t lines = shown + (shown < count ? 1 : 0);
+    const float height = lineHeight * static_cast<float>(lines + 1) + top;
     drawPanelBox(4, 4, static_cast<float>(screenWidth - 8), height, false);
     platform::setColor(255, 120, 120);
-    drawText(editorText("checks_title"), 12, 8, 0, 1);
+    drawText(editorText("checks_title"), 12, top, 0, 1);
     platform::setColor(255, 255, 255);
-    float y = 8 + lineHeight;
-    for (const LevelProblem& problem : editor.problems) {
+    float y = top + lineHeight;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const LevelProblem& problem = editor.problems[i];
         std::string line = editorText(problem.key);
         if (problem.x >= 0)
             line += " (" + std::to_string(problem.x) + "," + std::to_string(problem.y) + ")";
         drawText(line, 12, y, 0, 1);
         y += lineHeight;
     }
+    if (shown < count) drawText("+ " + std::to_string(count - shown), 12, y, 0, 1);
 }
 
 // Chips start at fixed places when their texts allow, so they stay put

@@ -1,6 +1,7 @@
 #include "editor/level_checks.h"
 
 #include <algorithm>
+#include <set>
 
 #include "level/level_codes.h"
 #include "level/level_settings.h"
@@ -24,14 +25,30 @@ bool placesChanger(const EditEntity& e) {
            });
 }
 
-// A base of colour 0 takes walkers of every colour; a colour changer (or a
-// switch that puts one down) may lead a walker to a base of another colour,
-// so then any base will do.
-bool colourReachesBase(const EditLevel& level, int colour) {
-    const bool changer = std::any_of(level.entities.begin(), level.entities.end(), placesChanger);
-    return std::any_of(level.entities.begin(), level.entities.end(), [&](const EditEntity& e) {
-        return e.tipo == kindBase && (changer || e.par1 == colourWhite || e.par1 == colour);
-    });
+// What the whole level offers walkers, gathered in one pass so that each
+// object is then checked on its own: a base of colour 0 takes walkers of
+// every colour; a colour changer (or a switch that puts one down) may lead
+// a walker to a base of another colour, so then any base will do.
+struct LevelSummary {
+    bool spawner = false;
+    bool changer = false;
+    std::set<int> baseColours;  // as the file gives them
+};
+
+LevelSummary summaryOf(const EditLevel& level) {
+    LevelSummary summary;
+    for (const EditEntity& e : level.entities) {
+        if (e.tipo == kindSpawner) summary.spawner = true;
+        if (placesChanger(e)) summary.changer = true;
+        if (e.tipo == kindBase) summary.baseColours.insert(e.par1);
+    }
+    return summary;
+}
+
+bool colourReachesBase(const LevelSummary& summary, int colour) {
+    if (summary.baseColours.empty()) return false;
+    return summary.changer || summary.baseColours.count(colourWhite) > 0 ||
+           summary.baseColours.count(colour) > 0;
 }
 
 // Actions whose first two parameters are a cell of the map.
@@ -42,7 +59,8 @@ bool actionTargetsCell(int code) {
            code == actionPlaceTeleporter || code == actionPlaceBonus || code == actionMoveBase;
 }
 
-void checkEntity(const EditLevel& level, const EditEntity& e, std::vector<LevelProblem>& out) {
+void checkEntity(const EditLevel& level, const LevelSummary& summary, const EditEntity& e,
+                 std::vector<LevelProblem>& out) {
     // The level's settings are no object; the game keeps their hand on screen.
     if (e.tipo == kindLevelSettings) return;
     if (!level.inside(e.x, e.y)) {
@@ -50,7 +68,7 @@ void checkEntity(const EditLevel& level, const EditEntity& e, std::vector<LevelP
         return;
     }
     if (standsOnCell(e) && !hasFloor(level, e.x, e.y)) out.push_back({"check_on_hole", e.x, e.y});
-    if (e.tipo == kindSpawner && !colourReachesBase(level, e.par2)) {
+    if (e.tipo == kindSpawner && !colourReachesBase(summary, e.par2)) {
         out.push_back({"check_no_base_for_colour", e.x, e.y});
     }
     if (e.tipo == kindTeleporter && !level.inside(e.par1, e.par2)) {
@@ -72,12 +90,9 @@ void checkEntity(const EditLevel& level, const EditEntity& e, std::vector<LevelP
 
 std::vector<LevelProblem> checkLevel(const EditLevel& level) {
     std::vector<LevelProblem> problems;
-    const auto has = [&level](int kind) {
-        return std::any_of(level.entities.begin(), level.entities.end(),
-                           [kind](const EditEntity& e) { return e.tipo == kind; });
-    };
-    if (!has(kindSpawner)) problems.push_back({"check_no_spawner", -1, -1});
-    if (!has(kindBase)) problems.push_back({"check_no_base", -1, -1});
-    for (const EditEntity& entity : level.entities) checkEntity(level, entity, problems);
+    const LevelSummary summary = summaryOf(level);
+    if (!summary.spawner) problems.push_back({"check_no_spawner", -1, -1});
+    if (summary.baseColours.empty()) problems.push_back({"check_no_base", -1, -1});
+    for (const EditEntity& entity : level.entities) checkEntity(level, summary, entity, problems);
     return problems;
 }

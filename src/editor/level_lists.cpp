@@ -167,7 +167,7 @@ void addLevelRows(const MenuPtr& menu, const std::vector<ListedLevel>& levels, i
 bool restoreLevel(const RecoveredLevel& recovered) {
     if (!openText(recovered.mapText, recoveryFilePath(), recovered.name, recovered.solution))
         return false;
-    editor.unsaved = true;
+    markEditorNotSaved();
     editor.message = editorText("not_saved");
     return true;
 }

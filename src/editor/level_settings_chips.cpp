@@ -32,17 +32,8 @@ void changeSettings(const LevelSettings& settings) {
     if (!step.empty()) performEdit(std::move(step));
 }
 
-// The typed text is kept in the file's own encoding, UTF-8; keys arrive as
-// Latin-1.
-void appendLatin1(std::string& text, int c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-        return;
-    }
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-}
-
+// Keys arrive as Latin-1 bytes, the set the level file, the font and the
+// hint scroll all use: one byte a letter, kept as typed.
 bool typable(int c) { return (c >= ' ' && c < 0x7F) || (c >= 0xA0 && c <= 0xFF); }
 
 }  // namespace
@@ -98,17 +89,10 @@ void actOnLevelChip(const Chip& chip, int delta) {
 
 void typeHint() {
     for (int c = platform::nextTypedChar(); c != 0; c = platform::nextTypedChar()) {
-        std::string longer = editor.typed;
-        if (typable(c)) appendLatin1(longer, c);
-        if (longer.size() <= maxHintBytes) editor.typed = longer;
+        if (typable(c) && editor.typed.size() < maxHintBytes) editor.typed += static_cast<char>(c);
     }
     if (platform::keyHit(platform::Key::Backspace) > 0 && !editor.typed.empty()) {
-        // A whole letter goes, however many bytes it took.
-        while (!editor.typed.empty() &&
-               (static_cast<unsigned char>(editor.typed.back()) & 0xC0) == 0x80) {
-            editor.typed.pop_back();
-        }
-        if (!editor.typed.empty()) editor.typed.pop_back();
+        editor.typed.pop_back();
     }
     if (platform::keyHit(platform::Key::Escape) > 0) editor.typingHint = false;
     if (platform::keyHit(platform::Key::Enter) > 0) {

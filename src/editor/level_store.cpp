@@ -75,7 +75,7 @@ std::string readCustomLevel(const std::string& name, std::string& text) {
 std::string readCustomSolution(const std::string& name) {
     std::string text;
     if (!isSafeLevelName(name)) return {};
-    if (!readChecked(solutionFileOf(name), maxSolutionBytes, text).empty()) return {};
+    if (!readChecked(solutionFileOf(name), maxSolutionFileBytes, text).empty()) return {};
     return text;
 }
 

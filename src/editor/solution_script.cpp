@@ -10,7 +10,12 @@ constexpr int firstPlacementFrame = 2;
 
 }  // namespace
 
-std::string writeSolutionScript(const std::vector<RecordedPlacement>& placements) {
+std::string writeSolutionScript(std::vector<RecordedPlacement> placements) {
+    // The demonstration makes its placements as their frames come, so the
+    // file lists them in that order whatever order they were handed over in.
+    std::stable_sort(
+        placements.begin(), placements.end(),
+        [](const RecordedPlacement& a, const RecordedPlacement& b) { return a.ms < b.ms; });
     std::string text = "1 mouse 320 200\n";
     for (const RecordedPlacement& p : placements) {
         const int frame = std::max(firstPlacementFrame, p.ms / scriptFrameMs);

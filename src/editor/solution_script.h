@@ -12,5 +12,6 @@ struct RecordedPlacement {
     int duration = 0;  // the arrow's lifetime, -1 permanent
 };
 
-// "1 mouse 320 200", then "FRAME place X Y CODE MS" for each placement.
-std::string writeSolutionScript(const std::vector<RecordedPlacement>& placements);
+// "1 mouse 320 200", then "FRAME place X Y CODE MS" for each placement, in
+// the order of their times.
+std::string writeSolutionScript(std::vector<RecordedPlacement> placements);

@@ -73,6 +73,7 @@ void tparticle::Static(int n) { emitter_duration = n; }
 
 tparticle* tparticle::CreateEmitter(const PartStyleRef& style, float x, float y, int number,
                                     int delayMs, float fdx, float fdy) {
+    if (particleList.size() >= maxParticles) return nullptr;
     tparticle* e = particleList.makeAtBack();
     e->tipo = 0;
     e->emitter_status = 1;
@@ -96,7 +97,7 @@ tparticle* tparticle::CreateEmitter(const PartStyleRef& style, float x, float y,
 
 tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y, float fdx,
                                      float fdy) {
-    if (!style) return nullptr;
+    if (!style || particleList.size() >= maxParticles) return nullptr;
     const tPartStyle& s = *style;
     const int now = platform::millisecs();
     // Emitters go first in the list, so they run before what they emit. The

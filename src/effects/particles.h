@@ -8,6 +8,12 @@
 
 class ParticleList;
 
+// However many objects of a level throw dust at once, no more particles and
+// emitters than this are live: each one is drawn and stepped every frame, and
+// a level of thousands of spawners must not make a frame last seconds. The
+// game's own effects stay far below it.
+constexpr int maxParticles = 20000;
+
 // A particle (tipo 1) or an emitter (tipo 0). Elements belong to
 // particleList; a pointer handed out stays valid while the element is in it.
 class tparticle {
@@ -57,7 +63,8 @@ public:
     static void CircularEmitter(const PartStyleRef& style, float x, float y, float radius,
                                 int count, int delayMs);
     void Static(int n);
-    // Bursts on the very next pass, then every delayMs while static.
+    // Bursts on the very next pass, then every delayMs while static. Both
+    // give nothing (null) while maxParticles elements are live.
     static tparticle* CreateEmitter(const PartStyleRef& style, float x, float y, int number,
                                     int delayMs, float fdx, float fdy);
     static tparticle* CreateParticle(const PartStyleRef& style, float x, float y, float fdx,

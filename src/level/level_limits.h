@@ -25,3 +25,8 @@ constexpr int maxActionsPerLevel = 100000;
 // A file holding the largest map and entity list allowed above stays well
 // under this; a larger file is not read at all.
 constexpr long long maxLevelFileBytes = 32LL << 20;
+
+// A level's solution (shipped, in the user folder or beside a player's own
+// level) is a line a command: a megabyte is tens of thousands of commands,
+// far more than any level needs. A larger file is not read at all.
+constexpr long long maxSolutionFileBytes = 1LL << 20;

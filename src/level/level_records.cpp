@@ -4,10 +4,27 @@
 
 #include "level/level_codes.h"
 
-int tentity::Compare(const tentity* other) const {
-    if (tipo != kindWalker || other == nullptr) return -1;
+namespace {
+
+// What the drawing order reads of an entity.
+struct DrawKey {
+    bool walker;
+    float ypixel;
+};
+
+DrawKey drawKeyOf(const tentity& entity) { return {entity.tipo == kindWalker, entity.ypixel}; }
+
+int compareDrawKeys(const DrawKey& self, const DrawKey& other) {
+    if (!self.walker) return -1;
     // The float difference truncated toward zero: under a pixel apart is equal.
-    return static_cast<int>(ypixel - other->ypixel);
+    return static_cast<int>(self.ypixel - other.ypixel);
+}
+
+}  // namespace
+
+int tentity::Compare(const tentity* other) const {
+    if (other == nullptr) return -1;
+    return compareDrawKeys(drawKeyOf(*this), drawKeyOf(*other));
 }
 
 void advanceFrame(tentity& entity, int now) {
@@ -20,6 +37,4 @@ void advanceFrame(tentity& entity, int now) {
     }
 }
 
-void sortEntities(EntityList& list) {
-    list.sort([](const EntityPtr& a, const EntityPtr& b) { return a->Compare(b.get()); });
-}
+void sortEntities(EntityList& list) { list.sortByKey(drawKeyOf, compareDrawKeys); }

@@ -1,5 +1,7 @@
 #include "level/level_settings.h"
 
+#include <algorithm>
+
 #include "level/level_codes.h"
 
 namespace {
@@ -8,23 +10,26 @@ LevelSettings loaded;
 
 bool isCommand(char digit) { return digit >= '0' + commandUp && digit <= '0' + commandBridge; }
 
+// Texts are Latin-1, one byte a letter: below the space and from DEL to the
+// no-break space are control codes, which would break the line the file
+// keeps the hint on or draw as nothing; from 160 up are letters.
+bool printable(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= ' ' && byte < 0x7f) || byte >= 0xa0;
+}
+
 }  // namespace
 
 std::string tidyHint(std::string_view text) {
     std::string hint;
     for (char c : text) {
-        // Control characters would break the line the file keeps it on.
-        if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') continue;
-        hint += c;
+        if (printable(c)) hint += c;
     }
     return std::string(cutAtLetter(hint, maxHintBytes));
 }
 
-std::string_view cutAtLetter(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) return text;
-    std::size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
+std::string_view cutAtLetter(std::string_view text, std::size_t maxLetters) {
+    return text.substr(0, std::min(text.size(), maxLetters));
 }
 
 LevelSettings settingsFromRecord(const tentity& record, std::string_view textLine) {

@@ -35,13 +35,14 @@ struct LevelSettings {
 };
 
 // The settings a record and its text line carry. The hint keeps printable
-// characters only and at most maxHintBytes of them, so whatever a file holds,
-// the hint scroll gets one tidy line of text.
+// letters only (Latin-1, as every text the game reads: one byte a letter,
+// accented ones from 160 up) and at most maxHintBytes of them, so whatever a
+// file holds, the hint scroll gets one tidy line of text.
 LevelSettings settingsFromRecord(const tentity& record, std::string_view textLine);
 std::string tidyHint(std::string_view text);
-// At most maxBytes of UTF-8 text, cut before a letter, never inside one:
-// half a letter draws as a box.
-std::string_view cutAtLetter(std::string_view text, std::size_t maxBytes);
+// The first maxLetters letters of a text; with one byte a letter any cut
+// falls between two letters.
+std::string_view cutAtLetter(std::string_view text, std::size_t maxLetters);
 // The commands of a start hand, first dealt first; digits that name no
 // command are passed over. Empty for 0: the level deals as usual.
 std::string startCommands(int startHand);

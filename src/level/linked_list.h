@@ -198,6 +198,34 @@ public:
         relink(nodes);
     }
 
+    // The same sort, with each value's key taken once: the merge then reads
+    // small keys side by side instead of following two pointers for every
+    // comparison, which on a list of many thousands is most of the work.
+    // compare(a, b) takes two keys and must agree with the compare sort()
+    // would be given, so the result is the same.
+    template <class KeyOf, class Compare>
+    void sortByKey(KeyOf keyOf, Compare compare) {
+        using Key = decltype(keyOf(std::declval<const T&>()));
+        struct Keyed {
+            Key key;
+            std::size_t index;
+        };
+        std::vector<Link> nodes;
+        std::vector<Keyed> keyed;
+        nodes.reserve(count_);
+        keyed.reserve(count_);
+        for (Link n = head_; n; n = n->next) {
+            keyed.push_back({keyOf(*n->value), nodes.size()});
+            nodes.push_back(n);
+        }
+        mergeSortBottomUp(
+            keyed, [&compare](const Keyed& a, const Keyed& b) { return compare(a.key, b.key); });
+        std::vector<Link> ordered;
+        ordered.reserve(nodes.size());
+        for (const Keyed& k : keyed) ordered.push_back(std::move(nodes[k.index]));
+        relink(ordered);
+    }
+
 private:
     Link makeNode(Value value) {
         Link node = std::make_shared<Node>();

@@ -71,6 +71,7 @@ void releaseEntityList(EntityList& list) {
 }
 
 void resetLevelState() {
+    levelStarts += 1;
     someoneArrived = 0;
     discardLevelContents();
     levelComplete = 0;

@@ -21,6 +21,7 @@ int walkersSpawned;
 int walkersArrived;
 float roamSpeedDivisor;
 int paintedCount;
+int levelStarts;
 int massAction;
 
 // The goals themselves are cleared by resetGoals, which each level runs too.
@@ -43,5 +44,6 @@ void resetPlayState() {
     walkersArrived = 0;
     roamSpeedDivisor = 1.0f;
     paintedCount = 0;
+    levelStarts = 0;
     massAction = massActionNone;
 }

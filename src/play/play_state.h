@@ -35,6 +35,10 @@ extern int walkersSpawned;
 extern int walkersArrived;      // this level; for the state dump and tests, no rule reads it
 extern float roamSpeedDivisor;  // scales the steps of wanderers; 1.0
 extern int paintedCount;
+// Levels set up since the program started, one more at each resetLevelState:
+// whoever watches the player's hand can tell one attempt at a level from the
+// next (a lost life or a demonstration starts the level again).
+extern int levelStarts;
 
 // Group actions a bonus asks for during a pass; carried out once the pass is over.
 constexpr int massActionNone = 0;

@@ -35,6 +35,7 @@ bool turnWalker(tentity& walker, int direction) {
 EntityPtr spawnWalker(int x, int y, int direction, int colour) {
     // The cap only bites once the level has shown it can be finished.
     if (walkersInPlay > walkerCap && someoneArrived == 1) return nullptr;
+    if (walkersInPlay >= maxWalkersInPlay) return nullptr;
     int now = platform::millisecs();
     auto walker = std::make_shared<tentity>();
     walker->tipo = kindWalker;

@@ -18,8 +18,15 @@ constexpr float cellPixel(int cell, int offset) {
 }
 constexpr int cellCentreOffset = 32;
 
+// However many spawners a level holds, no more walkers than this are out at
+// once: every frame steps, draws and sorts each of them, and a file with
+// thousands of spawners must not grow a frame into seconds. The shipped
+// levels, capped at 150 a spawner, stay far below it.
+constexpr int maxWalkersInPlay = 5000;
+
 // Releases a walker on cell (x, y), or returns null when the cap refuses it:
-// only once someone has reached a base and more than walkerCap are out.
+// only once someone has reached a base and more than walkerCap are out, and
+// always when maxWalkersInPlay are.
 // direction 1..4 walks, 0 stands; 5 becomes a random 1..4; any other code
 // stands too (par3 0), so odd level data never indexes past the step tables.
 EntityPtr spawnWalker(int x, int y, int direction, int colour);

@@ -62,6 +62,19 @@ std::vector<std::string> splitHintLines(const std::string& text) {
     return pieces;
 }
 
+namespace {
+
+// How many letters of a word fit the width, one at the least so every line
+// takes something. One byte is one letter.
+std::size_t lettersThatFit(const std::string& word, int maxWidth,
+                           const std::function<int(const std::string&)>& widthOf) {
+    std::size_t count = 1;
+    while (count < word.size() && widthOf(word.substr(0, count + 1)) <= maxWidth) ++count;
+    return count;
+}
+
+}  // namespace
+
 std::vector<std::string> wrapHintLine(const std::string& piece, int maxWidth,
                                       const std::function<int(const std::string&)>& widthOf) {
     std::vector<std::string> lines;
@@ -70,15 +83,21 @@ std::vector<std::string> wrapHintLine(const std::string& piece, int maxWidth,
     while (start <= piece.size()) {
         std::size_t space = piece.find(' ', start);
         if (space == std::string::npos) space = piece.size();
-        const std::string word = piece.substr(start, space - start);
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && widthOf(longer) > maxWidth) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
+        std::string word = piece.substr(start, space - start);
         start = space + 1;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (widthOf(longer) <= maxWidth) {
+            line = longer;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        // A word wider than the scroll is broken where it stops fitting.
+        while (widthOf(word) > maxWidth) {
+            const std::size_t fit = lettersThatFit(word, maxWidth, widthOf);
+            lines.push_back(word.substr(0, fit));
+            word.erase(0, fit);
+        }
+        line = word;
     }
     lines.push_back(line);
     return lines;

@@ -48,7 +48,8 @@ int hintScrollTop(int pointedY);
 // The pieces of a help line, one per screen line.
 std::vector<std::string> splitHintLines(const std::string& text);
 // A piece too wide for the scroll broken at spaces into lines of at most
-// maxWidth (widthOf measures a text); a word wider than that stands alone.
+// maxWidth (widthOf measures a text); a word wider than that is broken at the
+// letter where it stops fitting, so no line runs past the scroll.
 // The shipped hints fit already; a player's own level may bring any text.
 std::vector<std::string> wrapHintLine(const std::string& piece, int maxWidth,
                                       const std::function<int(const std::string&)>& widthOf);

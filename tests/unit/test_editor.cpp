@@ -12,6 +12,7 @@
 #include "app/demo_solution.h"
 #include "editor/action_settings.h"
 #include "editor/edit_history.h"
+#include "editor/editor_session.h"
 #include "editor/editor_tools.h"
 #include "editor/level_checks.h"
 #include "editor/level_settings_edit.h"
@@ -19,6 +20,7 @@
 #include "editor/level_text.h"
 #include "editor/solution_script.h"
 #include "level/level_codes.h"
+#include "level/level_limits.h"
 #include "level/level_parse.h"
 #include "level_test_support.h"
 #include "platform/file.h"
@@ -287,6 +289,98 @@ TEST(EditorHistory, UndoesStepsInTurnAndANewEditDropsTheRedo) {
     EXPECT_FALSE(history.undo(level));
 }
 
+// "Not saved" follows the level, not the count of edits: undoing back to
+// the saved level clears it, redoing away sets it again. A kept solution
+// belongs to the level it was won on: an edit puts it aside, the undo that
+// returns to that level brings it back, and until it is saved the level
+// counts as not saved.
+TEST(EditorSession, NotSavedFollowsTheLevelThroughUndoAndRedo) {
+    ToolState spawner;
+    spawner.tool = Tool::Spawner;
+    openEditorSession(playable(), "corridor", "");
+    EXPECT_FALSE(editor.unsaved);
+    performEdit(clickWithTool(editor.level, spawner, 2, 1));
+    EXPECT_TRUE(editor.unsaved);
+    markEditorSaved();
+    EXPECT_FALSE(editor.unsaved);
+    performEdit(clickWithTool(editor.level, spawner, 3, 1));
+    EXPECT_TRUE(editor.unsaved);
+    undoEdit();
+    EXPECT_FALSE(editor.unsaved);
+    undoEdit();  // past the saved level, to the one opened
+    EXPECT_TRUE(editor.unsaved);
+    redoEdit();
+    EXPECT_FALSE(editor.unsaved);
+    redoEdit();
+    EXPECT_TRUE(editor.unsaved);
+    undoEdit();
+
+    const std::vector<RecordedPlacement> run = {{400, 3, 1, commandDown, -1}};
+    noteTestRun(true, run);
+    keepWonRun();
+    const std::string kept = writeSolutionScript(run);
+    EXPECT_EQ(editor.solution, kept);
+    EXPECT_TRUE(editor.unsaved);
+    markEditorSaved();
+    performEdit({cellChange(editor.level, 0, 0, floorLayer, 3)});
+    EXPECT_EQ(editor.solution, "");
+    EXPECT_TRUE(editor.unsaved);
+    undoEdit();
+    EXPECT_EQ(editor.solution, kept);
+    EXPECT_FALSE(editor.unsaved);
+    closeEditorSession();
+}
+
+// Steps are counted by the memory they hold: past the budget the oldest go,
+// undo reaches back as far as the steps kept, and the newest step stays
+// whatever its size.
+TEST(EditorHistory, HoldsNoMoreThanItsBudgetAndAlwaysTheNewestStep) {
+    EditLevel level = blankLevel(100, 100);
+    std::vector<EditStep> resizes;
+    EditLevel growing = level;
+    for (int width = 101; width <= 110; ++width) {
+        const EditLevel wider = resizedLevel(growing, width, 100);
+        resizes.push_back({replaceLevel(growing, wider)});
+        growing = wider;
+    }
+    // Room for the last three resizes; four of them are more.
+    EditHistory history(3 * stepBytes(resizes.back()));
+    for (const EditStep& step : resizes) history.perform(level, step);
+    EXPECT_LE(history.bytes(), 3 * stepBytes(resizes.back()));
+    int undone = 0;
+    while (history.undo(level)) ++undone;
+    EXPECT_EQ(undone, 3);
+    EXPECT_EQ(level.width, 107);
+    ASSERT_TRUE(history.redo(level));
+    EXPECT_EQ(level.width, 108);
+
+    EditHistory tiny(1);
+    tiny.perform(level, resizes[0]);
+    tiny.perform(level, resizes[1]);
+    EXPECT_EQ(level.width, 102);
+    ASSERT_TRUE(tiny.undo(level));
+    EXPECT_EQ(level.width, 101);
+    EXPECT_FALSE(tiny.undo(level));
+}
+
+// A level of as many objects as a file may hold is checked whole, each
+// object once: spawners of a colour without its base are each named.
+TEST(EditorChecks, ALevelOfAHundredThousandObjectsIsCheckedWhole) {
+    EditLevel level = blankLevel(400, 250);
+    for (tmappa& cell : level.cells) cell.icona = 1;
+    for (int i = 0; i + 1 < maxEntityRecords; ++i) {
+        const int colour = i % 2 == 0 ? colourBlue : colourRed;
+        level.entities.push_back(object(kindSpawner, i % 400, i / 400, dirRight, colour, 3000));
+    }
+    level.entities.push_back(object(kindBase, 399, 249, colourBlue));
+    const std::vector<LevelProblem> problems = checkLevel(level);
+    ASSERT_EQ(problems.size(), static_cast<std::size_t>((maxEntityRecords - 1) / 2));
+    for (const LevelProblem& problem : problems) {
+        ASSERT_EQ(problem.key, "check_no_base_for_colour");
+        ASSERT_EQ((problem.x + 400 * problem.y) % 2, 1);
+    }
+}
+
 TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
     struct Case {
         const char* name;
@@ -459,10 +553,10 @@ TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
         {"a still pointer starts turning", pointer, Setting::TurnMs, 1, valore, 1},
         {"every 500 ms", pointer, Setting::TurnMs, 1, par3, 500},
         {"a still pointer stays still", pointer, Setting::TurnMs, -1, valore, 0},
-        {"trapdoor open longer", made(Tool::Creature, creatureTrapdoor), Setting::OpenMs, 1, par2,
-         2250},
-        {"trapdoor shut shorter", made(Tool::Creature, creatureTrapdoor), Setting::ShutMs, -1, par3,
-         1750},
+        {"a trapdoor's first time longer", made(Tool::Creature, creatureTrapdoor),
+         Setting::TrapdoorMs, 1, par2, 2250},
+        {"a trapdoor's added time shorter", made(Tool::Creature, creatureTrapdoor),
+         Setting::TrapdoorMoreMs, -1, par3, 1750},
         {"snapper slower", made(Tool::Creature, creatureSnapper), Setting::SnapMs, 1, par3, 150},
         {"acid wraps to spikes", acid, Setting::Look, 1, par2, 6},
         {"pointer back to the ornament", pointer, Setting::CreatureKind, -1, par1,
@@ -570,13 +664,16 @@ TEST(EditorLevelSettings, EachSettingStepsRoundItsRange) {
     EXPECT_EQ(startBridges(steppedLevelSetting(full, LevelSetting::Bridges, 1)), 0);
 }
 
-TEST(HintScroll, ALongHintIsWrappedAtSpaces) {
+// Widths counted in letters (one byte a letter), seven to a line.
+TEST(HintScroll, ALongHintIsWrappedAtSpacesAndALongWordWhereItStopsFitting) {
     const auto chars = [](const std::string& text) { return static_cast<int>(text.size()); };
     using Lines = std::vector<std::string>;
     const std::vector<std::pair<std::string, Lines>> cases = {
         {"short", {"short"}},
         {"one two three four", {"one two", "three", "four"}},
-        {"unbreakableword x", {"unbreakableword", "x"}},
+        {"unbreakableword x", {"unbreak", "ablewor", "d x"}},
+        // Latin-1 in octal: \337 is sharp s, \374 u umlaut.
+        {"go Stra\337enbr\374cke", {"go", "Stra\337en", "br\374cke"}},
         {"", {""}},
     };
     for (const auto& [piece, lines] : cases) EXPECT_EQ(wrapHintLine(piece, 7, chars), lines) << piece;
@@ -604,9 +701,10 @@ TEST(EditorTools, EveryActionParameterStepsIntoItsRangeFromAnyFileValue) {
         {actionPlaceSnapper, Setting::ActionBiteMs, 0, 1, 2, 150},  // from the game's 125
         {actionPlacePointer, Setting::ActionTurnMs, least, -1, 3, 500},
         {actionPlacePointer, Setting::ActionTurnMs, 0, 1, 3, 2500},  // from the game's 2000
-        {actionPlaceTrapdoor, Setting::ActionOpenMs, least, 1, 2, 500},
-        {actionPlaceTrapdoor, Setting::ActionShutMs, huge, 1, 3, 20000},
-        {actionPlaceTrapdoor, Setting::ActionShutMs, 0, -1, 3, 750},  // from the game's 1000
+        {actionPlaceTrapdoor, Setting::ActionTrapdoorMs, least, 1, 2, 500},
+        {actionPlaceTrapdoor, Setting::ActionTrapdoorMoreMs, huge, 1, 3, 20000},
+        // From the game's own 1000 for 0.
+        {actionPlaceTrapdoor, Setting::ActionTrapdoorMoreMs, 0, -1, 3, 750},
         {actionLightsOn, Setting::ActionOnce, 0, 1, 0, 1},
         {actionDarkness, Setting::ActionOnce, least, 1, 0, 0},
         {actionHint, Setting::HintNumber, 0, -1, 2, 1},

@@ -1,18 +1,25 @@
 // The editor's settings row in every language, measured with the game's
 // font: a switch shows one action at a time, and a row too long for the
 // screen turns pages, every chip inside the 640 px row and clear of "Keep
-// this solution".
+// this solution". The hint is typed in the game's own letters.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
 #include "editor/editor_view.h"
+#include "editor/level_settings_chips.h"
+#include "editor/level_settings_edit.h"
+#include "editor/level_store.h"
+#include "editor/level_text.h"
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_settings.h"
+#include "platform/input.h"
 #include "shell/assets.h"
 #include "shell/game_config.h"
 #include "shell_test_support.h"
@@ -144,4 +151,35 @@ TEST_F(EditorChipsTest, EveryPageOfTheLevelsSettingsFitsInEveryLanguage) {
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Chip::Kind::LevelSetting), 6);
         closeEditorSession();
     }
+}
+
+// A hint typed on the keyboard is kept as it was typed, in the game's
+// one-byte set (the keys arrive as Latin-1 bytes): "Brücke été" is ten
+// letters, ten bytes in the level and on its line of the saved file, as the
+// font draws them (in UTF-8 it would be 13). Backspace takes one letter.
+TEST_F(EditorChipsTest, AHintTypedWithAccentsIsKeptOneByteALetter) {
+    const std::string typed = "Br\374cke \351t\351";  // Latin-1 in octal
+    openEditorSession(blankLevel(8, 4), "accents", "");
+    editor.typingHint = true;
+    platform::injectText(typed + "!");
+    typeHint();
+    platform::injectKey(platform::Key::Backspace, true);
+    platform::injectKey(platform::Key::Backspace, false);
+    typeHint();
+    EXPECT_EQ(editor.typed, typed);
+    platform::injectKey(platform::Key::Enter, true);
+    platform::injectKey(platform::Key::Enter, false);
+    typeHint();
+    EXPECT_FALSE(editor.typingHint);
+    const std::string hint = levelSettingsOf(editor.level).hint;
+    EXPECT_EQ(hint.size(), 10u);
+    EXPECT_EQ(hint, typed);
+
+    ASSERT_TRUE(saveCustomLevel(editor.name, writeLevelText(editor.level), ""));
+    std::ifstream file(path("user/levels/accents.map"), std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(saved.find("\r\n" + typed + "\r\n"), std::string::npos);
+    EditLevel loaded;
+    ASSERT_EQ(readLevelText(saved, loaded), "");
+    EXPECT_EQ(levelSettingsOf(loaded).hint, typed);
 }

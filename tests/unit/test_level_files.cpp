@@ -472,8 +472,11 @@ TEST(LevelSettings, HintsAreKeptOnOneTidyLine) {
         {"tab\there\r", "tabhere"},
         {"\x7f", ""},
         {longHint + "xyz", longHint + "x"},
-        // A two-byte letter across the limit is left out whole.
-        {longHint + "\xc3\xa9", longHint},
+        // Latin-1 (in octal), one byte a letter: accented letters are kept
+        // as they are, the control codes between DEL and the no-break space go.
+        {"Br\374cke \351t\351", "Br\374cke \351t\351"},
+        {"a\200\205\237b\240\377", "ab\240\377"},
+        {longHint + "\xe9\xe8", longHint + "\xe9"},
     };
     for (const auto& [text, kept] : cases) EXPECT_EQ(tidyHint(text), kept) << text;
 }

@@ -58,6 +58,19 @@ TEST_F(ParticlesTest, AnEmitterBurstsOnTheFirstPassAndAOneShotIsGoneAfterIt) {
     EXPECT_EQ(particleCount(), 15);
 }
 
+// Emitters and particles stop coming at the ceiling, so the pass stays
+// bounded whatever throws dust; what is live runs on.
+TEST_F(ParticlesTest, NoMoreThanTheCeilingAreLive) {
+    for (int i = 0; i < maxParticles; ++i) {
+        ASSERT_NE(tparticle::CreateEmitter(plainStyle(), 100, 100, 15, 500, 0, 0), nullptr);
+    }
+    EXPECT_EQ(tparticle::CreateEmitter(plainStyle(), 100, 100, 15, 500, 0, 0), nullptr);
+    EXPECT_EQ(tparticle::CreateParticle(plainStyle(), 100, 100, 0, 0), nullptr);
+    pass();
+    EXPECT_LE(particleCount(), maxParticles);
+    EXPECT_GT(particleCount(), 0);
+}
+
 TEST_F(ParticlesTest, AStaticEmitterBurstsStrictlyMoreThanItsDelayApart) {
     struct Case {
         int delayMs;

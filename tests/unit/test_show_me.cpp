@@ -8,6 +8,7 @@
 #include "app/demo_solution.h"
 #include "app/demonstration.h"
 #include "app/show_me.h"
+#include "level/level_limits.h"
 #include "platform/clock.h"
 #include "platform/launch.h"
 #include "platform/random.h"
@@ -147,7 +148,11 @@ TEST_F(ShowMeFilesTest, ABrokenOrEmptySolutionIsNotOffered) {
         const char* name;
         const char* text;
     };
-    const Case cases[] = {{"not a script", "12 fly away\n"}, {"no placement", "12 click left\n"}};
+    // A solution is read only up to its size cap, wherever it lies.
+    const std::string overCap = "12 place 2 1 2 -1\n" + std::string(maxSolutionFileBytes, '\n');
+    const Case cases[] = {{"not a script", "12 fly away\n"},
+                          {"no placement", "12 click left\n"},
+                          {"larger than a solution may be", overCap.c_str()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetDemonstration();

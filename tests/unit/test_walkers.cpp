@@ -507,6 +507,9 @@ TEST_F(WalkerTest, TheCapRefusesOnlyOnceSomeoneHasArrived) {
         {"over the cap, someone home", 151, 150, 1, false},
         {"at the cap, someone home", 150, 150, 1, true},
         {"under the cap", 3, 150, 1, true},
+        // However many spawners raised the cap, and before anyone is home.
+        {"at the ceiling of walkers out", maxWalkersInPlay, 150 * 100000, 0, false},
+        {"just under the ceiling", maxWalkersInPlay - 1, 150 * 100000, 1, true},
     };
     for (const CapCase& c : cases) {
         SCOPED_TRACE(c.name);
