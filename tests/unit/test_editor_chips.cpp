@@ -12,6 +12,7 @@
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
 #include "editor/editor_view.h"
+#include "editor/level_save.h"
 #include "editor/level_settings_chips.h"
 #include "editor/level_settings_edit.h"
 #include "editor/level_store.h"
@@ -175,7 +176,11 @@ TEST_F(EditorChipsTest, AHintTypedWithAccentsIsKeptOneByteALetter) {
     EXPECT_EQ(hint.size(), 10u);
     EXPECT_EQ(hint, typed);
 
-    ASSERT_TRUE(saveCustomLevel(editor.name, writeLevelText(editor.level), ""));
+    LevelSaveRequest request;
+    request.name = editor.name;
+    request.mapText = writeLevelText(editor.level);
+    request.ownName = true;
+    ASSERT_EQ(saveLevel(request).outcome, LevelSaveResult::Outcome::Saved);
     std::ifstream file(path("user/levels/accents.map"), std::ios::binary);
     const std::string saved{std::istreambuf_iterator<char>(file), {}};
     EXPECT_NE(saved.find("\r\n" + typed + "\r\n"), std::string::npos);
