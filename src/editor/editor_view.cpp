@@ -13,6 +13,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "play/colour_pieces.h"
 #include "shell/assets.h"
 #include "shell/game_state.h"
 #include "shell/screen_layout.h"
@@ -21,15 +22,8 @@
 namespace {
 
 // Frames of the sprite strips, as the play code draws each kind.
-constexpr int spawnerFrame = 5;     // imgCommands
-constexpr int baseFrame = 12;       // imgCommands
-constexpr int changerFrame = 10;    // imgCommands
-constexpr int arrowFrameBase = 39;  // imgEnemies: + direction
-constexpr int colourMarkBase = 10;  // imgGeneric: + colour
-constexpr int anyColourMark = 9;    // imgGeneric
-constexpr int markOffsetX = 45;
-constexpr int markOffsetY = 34;
-constexpr int spriteInset = 12;  // creatures stand 12 px into their cell
+constexpr int changerFrame = 10;  // imgCommands
+constexpr int spriteInset = 12;   // creatures stand 12 px into their cell
 constexpr int snapperFrame = 17;
 constexpr int trapdoorFrame = 24;
 constexpr int hazardFrameBase = 31;
@@ -135,18 +129,12 @@ void drawCreature(const EditEntity& e, float x, float y, float s) {
 // At (x, y) on the screen; s scales the offsets along with the sprites
 // (the palette's icons are drawn at half size).
 void drawEntityAt(const EditEntity& e, float x, float y, float s) {
-    const float markX = x + markOffsetX * s;
-    const float markY = y + markOffsetY * s;
     switch (e.tipo) {
         case kindSpawner:
-            platform::drawImage(imgCommands, x, y, spawnerFrame);
-            platform::drawImage(imgEnemies, x, y, e.par1 + arrowFrameBase);
-            platform::drawImage(imgGeneric, markX, markY, e.par2 + colourMarkBase);
+            drawSpawnerPiece(x, y, e.par1, e.par2, s);
             break;
         case kindBase:
-            platform::drawImage(imgCommands, x, y, baseFrame);
-            platform::drawImage(imgGeneric, markX, markY,
-                                e.par1 == colourWhite ? anyColourMark : e.par1 + colourMarkBase);
+            drawBasePiece(x, y, e.par1, s);
             break;
         case kindTeleporter:
             platform::drawImage(imgTeleporter, x, y, 0);

@@ -116,7 +116,7 @@ struct RgbColour {
     int r, g, b;
 };
 
-// How the minimap draws each colour code.
+// How the minimap, the bases' roofs and the spawners' rims show each colour code.
 constexpr std::array<RgbColour, colourCount> minimapColours = {{
     {255, 255, 255},
     {18, 67, 235},

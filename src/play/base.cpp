@@ -3,21 +3,11 @@
 
 #include "level/level_codes.h"
 #include "level/level_model.h"
-#include "platform/draw.h"
+#include "play/colour_pieces.h"
 #include "play/entity_creators.h"
 #include "play/entity_steps.h"
 #include "play/play_state.h"
 #include "shell/game_state.h"
-
-namespace {
-
-constexpr int baseFrame = 12;       // imgCommands
-constexpr int colourMarkBase = 10;  // imgGeneric: + colour
-constexpr int anyColourMark = 9;    // imgGeneric, for a base of colour 0
-constexpr int markOffsetX = 45;
-constexpr int markOffsetY = 34;
-
-}  // namespace
 
 EntityPtr createBase(int x, int y, int colour) {
     auto base = std::make_shared<tentity>();
@@ -44,7 +34,5 @@ EntityPtr createBase(int x, int y, int colour) {
 void stepBase(const EntityPtr& base) {
     float x = static_cast<float>(cellCorner(base->x) + scrollX);
     float y = static_cast<float>(cellCorner(base->y) + scrollY);
-    platform::drawImage(imgCommands, x, y, baseFrame);
-    int mark = base->par1 == colourWhite ? anyColourMark : base->par1 + colourMarkBase;
-    platform::drawImage(imgGeneric, x + markOffsetX, y + markOffsetY, mark);
+    drawBasePiece(x, y, base->par1);
 }

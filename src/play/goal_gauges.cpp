@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/random.h"
+#include "play/colour_pieces.h"
 #include "play/goals.h"
 #include "shell/game_state.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int gaugeWidth = 128;
 constexpr int barFullWidth = 93;
-constexpr int firstGoalIcon = 15;  // goal 0 has its own icon; the others follow frame 4
 
 // Low credit flickers red and sounds the alarm once; it may sound again only
 // after the credit rose out of danger.
@@ -42,7 +42,8 @@ void drawGauge(int i, int bx, int low) {
         platform::drawRect(static_cast<float>(bx + 3), 3, static_cast<float>(bar), 22);
     }
     platform::setColor(255, 255, 255);
-    platform::drawImage(imgGeneric, static_cast<float>(bx), 29, i == 0 ? firstGoalIcon : i + 4);
+    // The goal shows its colour's shape as the bases of that colour do.
+    platform::drawImage(imgGeneric, static_cast<float>(bx), 29, baseColourMark(i).shapeFrame);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/random.h"
+#include "play/colour_pieces.h"
 #include "play/entity_creators.h"
 #include "play/entity_steps.h"
 #include "play/walker.h"
@@ -16,19 +17,10 @@
 
 namespace {
 
-constexpr int spawnerFrame = 5;     // imgCommands
-constexpr int arrowFrameBase = 39;  // imgEnemies: + direction
-constexpr int colourMarkBase = 10;  // imgGeneric: + colour
-constexpr int markOffsetX = 45;
-constexpr int markOffsetY = 34;
-
 void draw(const tentity& spawner) {
     float x = static_cast<float>(cellCorner(spawner.x) + scrollX);
     float y = static_cast<float>(cellCorner(spawner.y) + scrollY);
-    platform::drawImage(imgCommands, x, y, spawnerFrame);
-    platform::drawImage(imgEnemies, x, y, spawner.par1 + arrowFrameBase);
-    platform::drawImage(imgGeneric, x + markOffsetX, y + markOffsetY,
-                        spawner.par2 + colourMarkBase);
+    drawSpawnerPiece(x, y, spawner.par1, spawner.par2);
 }
 
 // Sums in 64 bits: the interval comes straight from the level file, and a

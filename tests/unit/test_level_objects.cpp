@@ -1,5 +1,6 @@
 // Spawners, bases, teleporters, accelerators, colour changers and the item
 // set-up, on small levels built in code.
+#include "play/colour_pieces.h"
 #include "play/entity_creators.h"
 #include "play/entity_steps.h"
 #include "play/walker.h"
@@ -44,6 +45,36 @@ TEST_F(LevelObjectTest, ACountedSpawnerReleasesThatManyWalkersAndStops) {
         EntityPtr spawner = createSpawner(1, 1, dirRight, colourBlue, 0, c.count);
         EXPECT_EQ(releasesOver(spawner, c.frames), c.released);
         EXPECT_EQ(spawner->status, c.status);
+    }
+}
+
+// A colour must read on its pieces without colour vision: each colour has its
+// own shape, the same on spawner, base and goal gauge; only a base of colour 0,
+// which takes every colour, shows the any-colour gem instead.
+TEST(ColourMarks, EachColourTintsItsPiecesAndKeepsOneShapeOfItsOwn) {
+    struct Case {
+        int colour;
+        RgbColour tint;
+        int spawnerShape;
+        int baseShape;  // also the goal gauge's icon
+    };
+    const Case cases[] = {{colourWhite, {255, 255, 255}, 4, 15},
+                          {colourBlue, {18, 67, 235}, 5, 5},
+                          {colourRed, {245, 67, 67}, 6, 6},
+                          {colourGreen, {0, 192, 0}, 7, 7},
+                          {colourYellow, {255, 255, 0}, 8, 8},
+                          // A damaged file's colour: grey pieces, nobody's shape.
+                          {colourCount, {255, 255, 255}, -1, -1},
+                          {-1, {255, 255, 255}, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour);
+        for (const ColourMark& mark : {spawnerColourMark(c.colour), baseColourMark(c.colour)}) {
+            EXPECT_EQ(mark.tint.r, c.tint.r);
+            EXPECT_EQ(mark.tint.g, c.tint.g);
+            EXPECT_EQ(mark.tint.b, c.tint.b);
+        }
+        EXPECT_EQ(spawnerColourMark(c.colour).shapeFrame, c.spawnerShape);
+        EXPECT_EQ(baseColourMark(c.colour).shapeFrame, c.baseShape);
     }
 }
 

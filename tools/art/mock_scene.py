@@ -7,6 +7,8 @@ import base64
 import os
 import sys
 
+from svgkit import WALKER_COLOURS
+
 # A small level: tile frame per cell (0 = hole).
 MAP = [
     [14, 10, 10, 10, 15, 0, 14, 10, 15, 0],
@@ -31,14 +33,23 @@ class Scene:
             self.images[name] = ("data:image/png;base64," + base64.b64encode(data).decode("ascii"), width, height)
         return self.images[name]
 
-    def frame(self, name, cell_w, cell_h, index, x, y):
-        """Draw one frame of a strip with its top-left corner at (x, y)."""
+    def frame(self, name, cell_w, cell_h, index, x, y, tint=None, scale=1):
+        """Draw one frame of a strip with its top-left corner at (x, y),
+        multiplied by tint (r, g, b) as the game's colour setting does, and
+        scaled from that corner."""
         uri, width, height = self.href(name)
         cols = width // cell_w
         sx, sy = (index % cols) * cell_w, (index // cols) * cell_h
-        self.out.append('<svg x="%d" y="%d" width="%d" height="%d" viewBox="%d %d %d %d" overflow="hidden">'
-                        '<image width="%d" height="%d" xlink:href="%s"/></svg>'
-                        % (x, y, cell_w, cell_h, sx, sy, cell_w, cell_h, width, height, uri))
+        look = ""
+        if tint:
+            fid = "tint%d" % len(self.out)
+            r, g, b = (c / 255.0 for c in tint)
+            self.out.append('<filter id="%s" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+                            'values="%.3f 0 0 0 0 0 %.3f 0 0 0 0 0 %.3f 0 0 0 0 0 1 0"/></filter>' % (fid, r, g, b))
+            look = ' filter="url(#%s)"' % fid
+        self.out.append('<svg x="%d" y="%d" width="%g" height="%g" viewBox="%d %d %d %d" overflow="hidden">'
+                        '<image width="%d" height="%d" xlink:href="%s"%s/></svg>'
+                        % (x, y, cell_w * scale, cell_h * scale, sx, sy, cell_w, cell_h, width, height, uri, look))
 
     def whole(self, name, x, y):
         uri, width, height = self.href(name)
@@ -60,12 +71,15 @@ def build(gfx):
         for cx, tile in enumerate(row):
             s.frame("back_1", 64, 64, tile, *cell(cx, cy))
     x, y = cell(1, 1)
+    # a red spawner and a red base: rim and roof tinted, the colour's shape on top
     s.frame("commands", 64, 64, 5, x, y)
+    s.frame("commands", 64, 64, 6, x, y, tint=WALKER_COLOURS[2])
     s.frame("enemy_all", 64, 64, 42, x, y)
-    s.frame("generic", 32, 32, 12, x + 45, y + 34)
+    s.frame("generic", 32, 32, 6, x + 20, y + 20, scale=0.75)
     x, y = cell(7, 3)
     s.frame("commands", 64, 64, 12, x, y)
-    s.frame("generic", 32, 32, 12, x + 45, y + 34)
+    s.frame("commands", 64, 64, 9, x, y, tint=WALKER_COLOURS[2])
+    s.frame("generic", 32, 32, 6, x + 16, y + 10)
     s.frame("commands", 64, 64, 1, *cell(1, 2))
     x, y = cell(3, 3)
     s.frame("enemy_all", 64, 64, 31, x, y)

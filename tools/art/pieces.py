@@ -90,15 +90,29 @@ def draw_comandi(svg):
 
 # ----------------------------------------------------------------- commands.png
 def spawner_pad(svg):
-    """A burrow mouth in a stone ring; the direction arrow is drawn over it."""
-    parts = [circle(32, 33, 27, "#000000", opacity=0.2),
-             circle(32, 32, 27, svg.ball((180, 170, 160), 0.35, 0.35), outline=2.5)]
+    """The burrow mouth and its shadow; the stone rim (frame 6), the direction
+    arrow and the colour's shape are drawn over it by the game."""
+    return (circle(32, 33, 27, "#000000", opacity=0.2) +
+            circle(32, 32, 27, "#3a3440", outline=2.5) +
+            circle(32, 32, 16, svg.radial([(0, (20, 12, 30)), (0.8, (50, 40, 70)), (1, (90, 80, 110))]), outline=2) +
+            ellipse(32, 27, 9, 3, "#ffffff", opacity=0.12))
+
+
+def annulus_d(cx, cy, outer, inner):
+    return ("M%s,%s a%s,%s 0 1,0 %s,0 a%s,%s 0 1,0 %s,0Z M%s,%s a%s,%s 0 1,1 %s,0 a%s,%s 0 1,1 %s,0Z" %
+            tuple(f(float(v)) for v in (cx - outer, cy, outer, outer, 2 * outer, outer, outer, -2 * outer,
+                                          cx - inner, cy, inner, inner, 2 * inner, inner, inner, -2 * inner)))
+
+
+def spawner_rim(svg):
+    """The spawner's stone ring in light greys: the game tints it with the
+    colour of the walkers it releases, so only the ring, never the mouth."""
+    parts = [path(annulus_d(32, 32, 27, 16), svg.ball((250, 250, 250), 0.3, 0.35), outline=2.5, fill_rule="evenodd")]
     for k in range(10):
         a = math.radians(k * 36 + 10)
-        parts.append(ellipse(32 + 22 * math.cos(a), 32 + 22 * math.sin(a), 5, 3.5, hexc(mix((200, 190, 176), (150, 140, 130), k % 2)),
+        parts.append(ellipse(32 + 22 * math.cos(a), 32 + 22 * math.sin(a), 5, 3.5, hexc(mix((255, 255, 255), (200, 200, 200), k % 2)),
                              stroke=INK_HEX, stroke_width=0.9, transform="rotate(%d %s %s)" % (k * 36 + 100, f(32 + 22 * math.cos(a)), f(32 + 22 * math.sin(a)))))
-    parts.append(circle(32, 32, 16, svg.radial([(0, (20, 12, 30)), (0.8, (50, 40, 70)), (1, (90, 80, 110))]), outline=2))
-    parts.append(ellipse(32, 27, 9, 3, "#ffffff", opacity=0.12))
+    parts.append(circle(32, 32, 16, "none", outline=2))
     return "".join(parts)
 
 
@@ -133,20 +147,24 @@ def colour_changer_pad(svg):
 
 def base_pad(svg):
     """Home: a round cottage seen from above, door facing the player.  The
-    colour marker is drawn by the game at cell + (45, 34)."""
-    roof = svg.radial([(0, (255, 210, 120)), (0.7, (230, 160, 70)), (1, (170, 100, 40))], cx=0.4, cy=0.35, r=0.7)
-    parts = [ellipse(32, 56, 20, 5, "#000000", opacity=0.2),
-             rect(18, 34, 28, 22, svg.slab((250, 236, 210), 0.2, 0.2), rx=4, outline=2.2),
-             path("M26,56 V46 Q32,38 38,46 V56Z", svg.linear([(0, (90, 50, 30)), (1, (50, 30, 20))]), outline=1.8),
-             circle(36, 50, 1.2, "#ffd860"),
-             circle(32, 26, 20, roof, outline=2.5)]
+    roof (frame 9) goes on top, tinted with the base's colour, and the
+    colour's shape sits on the roof."""
+    return (ellipse(32, 56, 20, 5, "#000000", opacity=0.2) +
+            rect(18, 34, 28, 22, svg.slab((250, 236, 210), 0.2, 0.2), rx=4, outline=2.2) +
+            path("M26,56 V46 Q32,38 38,46 V56Z", svg.linear([(0, (90, 50, 30)), (1, (50, 30, 20))]), outline=1.8) +
+            circle(36, 50, 1.2, "#ffd860") +
+            # a wisp of smoke from the chimney says "someone lives here"
+            circle(47, 5, 3, "#ffffff", opacity=0.7) + circle(51, 2.5, 2.2, "#ffffff", opacity=0.5))
+
+
+def base_roof(svg):
+    """The cottage's roof and chimney in light greys, for the game to tint."""
+    roof = svg.radial([(0, (255, 255, 255)), (0.7, (225, 225, 225)), (1, (150, 150, 150))], cx=0.4, cy=0.35, r=0.7)
+    parts = [circle(32, 26, 20, roof, outline=2.5)]
     for k in range(8):
         a = math.radians(k * 45 + 22)
-        parts.append(line([(32 + 6 * math.cos(a), 26 + 6 * math.sin(a)), (32 + 18 * math.cos(a), 26 + 18 * math.sin(a))], "#b07030", 1.3, opacity=0.8))
-    parts.append(circle(32, 26, 5, "#c8803a", outline=1.5))
-    # a chimney with a wisp of smoke says "someone lives here"
-    parts.append(rect(40, 9, 8, 9, svg.slab((200, 90, 70), 0.3, 0.2), rx=1.5, outline=1.6))
-    parts.append(circle(47, 5, 3, "#ffffff", opacity=0.7) + circle(51, 2.5, 2.2, "#ffffff", opacity=0.5))
+        parts.append(line([(32 + 6 * math.cos(a), 26 + 6 * math.sin(a)), (32 + 18 * math.cos(a), 26 + 18 * math.sin(a))], "#909090", 1.3, opacity=0.8))
+    parts.append(rect(40, 9, 8, 9, svg.slab((200, 200, 200), 0.3, 0.2), rx=1.5, outline=1.6))
     parts.append(gloss(24, 17, 7, 3, 0.4))
     return "".join(parts)
 
@@ -163,10 +181,14 @@ def map_piece(svg, index):
         return (rect(4, 6, 56, 52, "#000000", rx=8, opacity=0.2) + at(0, 0, bridge_icon(svg)))
     if index == 5:
         return spawner_pad(svg)
+    if index == 6:
+        return spawner_rim(svg)
     if index == 7:
         return switch_piece(svg, False)
     if index == 8:
         return switch_piece(svg, True)
+    if index == 9:
+        return base_roof(svg)
     if index == 10:
         return colour_changer_pad(svg)
     if index == 12:
