@@ -279,6 +279,14 @@ LANG_USES = {
     89: [("{}", SMALL, 620, "the label above the name being typed")],
     68: [("{}", LARGE, RESULT_WORD_ROOM, RESULT_WORD)],
     69: [("{}", LARGE, RESULT_WORD_ROOM, RESULT_WORD)],
+    90: [("{}", LARGE, RESULT_WORD_ROOM, RESULT_WORD)],
+    91: [("{}    +450", LARGE, BOX_ROOM, "the level report (a message box)")],
+    92: [("{}   +1500", LARGE, BOX_ROOM, "the level report (a message box)")],
+    93: [("{}   +1950", LARGE, BOX_ROOM, "the level report (a message box)")],
+    94: [("{}", SMALL, 620, "the memory game's rule under its cards")],
+    95: [("{} 32", LARGE, BOX_ROOM, "the memory game result (a message box)")],
+    96: [("{} 1000", LARGE, BOX_ROOM, "the memory game result (a message box)")],
+    97: [("{} 99", LARGE, BOX_ROOM, "the memory game result (a message box)")],
 }
 MENU_LINES = {0, 1, 2, 8, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 31, 47, 50, 51, 52, 70, 71, 73, 74}
 

@@ -197,13 +197,15 @@ void handleLevelFailed() {
 void replayFailedLevel() {
     noteLevelFailed(currentLevel, userName);
     showLevelResult(resultLevelFailed, "");
-    // The life is taken below, after the level is set up again; the report
-    // already shows what the player has left.
-    const bool showMe =
-        showFailedLevelReport(lives - 1, showMeOfferedNow(ShowMePlace::FailedLevelReport));
+    // Whether a life is left to watch the demonstration with is asked before
+    // the life goes.
+    const bool offerShowMe = showMeOfferedNow(ShowMePlace::FailedLevelReport);
+    // The life goes as the report comes up: the hearts behind the report and
+    // its own count of lives say the same.
+    lives -= 1;
+    const bool showMe = showFailedLevelReport(lives, offerShowMe);
     goalStartCredit = 0;
     resetLevelState();
-    lives -= 1;
     // The level was playable a moment ago, but its file may have changed
     // since; an empty level must not be played.
     if (loadPlayableLevel(currentLevel) != levelLoaded) {

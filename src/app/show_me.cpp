@@ -33,8 +33,8 @@ int failuresInRow(int level, const std::string& player) {
 
 void noteLevelWon() { resetShowMe(); }
 
-// The report comes before the failed level costs its life: with the last
-// life gone the game is over, and there is no level to go back to.
+// Asked before the failed level costs its life: with the last life gone the
+// game is over, and there is no level to go back to.
 bool showMeOfferedNow(ShowMePlace place) {
     if (!showMeOffered(failuresInRow(currentLevel, userName), place)) return false;
     if (place == ShowMePlace::FailedLevelReport && lives <= 1) return false;

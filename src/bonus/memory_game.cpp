@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "play/play_update.h"
@@ -19,6 +20,7 @@
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_state.h"
+#include "shell/text_drawing.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -30,6 +32,20 @@ constexpr int symbolFrameOffset = 4;
 constexpr int previewTickMs = 999;
 
 const MemoryGame* running = nullptr;
+
+// The rule sits between the cards and the caption, in the small font its
+// width is measured in.
+constexpr int ruleAboveBottom = 60;
+
+// A player new to the game is told what makes a pair: not two cards that
+// look alike by place, but any two with the same symbol.
+void drawMemoryRule() {
+    const platform::FontHandle fontBefore = platform::currentFont();
+    platform::setFont(fontSmall);
+    platform::setColor(255, 255, 255);
+    drawText(langText[textMemoryRule], 0, static_cast<float>(screenHeight - ruleAboveBottom), 1, 1);
+    platform::setFont(fontBefore);
+}
 
 void drawCard(const MemoryCard& card, bool faceUp) {
     platform::drawImage(imgGeneric, card.x, card.y, cardBackFrame);
@@ -47,6 +63,7 @@ void showPreview(MemoryGame& game, const platform::ImageHandle& background) {
         tparticle::Update(0, 0);
         drawBonusTimeBar(memoryTimeLimitMs, memoryTimeLimitMs);
         drawBonusCaption(0, static_cast<float>(screenHeight - 30));
+        drawMemoryRule();
         drawBonusPointer();
         if (platform::millisecs() - lastTick > previewTickMs) {
             playSound(sndClick);
@@ -85,6 +102,7 @@ void playCards(MemoryGame& game, const platform::ImageHandle& background) {
         tparticle::Update(0, 0);
         drawBonusTimeBar(remaining, memoryTimeLimitMs);
         drawBonusCaption(300, 450);
+        drawMemoryRule();
         drawBonusPointer();
         platform::flip(-1);
         keepTitleSongPlaying();
@@ -95,10 +113,13 @@ void showMemoryResult(const MemoryGame& game) {
     const int accuracy = bonusAccuracy(game.pairs, game.attempts);
     const int points = bonusPoints(accuracy);
     score += points;
-    showBonusResult({langText[textBonusGame], " ",
+    // Every number says what it counts.
+    showBonusResult({langText[textBonusGame],
+                     langText[textPairsFound] + " " + std::to_string(game.pairs),
+                     langText[textTries] + " " + std::to_string(game.attempts),
                      langText[textAccuracy] + " " + std::to_string(accuracy) + " %",
-                     langText[textScoreWord] + " " + std::to_string(points),
-                     std::to_string(score)});
+                     langText[textBonusPoints] + " " + std::to_string(points),
+                     langText[textScoreWord] + " " + std::to_string(score)});
 }
 
 }  // namespace
@@ -115,8 +136,9 @@ void memoryBonusGame() {
     game.gridSize = memoryGridSize(currentLevel);
     seedRandomFromClock();
     game.cards = dealMemoryCards(game.gridSize);
+    // No corner fountains here: their sparks grow on without end and smeared
+    // big blots of colour down both sides of the cards.
     running = &game;
-    startBonusFountains(5);
     {
         const ShownScreen shown("memory");
         showPreview(game, background);

@@ -72,11 +72,16 @@ void setupScreenRain(tPartStyle& s) {
     s.FadeOut(1, 440);
 }
 
+// The result pictures are drawn at 128 px, and a size never stops growing:
+// zooming up towards 4 left them blurred, four times their size, over the
+// word and the prompt. Half size up to their own size over their fading life
+// keeps them sharp and clear of the text below.
+constexpr int resultZoomLife = 440;
 void setupResultZoom(tPartStyle& s) {
     s.SetImage(imgResult, 0);
     s.Duration(250, 0);
-    grow(s, 0.1f, 4, 250);
-    s.FadeOut(1, 440);
+    grow(s, 0.5f, 1, resultZoomLife);
+    s.FadeOut(1, resultZoomLife);
 }
 
 void setupBonusRise(tPartStyle& s) {

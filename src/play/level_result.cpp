@@ -50,10 +50,21 @@ float screenToWorldX(int x) { return static_cast<float>(x - scrollX); }
 float screenToWorldY(int y) { return static_cast<float>(y - scrollY); }
 
 // The picture alone does not say what happened; a word under it does.
+int resultWordOf(int kind) {
+    switch (kind) {
+        case resultGameOver:
+            return textGameOver;
+        case resultLevelComplete:
+            return textLevelComplete;
+        case resultLevelFailed:
+            return textLevelFailed;
+        default:
+            return -1;
+    }
+}
+
 void drawResultWord(int kind) {
-    int line = -1;
-    if (kind == resultGameOver) line = textGameOver;
-    if (kind == resultLevelFailed) line = textLevelFailed;
+    const int line = resultWordOf(kind);
     if (line < 0) return;
     const platform::FontHandle fontBefore = platform::currentFont();
     platform::setFont(fontLarge);

@@ -1,4 +1,7 @@
-// Scoring a finished (or failed) level and the five-line report.
+// Scoring a finished (or failed) level and its report, points part by part.
+#include <string>
+#include <vector>
+
 #include "effects/sound_slots.h"
 #include "play/play_state.h"
 #include "screens/language.h"
@@ -23,9 +26,24 @@ int timeBonusFor(int levelTimeMs) {
     return bonus < 0 ? 1500 : bonus;
 }
 
+LevelPoints levelPointsFor(int spawned, int lost, int mode, int levelTimeMs) {
+    LevelPoints points;
+    points.walkers = (spawned - lost) * 5 * (mode + 1);
+    points.time = timeBonusFor(levelTimeMs);
+    points.gain = points.walkers + points.time;
+    return points;
+}
+
+namespace {
+
+LevelPoints pointsOfThisLevel() {
+    return levelPointsFor(walkersSpawned, walkersLost, gameMode, lastLevelTime);
+}
+
+}  // namespace
+
 int awardLevelPoints() {
-    const int gain =
-        (walkersSpawned - walkersLost) * 5 * (gameMode + 1) + timeBonusFor(lastLevelTime);
+    const int gain = pointsOfThisLevel().gain;
     score += gain;
     speedBonusPoints += gain;
     if (speedBonusPoints >= speedBonusEvery && speedBonuses < speedBonusMax) {
@@ -38,21 +56,35 @@ int awardLevelPoints() {
 
 namespace {
 
-constexpr int reportTop = 120;
+// Eight lines: the box begins higher than a five-line one, so that its OK
+// button stays where a player clicking through reports has always found it.
+constexpr int reportTop = 45;
 
-std::vector<std::string> levelReportLines(int livesLeft) {
+// A part of the level's points, signed so that it reads as added to the score.
+std::string pointsLine(int line, int points) {
+    const std::string sign = points < 0 ? "" : "+";
+    return langText[line] + " " + sign + std::to_string(points);
+}
+
+// The points are shown part by part, so the player sees where the score's
+// gain came from; the parts add up to it.
+std::vector<std::string> levelReportLines(int livesLeft, const LevelPoints& points) {
     return {langText[textScoreWord] + " " + padNumber(score, 6),
             langText[textLivesWord] + " " + padNumber(livesLeft, 6),
             langText[textWalkersReleased] + " " + padNumber(walkersSpawned, 6),
             langText[textWalkersLost] + " " + padNumber(walkersLost, 6),
+            pointsLine(textWalkersHomePoints, points.walkers),
+            pointsLine(textTimeBonus, points.time),
+            pointsLine(textLevelPoints, points.gain),
             langText[textLevelWord] + " " + padNumber(currentLevel, 6)};
 }
 
 }  // namespace
 
 void showLevelReport(int livesLeft) {
+    const LevelPoints points = pointsOfThisLevel();
     awardLevelPoints();
-    showMessageBox(screenCenterX - 200, reportTop, levelReportLines(livesLeft));
+    showMessageBox(screenCenterX - 200, reportTop, levelReportLines(livesLeft, points));
 }
 
 bool showFailedLevelReport(int livesLeft, bool offerShowMe) {
@@ -60,7 +92,8 @@ bool showFailedLevelReport(int livesLeft, bool offerShowMe) {
         showLevelReport(livesLeft);
         return false;
     }
+    const LevelPoints points = pointsOfThisLevel();
     awardLevelPoints();
-    return showMessageBoxWithChoice(screenCenterX - 200, reportTop, levelReportLines(livesLeft),
-                                    langText[textShowMe]);
+    return showMessageBoxWithChoice(screenCenterX - 200, reportTop,
+                                    levelReportLines(livesLeft, points), langText[textShowMe]);
 }

@@ -11,6 +11,14 @@ void showLevelReport(int livesLeft);
 // The same after a failed level; with the offer, the report has a "Show me"
 // button beside OK. True when the player chose it.
 bool showFailedLevelReport(int livesLeft, bool offerShowMe);
+// The points of a level, part by part: the Zorvinks' points, the time bonus,
+// and the two together, which is what the score gains.
+struct LevelPoints {
+    int walkers = 0;
+    int time = 0;
+    int gain = 0;
+};
+LevelPoints levelPointsFor(int spawned, int lost, int mode, int levelTimeMs);
 // The points of the level just played, added to score; may award a speed bonus.
 int awardLevelPoints();
 // 300 - whole seconds taken, or 1500 for a level that took longer than 300 s.

@@ -30,6 +30,10 @@ constexpr int textNameWord = 27;
 constexpr int textLivesWord = 34;
 constexpr int textWalkersReleased = 35;
 constexpr int textWalkersLost = 36;
+// The level's points, part by part, and the two together.
+constexpr int textWalkersHomePoints = 91;
+constexpr int textTimeBonus = 92;
+constexpr int textLevelPoints = 93;
 
 // Menu rows shared by several menus.
 constexpr int textContinue = 14;
@@ -90,6 +94,7 @@ constexpr int textGlyphsInOrder = 58;
 // Words under the result pictures.
 constexpr int textGameOver = 68;
 constexpr int textLevelFailed = 69;
+constexpr int textLevelComplete = 90;
 
 // Game-complete screen.
 constexpr int textYouDidIt = 66;
@@ -103,6 +108,10 @@ constexpr int textYouCaught = 40;
 constexpr int textSymbols = 41;
 constexpr int textAccuracy = 42;
 constexpr int textCatchOnly = 43;
+constexpr int textMemoryRule = 94;  // under the cards: what makes a pair
+constexpr int textPairsFound = 95;
+constexpr int textBonusPoints = 96;
+constexpr int textTries = 97;
 
 // Title rows: the player's own levels and the level editor.
 constexpr int textEditor = 1;

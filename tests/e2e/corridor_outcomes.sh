@@ -69,6 +69,12 @@ final = samples[-1][1]
 assert final["walkersArrived"] == 0, final
 # Three lives lost, then back out of the game (the title, or a new game).
 assert any(s["lives"] == 1 for f, s in samples), "never down to one life"
+# The hearts drawn behind a failed level's report already show the life it
+# cost, as the report's own count of lives does: while the first report is
+# up, two lives are left.
+reports = [(f, s) for f, s in samples if s.get("screen") == "message"]
+assert reports, "never a report"
+assert reports[0][1]["lives"] == 2, reports[0]
 PY
 [ -f gap/user/hiscore.dat ] || fail "no high-score table written"
 python3 - <<'PY' || fail "high scores"

@@ -49,6 +49,39 @@ TEST_F(HighScoreTest, TheTimeBonusAroundFiveMinutes) {
     for (auto [ms, bonus] : cases) EXPECT_EQ(timeBonusFor(ms), bonus) << ms;
 }
 
+// The report shows the level's points in parts; the parts must be the very
+// points the score gains, in every game mode and on both sides of five minutes.
+TEST_F(HighScoreTest, TheReportedPartsAddUpToWhatTheScoreGains) {
+    struct Case {
+        int spawned, lost, mode, ms;
+        int walkers, time;
+    };
+    const std::vector<Case> cases = {{12, 2, 0, 60000, 50, 240},
+                                     {12, 2, 1, 60000, 100, 240},
+                                     {12, 2, 2, 301000, 150, 1500},
+                                     {3, 5, 0, 0, -10, 300}};
+    const int modeBefore = gameMode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.spawned << "-" << c.lost << " mode " << c.mode << " " << c.ms << " ms");
+        const LevelPoints points = levelPointsFor(c.spawned, c.lost, c.mode, c.ms);
+        EXPECT_EQ(points.walkers, c.walkers);
+        EXPECT_EQ(points.time, c.time);
+        EXPECT_EQ(points.gain, c.walkers + c.time);
+        score = 1000;
+        speedBonusPoints = 0;
+        walkersSpawned = c.spawned;
+        walkersLost = c.lost;
+        gameMode = c.mode;
+        lastLevelTime = c.ms;
+        int gain = 0;
+        quietly([&gain] { gain = awardLevelPoints(); });
+        EXPECT_EQ(gain, points.gain);
+        EXPECT_EQ(score, 1000 + points.gain);
+    }
+    gameMode = modeBefore;
+}
+
 TEST_F(HighScoreTest, TheSpeedBonusComesAtFiveThousandPointsWithFewerThanThreeHeld) {
     struct Case {
         int pointsBefore, held, gain;

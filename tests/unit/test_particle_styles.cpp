@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -49,7 +50,7 @@ const Preset kPresets[] = {
     {"psScreenRain", &psScreenRain, &imgFxGlobal, 2, 0, 0, 0, 250, 0, 1, 2, 0, 0,
      -320, 320, -8, 8, 0, 0, 1, 1, 0, 0, -5, 2, -1.0f / 440},
     {"psResultZoom", &psResultZoom, &imgResult, 0, 0, 0, 0, 250, 0, 0, 0, 0, 0,
-     0, 0, 0, 0, 0, 0, 0.1f, 0.1f, 3.9f / 250, 3.9f / 250, 0, 0, -1.0f / 440},
+     0, 0, 0, 0, 0, 0, 0.5f, 0.5f, 0.5f / 440, 0.5f / 440, 0, 0, -1.0f / 440},
     {"psBonusRise", &psBonusRise, &imgBonus, 1, 0, 0, 0, 1000, 0, -1, 0, 0, 0,
      0, 0, 0, 0, 0, 0, 0.1f, 0.1f, 1.9f / 80, 1.9f / 80, 0, 0, -1.0f / 130},
     {"psBonusAnim", &psBonusAnim, &imgBonus, -1, 24, 28, 0, 1000, 0, -1, 0, 0, 0,
@@ -137,6 +138,24 @@ TEST_F(ParticleStylesTest, TwoPresetsAreRepointedWhileTheGameRuns) {
     showResultKindOnZoom(3);
     EXPECT_EQ(psResultZoom->imagePointer, imgResult);
     EXPECT_EQ(psResultZoom->image, 2);
+}
+
+// A size never stops growing, so a zoom that aims past the picture's own size
+// ends up drawing it blown up and blurred. The result picture is never drawn
+// larger than it was made, and it does reach about its own size.
+TEST_F(ParticleStylesTest, TheResultPictureIsNeverDrawnLargerThanItsOwnSize) {
+    quietly([] { setupParticleStyles(); });
+    showResultKindOnZoom(2);
+    tparticle::CreateEmitter(psResultZoom, 320, 240, 10, 200, 0, 0);
+    float largest = 0;
+    for (int frame = 0; frame < 1000; ++frame) {
+        tparticle::Update(0, 0);
+        nextFrame();
+        for (tparticle* p = particleList.first(); p; p = ParticleList::next(p))
+            if (p->tipo != 0 && p->alpha > 0) largest = std::max(largest, p->sx);
+    }
+    EXPECT_LE(largest, 1.0f + 1e-3f);
+    EXPECT_GE(largest, 0.95f);
 }
 
 TEST_F(ParticleStylesTest, StepCountMinusOneMeansTheDuration) {
