@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/game_reset.h"
+#include "headless_level_folder.h"
 #include "editor/edit_level.h"
 #include "editor/level_checks.h"
 #include "effects/particle_styles.h"
@@ -83,18 +85,7 @@ BENCHMARK(BM_CheckLevelOf100000Objects)->Unit(benchmark::kMillisecond);
 class CrowdedFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
-        resetGameState();
-        platform::LaunchOptions options;
-        options.headless = true;
-        options.noDraw = true;
-        options.stepMs = 16;
-        platform::startPlatform(options);
-        platform::openDisplay(640, 480, false);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zorvinks-bench-crowded-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_ / "maps");
-        std::ofstream(folder_ / "maps" / "1.map", std::ios::binary) << crowdedLevelText();
-        platform::setDataDirectory(folder_.string());
+        folder_.emplace("crowded", crowdedLevelText());
         installLevelCreators();
         // The dust each release raises, without pictures (drawing is off).
         createParticleStyles();
@@ -105,14 +96,11 @@ public:
         tparticle::ClearAll();
         resetLevelState();
         resetGameState();
-        platform::setDataDirectory("");
-        platform::closeDisplay();
-        platform::stopPlatform();
-        std::filesystem::remove_all(folder_);
+        folder_.reset();
     }
 
 private:
-    std::filesystem::path folder_;
+    std::optional<HeadlessLevelFolder> folder_;
 };
 
 // Three seconds of play per round: every spawner comes due once in it.

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/game_reset.h"
+#include "headless_level_folder.h"
 #include "level/level_files.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
@@ -74,32 +76,18 @@ void emptyTheLevel() {
 class LevelFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
-        resetGameState();
-        platform::LaunchOptions options;
-        options.headless = true;
-        options.noDraw = true;
-        options.stepMs = 16;
-        platform::startPlatform(options);
-        platform::openDisplay(640, 480, false);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zorvinks-bench-level-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_ / "maps");
-        std::ofstream(folder_ / "maps" / "1.map", std::ios::binary) << generatedLevel();
-        platform::setDataDirectory(folder_.string());
+        folder_.emplace("level", generatedLevel());
         platform::seedRandom(7);
     }
 
     void TearDown(const benchmark::State&) override {
         emptyTheLevel();
         resetLevelModel();
-        platform::setDataDirectory("");
-        platform::closeDisplay();
-        platform::stopPlatform();
-        std::filesystem::remove_all(folder_);
+        folder_.reset();
     }
 
 private:
-    std::filesystem::path folder_;
+    std::optional<HeadlessLevelFolder> folder_;
 };
 
 BENCHMARK_F(LevelFixture, BM_LoadLevel64x64x2)(benchmark::State& state) {
