@@ -2,6 +2,7 @@
 
 #include "app/custom_play.h"
 #include "app/demonstration.h"
+#include "app/fast_forward.h"
 #include "app/show_me.h"
 #include "editor/editor_session.h"
 #include "editor/level_lists.h"
@@ -26,6 +27,7 @@ void resetGameState() {
     resetScreensLayer();
     resetShowMe();
     resetDemonstration();
+    resetFastForward();
     resetCustomPlay();
     resetEditorSession();
     resetLevelLists();

@@ -3,6 +3,7 @@
 #include "app/custom_play.h"
 #include "app/demonstration.h"
 #include "app/editor_states.h"
+#include "app/fast_forward.h"
 #include "app/play_frame.h"
 #include "app/show_me.h"
 #include "effects/sound_slots.h"
@@ -22,7 +23,9 @@ void runMainLoop() {
 }
 
 void runMainLoopPass() {
+    const int frameNumberBefore = platform::scriptFrameNumber();
     runStateHandler();
+    runFastForwardFrames(frameNumberBefore);
     // A save that failed in the handler is told on the screen that follows.
     tellFileNotices();
     pauseIfSuspendedOrClosing();

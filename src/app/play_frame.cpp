@@ -4,6 +4,7 @@
 
 #include "app/custom_play.h"
 #include "app/demonstration.h"
+#include "app/fast_forward.h"
 #include "app/show_me.h"
 #include "bonus/bonus_games.h"
 #include "effects/image_fx.h"
@@ -66,6 +67,7 @@ void runPlayFrame() {
     if (darknessOn == 1) drawDarkness(0);
     drawLives();
     drawHud();
+    drawFastForwardButton();
     if (mapNeedsScroll == 1) drawMinimap();
     showPendingLevelHint();
     // A demonstration plays on its own: the player's input only leaves it.
@@ -78,6 +80,7 @@ void runPlayFrame() {
     clampScroll();
     handlePauseButton();
     dragWithRightButton();
+    handleFastForwardButton();
     handleCommandBar();
     platform::setScale(1, 1);
     tryRandomItemDrop();
@@ -151,7 +154,7 @@ void clampScroll() {
 void handlePauseButton() {
     setWhite();
     if (platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > pauseButtonLeft &&
-        platform::pointerY() > barButtonsTop &&
+        platform::pointerY() > barButtonsTop && platform::pointerY() < screenHeight - fastForwardButtonHeight &&
         platform::millisecs() > pauseEndTime + kPauseGuardMs) {
         gameState = statePause;
     }

@@ -2,6 +2,7 @@
 
 #include "app/custom_play.h"
 #include "app/demonstration.h"
+#include "app/fast_forward.h"
 #include "bonus/bonus_state.h"
 #include "editor/editor_state_dump.h"
 #include "effects/particles.h"
@@ -114,6 +115,7 @@ std::string writeStateJson() {
     json.field("lives", lives);
     json.field("score", score);
     json.field("speedBonuses", speedBonuses);
+    json.field("fastForward", fastForwardOn() ? 1 : 0);
     json.field("gameCompleted", gameCompleted);
     json.field("levelComplete", levelComplete);
     json.field("walkerTarget", walkerTarget);

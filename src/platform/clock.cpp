@@ -65,6 +65,15 @@ void advanceClockOneStep() {
     if (clockIsStepped()) steppedNow += stepMs;
 }
 
+void addGameTime(int ms) {
+    if (ms <= 0) return;
+    if (clockIsStepped()) {
+        steppedNow += ms;
+    } else {
+        realOffset += ms;
+    }
+}
+
 std::int64_t wallMillisecs() {
     auto sinceEpoch = SteadyClock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();

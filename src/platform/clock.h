@@ -36,6 +36,11 @@ bool clockStepsPaced();
 // stepped clock by one step; a real clock ignores it.
 void advanceClockOneStep();
 
+// Moves game time on by ms at once, without a flip: fast forward plays
+// extra frames between two shown ones. A real clock keeps the lead from
+// then on, so no timer ever sees time go back.
+void addGameTime(int ms);
+
 // Wall-clock milliseconds from a monotonic source, for pacing and
 // benchmarks only, never for game rules.
 std::int64_t wallMillisecs();

@@ -80,7 +80,7 @@ bool pointerHidden = false;
 std::function<void()> fullScreenToggleHandler;
 
 const std::array<const char*, kPadButtonCount> kPadButtonNames = {
-    "a", "b", "start", "lshoulder", "rshoulder", "dup", "ddown", "dleft", "dright",
+    "a", "b", "start", "lshoulder", "rshoulder", "dup", "ddown", "dleft", "dright", "y",
 };
 
 int padIndex(PadButton button) {
@@ -341,6 +341,7 @@ void injectPadButton(PadButton button, bool down) {
     if (button == PadButton::A) injectMouseButton(kMouseLeft, down);
     if (button == PadButton::B) injectMouseButton(kMouseRight, down);
     if (button == PadButton::Start) injectKey(Key::Escape, down);
+    if (button == PadButton::Y) injectKey(Key::F, down);
     Control& control = state.padButtons[index];
     down ? control.press() : control.release();
     if (down) ++state.presses;

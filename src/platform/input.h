@@ -37,14 +37,15 @@ int pressPointerY(int button);
 int keyHit(Key key);
 bool keyDown(Key key);
 // A game controller's buttons. A, B and Start act as the left and right
-// mouse buttons and Escape; the d-pad and the left stick move the pointer;
-// the game reads the shoulders itself.
+// mouse buttons and Escape, Y as the F key (fast forward while held); the
+// d-pad and the left stick move the pointer; the game reads the shoulders
+// itself.
 enum class PadButton : int {
-    A, B, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight,
+    A, B, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight, Y,
     Count
 };
 // "a", "b", "start", "lshoulder", "rshoulder", "dup", "ddown", "dleft",
-// "dright" (case-insensitive); PadButton::Count if unknown.
+// "dright", "y" (case-insensitive); PadButton::Count if unknown.
 PadButton padButtonFromName(const std::string& name);
 // Presses of a controller button since last asked; asking clears them.
 int padButtonHit(PadButton button);

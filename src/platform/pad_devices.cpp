@@ -28,6 +28,8 @@ PadButton padButtonFromSdl(Uint8 button) {
             return PadButton::DpadLeft;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
             return PadButton::DpadRight;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
         default:
             return PadButton::Count;
     }

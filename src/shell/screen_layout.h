@@ -13,3 +13,7 @@ constexpr int barButtonsTop = 415;
 constexpr int speedButtonLeft = 539;
 constexpr int speedButtonRight = 570;
 constexpr int pauseButtonLeft = 595;
+// The pause button holds the upper half of the bar's right end, the
+// fast-forward button the lower half (same left and right bounds): this
+// far above the display's bottom edge and lower.
+constexpr int fastForwardButtonHeight = 34;

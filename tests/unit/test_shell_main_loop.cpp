@@ -1,4 +1,5 @@
 // The main loop's state machine and the outcome steps of the play frame.
+#include "app/fast_forward.h"
 #include "app/main_loop.h"
 #include "app/play_frame.h"
 #include "level_test_support.h"
@@ -108,11 +109,38 @@ TEST_F(MainLoopTest, EndOfGameMarksTheGameCompleted) {
     EXPECT_GE(platform::scriptFrameNumber(), now + 20) << "it left before Escape";
 }
 
-TEST_F(MainLoopTest, PauseButtonInAPlayFrame) {
-    platform::injectPointer(620, 450);
-    platform::injectMouseButton(platform::kMouseLeft, true);
+// The bar's right end: the pause button above, fast forward below.
+TEST_F(MainLoopTest, PauseAndFastForwardButtonsInAPlayFrame) {
+    struct Case {
+        int y;
+        int stateAfter;
+        bool fastAfter;
+    };
+    for (const Case& c : {Case{425, statePause, false}, Case{460, statePlay, true}}) {
+        SCOPED_TRACE(c.y);
+        resetFastForward();
+        gameState = statePlay;
+        platform::injectPointer(620, c.y);
+        platform::injectMouseButton(platform::kMouseLeft, true);
+        runMainLoopPass();
+        EXPECT_EQ(gameState, c.stateAfter);
+        EXPECT_EQ(fastForwardOn(), c.fastAfter);
+        platform::injectMouseButton(platform::kMouseLeft, false);
+    }
+}
+
+// Each frame shown while fast forward is on is three frames of game time.
+TEST_F(MainLoopTest, FastForwardRunsThreeFramesOfPlayPerFrameShown) {
+    gameState = statePlay;
     runMainLoopPass();
-    EXPECT_EQ(gameState, statePause);
+    const int before = platform::millisecs();
+    runMainLoopPass();
+    const int normalStep = platform::millisecs() - before;
+    platform::injectKey(platform::Key::F, true);
+    const int fastBefore = platform::millisecs();
+    runMainLoopPass();
+    EXPECT_EQ(platform::millisecs() - fastBefore, fastForwardFrames * normalStep);
+    EXPECT_EQ(gameState, statePlay);
 }
 
 TEST_F(MainLoopTest, FailedLevelCostsALife) {

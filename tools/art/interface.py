@@ -143,10 +143,14 @@ def draw_command_bar(svg):
     svg.add(rect(540, 16, 28, 34, "#5a3010", rx=5, opacity=0.35))
     for k in range(2):
         svg.add(path(poly([(544 + k * 9, 56), (552 + k * 9, 62), (544 + k * 9, 68)]), "#ffffff", outline=1.3))
-    # pause button
-    svg.add(rect(594, 14, 42, 62, svg.slab((90, 150, 240), 0.4, 0.3), rx=8, outline=2.5))
-    svg.add(gloss(606, 22, 8, 3, 0.5))
-    svg.add(rect(604, 30, 8, 30, "#ffffff", rx=2, outline=1.8) + rect(618, 30, 8, 30, "#ffffff", rx=2, outline=1.8))
+    # pause button, and under it the fast-forward button (the game lights it
+    # while play runs fast)
+    svg.add(rect(594, 14, 42, 30, svg.slab((90, 150, 240), 0.4, 0.3), rx=7, outline=2.5))
+    svg.add(gloss(604, 20, 6, 2, 0.5))
+    svg.add(rect(606, 21, 7, 17, "#ffffff", rx=2, outline=1.6) + rect(618, 21, 7, 17, "#ffffff", rx=2, outline=1.6))
+    svg.add(rect(594, 47, 42, 29, svg.slab((80, 170, 120), 0.4, 0.3), rx=7, outline=2.5))
+    for k in range(2):
+        svg.add(path(poly([(603 + k * 12, 53), (615 + k * 12, 61.5), (603 + k * 12, 70)]), "#ffffff", outline=1.5))
 
 
 # ----------------------------------------------------------------- base.png
