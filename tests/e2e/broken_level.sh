@@ -6,26 +6,32 @@
 # level before a broken one still counts, and the next START says the same.
 . "$(dirname "$0")/common.inc" "$@"
 . "$TESTS/e2e/profile_tools.inc"
+. "$TESTS/e2e/menu_rows.inc"
 copy_run_folder
 cd "$WORK"
 player_folder run 3 5000
 cp run/user/ANN.user ANN.before
 
-# START, the box, OK; then a minute of START and OK again.
-{
-    echo "10 mouse 320 176"; echo "10 click left 5"
-    echo "40 state box.json"
-    echo "42 mouse 320 230"; echo "42 click left 5"
-    echo "60 state title.json"
-    f=70
-    while [ "$f" -lt 3700 ]; do
-        echo "$f mouse 320 176"; echo "$f click left 5"
-        echo "$((f + 15)) state states/$f.json"
-        echo "$((f + 20)) mouse 320 230"; echo "$((f + 20)) click left 5"
-        f=$((f + 40))
-    done
-    echo "3800 quit"
-} > start.script
+# START, the box, OK; then a minute of START and OK again. START is clicked
+# where the title shows it (the box's OK is no menu row).
+start_script() {
+    : > start.script
+    start=$(probe_row run start.script 10 START) || exit 1
+    {
+        echo "10 mouse $start"; echo "10 click left 5"
+        echo "40 state box.json"
+        echo "42 mouse 320 230"; echo "42 click left 5"
+        echo "60 state title.json"
+        f=70
+        while [ "$f" -lt 3700 ]; do
+            echo "$f mouse $start"; echo "$f click left 5"
+            echo "$((f + 15)) state states/$f.json"
+            echo "$((f + 20)) mouse 320 230"; echo "$((f + 20)) click left 5"
+            f=$((f + 40))
+        done
+        echo "3800 quit"
+    } > start.script
+}
 
 for spoilt in noise empty folder missing; do
     rm -rf run/maps/3.map states && mkdir states
@@ -36,6 +42,7 @@ for spoilt in noise empty folder missing; do
         folder) rm run/maps/3.map && mkdir run/maps/3.map ;;
         missing) rm run/maps/3.map ;;
     esac
+    start_script
     status=0
     timeout 120 "$GAME" --headless --no-draw --step-ms 16 --seed 1 --data run --script start.script \
         > "$spoilt.log" 2>&1 || status=$?

@@ -5,6 +5,7 @@
 # with that player, keeps a volume changed in the options, and START resumes
 # the level and score the profile holds.
 . "$(dirname "$0")/common.inc" "$@"
+. "$TESTS/e2e/menu_rows.inc"
 copy_run_folder
 rm -rf "$WORK/run/user"
 mkdir -p "$WORK/run/user"
@@ -15,43 +16,20 @@ run_game() {
         || fail "$1: exit status $?: $(tail -3 "$1.log")"
 }
 
-# Language rows (five languages, "english" second) from y 160, profile rows
-# from y 130, title rows from y 160: every button 32 high.
-cat > first.script <<'SCRIPT'
-5 state first-language.json
-6 mouse 320 208
-6 click left
-12 state first-profile.json
-14 mouse 300 146
-14 click left
-18 type ann
-20 key enter
-24 state first-typed.json
-26 mouse 300 146
-26 click left
-34 state first-title.json
-36 mouse 320 176
-36 click left
-50 state first-play.json
-52 quit
-SCRIPT
+# Every menu row is clicked where the game shows it: the language "english"
+# (the second of five, key 1), then the profile screen's "New" and the name
+# typed, then START on the title.
+echo "5 state first-language.json" > first.script
+click_row run first.script 6 1 1
+echo "12 state first-profile.json" >> first.script
+click_row run first.script 14 CREATE 1
+printf '18 type ann\n20 key enter\n24 state first-typed.json\n' >> first.script
+click_row run first.script 26 PLAY_ANN 1
+echo "34 state first-title.json" >> first.script
+click_row run first.script 36 START 1
+printf '50 state first-play.json\n52 quit\n' >> first.script
 run_game first.script
 
-cat > second.script <<'SCRIPT'
-5 state second-title.json
-6 mouse 320 208
-6 click left
-10 mouse 300 272
-10 click left
-14 click left
-18 state second-options.json
-20 mouse 320 368
-20 click left
-24 mouse 320 176
-24 click left
-40 state second-play.json
-42 quit
-SCRIPT
 python3 - <<'PY' || fail "first start"
 import json
 def state(name):
@@ -84,6 +62,17 @@ data = bytearray(open("run/user/ANN.user", "rb").read())
 struct.pack_into("<ii", data, 5, 500, 2)
 open("run/user/ANN.user", "wb").write(data)
 PY
+
+# OPTIONS, the music volume lowered twice (the left half of its row), BACK,
+# then START.
+echo "5 state second-title.json" > second.script
+click_row run second.script 6 OPTIONS 1
+click_row run second.script 10 MUSIC 1 left
+echo "14 click left" >> second.script
+echo "18 state second-options.json" >> second.script
+click_row run second.script 20 BACK 1
+click_row run second.script 24 START 1
+printf '40 state second-play.json\n42 quit\n' >> second.script
 run_game second.script
 python3 - <<'PY' || fail "second start"
 import json, struct

@@ -2,6 +2,7 @@
 # (not a frozen picture), and the high-score entry carries the player's name.
 # The level's floor ends before the base, so every walker falls.
 . "$(dirname "$0")/common.inc" "$@"
+. "$TESTS/e2e/menu_rows.inc"
 MAP="python3 $TESTS/e2e/write_map.py"
 cd "$WORK"
 mkdir -p gap/maps gap/user
@@ -11,9 +12,9 @@ printf 'ANN\r\nenglish\r\n' > gap/user/game.cfg
 
 # START on the title, then the report's OK button every 60 frames; a state
 # every 10 frames.
-{ echo "10 mouse 320 176"
-  echo "10 click left"
-  frame=60
+: > gap.script
+click_row gap gap.script 10 START 1
+{ frame=60
   while [ "$frame" -lt 3000 ]; do
       echo "$frame mouse 320 285"
       echo "$frame click left"
@@ -21,7 +22,7 @@ printf 'ANN\r\nenglish\r\n' > gap/user/game.cfg
   done
   frame=20
   while [ "$frame" -lt 3000 ]; do echo "$frame state state-$frame.json"; frame=$((frame + 10)); done
-  echo "3000 quit"; } | sort -s -n -k1,1 > gap.script
+  echo "3000 quit"; } | sort -s -n -k1,1 >> gap.script
 "$GAME" --headless --no-draw --step-ms 16 --seed 1 --data gap --script gap.script > gap.log 2>&1 \
     || fail "exit status $?: $(tail -3 gap.log)"
 python3 - <<'PY' || fail "game over"

@@ -7,6 +7,7 @@
 # solution holds the down arrow alone, and "Show me" from "My levels" plays
 # it to a win.
 . "$(dirname "$0")/common.inc" "$@"
+. "$TESTS/e2e/menu_rows.inc"
 MAP="python3 $TESTS/e2e/write_map.py"
 cd "$WORK"
 mkdir -p game/user/levels
@@ -21,14 +22,13 @@ run_game() {  # SCRIPT
         || fail "$1: exit status $?: $(tail -3 "$1.log")"
 }
 
-# Where the script clicks: Editor (y 336) and My levels (y 304) on the
-# title; list rows from y 166, 32 apart (the editor's list has "New level"
-# first); Play, Save and Leave at x 424, 510, 596 (y 412); "Keep this
-# solution" at the right end of the settings row (y 445). The bar's slots are
-# 48 px apart from x 26 (y 440); the level deals up, right, down, left. Cell
-# (x, y) is centred on (32 + 64x, 32 + 64y). The failed level's report has
-# its OK at (320, 285); a click away from everything (500, 470) ends result
-# screens.
+# Where the script clicks: the rows of the title and of the level lists where
+# the game shows them (click_row); in the editor Play, Save and Leave at
+# x 424, 510, 596 (y 412); "Keep this solution" at the right end of the
+# settings row (y 445). The bar's slots are 48 px apart from x 26 (y 440);
+# the level deals up, right, down, left. Cell (x, y) is centred on
+# (32 + 64x, 32 + 64y). The failed level's report has its OK at (320, 285);
+# a click away from everything (500, 470) ends result screens.
 AWAY="500 470"
 clicks_away() {  # FIRST LAST: a click away from everything every 20 frames
     f=$1; while [ "$f" -le "$2" ]; do echo "$f mouse $AWAY"; echo "$f click left 5"; f=$((f + 20)); done
@@ -37,11 +37,10 @@ clicks_away() {  # FIRST LAST: a click away from everything every 20 frames
 # The first attempt: the up arrow on (2, 1); the third walker lost ends it
 # at about frame 820 and the report's OK starts the level again. The second:
 # the down arrow on (4, 1); the level is won at about frame 1610.
+: > make.script
+click_row game make.script 10 EDITOR
+click_row game make.script 40 L0
 { cat <<SCRIPT
-10 mouse 320 336
-10 click left 5
-40 mouse 320 198
-40 click left 5
 80 mouse 424 412
 80 click left 5
 100 mouse 26 440
@@ -67,22 +66,20 @@ clicks_away() {  # FIRST LAST: a click away from everything every 20 frames
 1770 click left 5
 1800 quit
 SCRIPT
-  clicks_away 1000 1690; } | sort -s -n -k1,1 > make.script
+  clicks_away 1000 1690; } | sort -s -n -k1,1 >> make.script
 run_game make.script
 [ -f game/user/levels/turn.script ] || fail "no solution saved"
 
+: > show.script
+click_row game show.script 10 CUSTOM
+click_row game show.script 40 L0
+click_row game show.script 70 SHOWME
 { cat <<SCRIPT
-10 mouse 320 304
-10 click left 5
-40 mouse 320 166
-40 click left 5
-70 mouse 320 198
-70 click left 5
 100 state demo.json
 1200 state after-demo.json
 1210 quit
 SCRIPT
-  clicks_away 1000 1180; } | sort -s -n -k1,1 > show.script
+  clicks_away 1000 1180; } | sort -s -n -k1,1 >> show.script
 run_game show.script
 
 python3 - <<'PY' || fail "kept solution"

@@ -6,38 +6,30 @@
 # For a look by eye, LANGUAGE_SHOTS=1 runs the same walk in a real window
 # under Xvfb and keeps a picture of every screen in <work>/<language>/.
 . "$(dirname "$0")/common.inc" "$@"
+. "$TESTS/e2e/menu_rows.inc"
 copy_run_folder
 cd "$WORK"
 
-# Rows are 32 high: language rows from y 160 (five files, in name order),
-# profile rows from y 130, title and options rows from y 160.
-row() { echo $(($1 + 32 * $2 + 16)); }
-
-walk_script() {  # LANGUAGE ROW
-    cat <<SCRIPT
-5 state $1/language.json
-6 mouse 320 $(row 160 "$2")
-6 click left 5
-14 state $1/profile-new.json
-16 mouse 300 $(row 130 0)
-16 click left 5
-22 type ann
-24 key enter
-28 mouse 300 $(row 130 0)
-28 click left 5
-40 state $1/title.json
-42 mouse 320 $(row 160 1)
-42 click left 5
-52 state $1/options.json
-54 mouse 320 $(row 160 6)
-54 click left 5
-62 mouse 320 $(row 160 2)
-62 click left 5
-72 state $1/profile.json
-74 mouse 300 $(row 130 2)
-74 click left 5
-84 mouse 320 $(row 160 0)
-84 click left 5
+# The walk, each row clicked where the game shows it: the language (its key
+# is its place in the list of five), "New" and the name, the player, the
+# options and back, the player screen and back, then START and level 1's
+# first hint, and the pause.
+walk_script() {  # LANGUAGE KEY SCRIPT
+    echo "5 state $1/language.json" > "$3"
+    click_row run "$3" 6 "$2"
+    echo "14 state $1/profile-new.json" >> "$3"
+    click_row run "$3" 16 CREATE
+    printf '22 type ann\n24 key enter\n' >> "$3"
+    click_row run "$3" 28 PLAY_ANN
+    echo "40 state $1/title.json" >> "$3"
+    click_row run "$3" 42 OPTIONS
+    echo "52 state $1/options.json" >> "$3"
+    click_row run "$3" 54 BACK
+    click_row run "$3" 62 LOAD
+    echo "72 state $1/profile.json" >> "$3"
+    click_row run "$3" 74 BACK
+    click_row run "$3" 84 START
+    cat >> "$3" <<SCRIPT
 90 mouse 320 60
 100 state $1/hint.json
 104 click left 5
@@ -51,7 +43,7 @@ index=0
 for language in deutsch english espanol francais italiano; do
     rm -rf run/user
     mkdir -p run/user "$language"
-    walk_script "$language" "$index" > "$language/walk.script"
+    walk_script "$language" "$index" "$language/walk.script"
     if [ "${LANGUAGE_SHOTS:-0}" = 1 ]; then
         for screen in language profile-new title options profile hint pause; do
             frame=$(grep " state $language/$screen.json" "$language/walk.script" | cut -d' ' -f1)

@@ -6,6 +6,7 @@
 # the title with the profile completed, and START then says so. TUTOR shows
 # the tutorial's first page, clicks page through to the end, Escape leaves.
 . "$(dirname "$0")/common.inc" "$@"
+. "$TESTS/e2e/menu_rows.inc"
 copy_run_folder
 rm -rf "$WORK/run/user" "$WORK"/run/maps/*.map
 mkdir -p "$WORK/run/user"
@@ -24,26 +25,20 @@ run_game() {  # FOLDER SCRIPT
 }
 
 # Language ("english", the second of five rows), new profile "ann", then
-# START on the title.
-new_player() {
-    cat <<'SCRIPT'
-6 mouse 320 208
-6 click left 5
-14 mouse 300 146
-14 click left 5
-22 type ann
-24 key enter
-28 mouse 300 146
-28 click left 5
-38 mouse 320 176
-38 click left 5
-SCRIPT
+# START on the title: the start of a SCRIPT played in FOLDER.
+new_player() {  # FOLDER SCRIPT
+    : > "$2"
+    click_row "$1" "$2" 6 1
+    click_row "$1" "$2" 14 CREATE
+    printf '22 type ann\n24 key enter\n' >> "$2"
+    click_row "$1" "$2" 28 PLAY_ANN
+    click_row "$1" "$2" 38 START
 }
 
 # Level 1 is won with the fourth arrival; the result and the report are
 # clicked away (OK of the report at 320, 285) until level 2 plays.
+new_player run pause.script
 {
-    new_player
     f=300
     while [ "$f" -lt 1600 ]; do echo "$f mouse 320 285"; echo "$f click left 5"; f=$((f + 60)); done
     echo "1700 state before-pause.json"
@@ -52,18 +47,13 @@ SCRIPT
     echo "1710 state paused.json"
     echo "1720 state still-paused.json"
     echo "1722 release escape"
-    echo "1730 mouse 320 266"
-    echo "1731 click left 6"
-    echo "1745 state continued.json"
-    echo "1750 key escape"
-    echo "1760 mouse 320 362"
-    echo "1761 click left 6"
-    echo "1770 state exit-menu.json"
-    echo "1772 mouse 320 266"
-    echo "1773 click left 6"
-    echo "1790 state title.json"
-    echo "1800 quit"
-} > pause.script
+} >> pause.script
+click_row run pause.script 1731 CONTINUE 6
+printf '1745 state continued.json\n1750 key escape\n' >> pause.script
+click_row run pause.script 1761 EXIT 6
+echo "1770 state exit-menu.json" >> pause.script
+click_row run pause.script 1773 YES 6
+printf '1790 state title.json\n1800 quit\n' >> pause.script
 run_game run pause.script
 
 python3 - <<'PY' || fail "pause"
@@ -93,19 +83,17 @@ PY
 
 # The last level won: the game-complete screen, Escape, then START says the
 # game is already done.
+new_player run-end end.script
 {
-    new_player
     f=300
     while [ "$f" -lt 1600 ]; do echo "$f mouse 320 285"; echo "$f click left 5"; f=$((f + 60)); done
     echo "1620 state complete.json"
     echo "1630 hold escape"
     echo "1636 release escape"
     echo "1650 state after-complete.json"
-    echo "1660 mouse 320 176"
-    echo "1661 click left 5"
-    echo "1670 state already.json"
-    echo "1680 quit"
-} > end.script
+} >> end.script
+click_row run-end end.script 1661 START
+printf '1670 state already.json\n1680 quit\n' >> end.script
 run_game run-end end.script
 python3 - <<'PY' || fail "game complete"
 import json
@@ -118,9 +106,8 @@ PY
 
 # The tutorial from the title: its first page waits for a click; every
 # page turns with one; the end text waits for a last click; Escape leaves.
-cat > tutor.script <<'SCRIPT'
-5 mouse 320 272
-6 click left 5
+click_row run tutor.script 6 TUTOR
+cat >> tutor.script <<'SCRIPT'
 20 state tutor-1.json
 20 shot tutor-1.png
 30 click left 5

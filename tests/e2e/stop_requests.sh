@@ -5,6 +5,7 @@
 # SIGTERM mid-level the same way.
 . "$(dirname "$0")/common.inc" "$@"
 . "$TESTS/e2e/profile_tools.inc"
+. "$TESTS/e2e/menu_rows.inc"
 copy_run_folder
 cd "$WORK"
 player_folder run 1 777
@@ -26,9 +27,11 @@ saved_since_start() {
 # the level's first hint, then the requests.
 headless_run() {  # NAME SCRIPT-TAIL
     fresh
-    { echo "10 mouse 320 176"; echo "10 click left 5"; echo "40 mouse 320 60"; echo "40 click left 5"
+    : > "$1.script"
+    click_row run "$1.script" 10 START
+    { echo "40 mouse 320 60"; echo "40 click left 5"
       echo "60 state $1-play.json"; printf '%s\n' "$2"
-      echo "400 state $1-still.json"; echo "402 quit"; } > "$1.script"
+      echo "400 state $1-still.json"; echo "402 quit"; } >> "$1.script"
     status=0
     timeout 60 "$GAME" --headless --no-draw --step-ms 16 --seed 1 --data run --script "$1.script" \
         > "$1.log" 2>&1 || status=$?
