@@ -395,13 +395,34 @@ def check_page(path, page, ruler):
 
 # The editor's texts are read by name. A key starting "btn_" labels one of its
 # 88 px buttons (3 px clear each side; "Save as" has a 150 px one), "row_" a
-# 128 px menu row (the copy row with a level number after it), "box_" a line
-# of a message box; any other is a line across the screen. "{name}" stands
-# for a level's name, measured at its longest in the widest letter.
+# 128 px menu row (the chosen level's row with its number after it), "box_" a
+# line of a message box; any other is a line across the screen. "{name}"
+# stands for a level's name, measured at its longest in the widest letter;
+# "{n}" for a shipped level's number, "{x}" and "{y}" for a cell's.
 KEYED_BUTTON, KEYED_BUTTON_ROOM = "an editor button", 82
 KEYED_WIDE_BUTTONS = {"btn_save_as": 144}
 KEYED_LINE, KEYED_LINE_ROOM = "an editor line", 620
 KEYED_NAME, KEYED_LONGEST_NAME = "{name}", "W" * 24
+KEYED_NUMBERS = {"{n}": "90", "{x}": "99", "{y}": "99"}
+# The row that opens a copy widens its button to its label, as the rows of
+# the player's own levels do; kept within this so the list stays a column.
+KEYED_OPEN_ROW, KEYED_OPEN_ROW_ROOM = "the row that opens a copy (widened to its label)", 300
+# The help line: "tool_" and "pick_" texts show while the pointer is on the
+# field, with the cell under it at the line's right end (x 632, drawn 12 px
+# clear of the help; the line starts at x 8).
+KEYED_HELP, KEYED_HELP_RIGHT, KEYED_HELP_LEFT, KEYED_HELP_GAP = \
+    "the help line beside the hovered cell", 632, 8, 12
+# The tiles chip ("floor_" texts) on the level's first page: after the width
+# and height chips in their 124 px slots (from x 6), with "More >" after it
+# and the row's end 4 px clear.
+TILES_CHIP = "the tiles chip between the size chips and \"More >\""
+TILES_CHIP_LEFT, LEVEL_SLOT = 6 + 2 * 124, 124
+
+
+def filled(text):
+    for mark, value in KEYED_NUMBERS.items():
+        text = text.replace(mark, value)
+    return text.replace(KEYED_NAME, KEYED_LONGEST_NAME)
 
 
 def read_keyed(path):
@@ -434,10 +455,11 @@ CHIP_ROW, CHIP_PAD, CHIP_GAP = 640, 16, 4
 CHIP = "a chip of the editor's settings row"
 CHIP_VALUES = {
     "set_direction": ["dir_"], "set_colour": ["colour_"], "set_kind": ["creature_", "17"],
-    "set_effect": ["action_"], "set_look": ["look_"], "set_turn": ["still", "10000 ms"],
-    "set_count": ["no_limit", "99"], "set_once": ["yes", "no"], "set_interval": ["20000 ms"],
-    "set_trap_time": ["20000 ms"], "set_trap_more": ["20000 ms"], "set_snap": ["1000 ms"],
-    "set_exit": ["99,99"], "set_cell": ["99,99"], "set_hand": ["99,99"], "set_to": ["99,99"],
+    "set_effect": ["action_"], "set_look": ["look_"], "set_turn": ["still", "9.5 s"],
+    "set_count": ["no_limit", "99"], "set_once": ["yes", "no"], "set_interval": ["19.75 s"],
+    "set_trap_time": ["19.75 s"], "set_trap_more": ["19.75 s"], "set_snap": ["0.975 s"],
+    "set_exit": ["cell_name"], "set_cell": ["cell_name"], "set_hand": ["cell_name"],
+    "set_to": ["cell_name"],
     "set_place": ["5"], "set_hint": ["100"], "set_glyphs": ["5"], "set_bonus": ["17"],
     "set_base": ["20"],
 }
@@ -454,7 +476,7 @@ def chip_texts(entries):
                 shown = [t for k, (t, _) in entries.items()
                          if k.startswith(value) and k[len(value):].isdigit()]
             else:
-                shown = [entries[value][0] if value in entries else value]
+                shown = [filled(entries[value][0]) if value in entries else value]
             for each in shown:
                 yield f"{text}: {each}", lineno
     for key, suffix in (("set_action", " 99/99"), ("action_new", ""), ("remove_action", "")):
@@ -473,20 +495,38 @@ def check_chips(ruler, path, entries):
         check_width(ruler, path, lineno, text, SMALL, room, CHIP)
 
 
+def help_room(ruler, entries):
+    cell = filled(entries["cell_name"][0]) if "cell_name" in entries else ""
+    right = KEYED_HELP_RIGHT - ruler.width(cell, SMALL)
+    return int(right - KEYED_HELP_GAP - KEYED_HELP_LEFT)
+
+
+def tiles_room(ruler, entries):
+    more = ruler.width(entries["more"][0], SMALL) if "more" in entries else 0
+    # The chip may push "More >" past its slot, but not the row past its end.
+    return int(CHIP_ROW - CHIP_GAP - more - CHIP_PAD - CHIP_GAP - CHIP_PAD - TILES_CHIP_LEFT)
+
+
 def build_keyed(path, ruler):
     entries = read_keyed(path)
     check_chips(ruler, path, entries)
     for key, (text, lineno) in entries.items():
+        shown = filled(text)
         if key.startswith("btn_"):
             room = KEYED_WIDE_BUTTONS.get(key, KEYED_BUTTON_ROOM)
             check_width(ruler, path, lineno, text, SMALL, room, KEYED_BUTTON)
+        elif key == "row_open":
+            check_width(ruler, path, lineno, shown, SMALL, KEYED_OPEN_ROW_ROOM, KEYED_OPEN_ROW)
         elif key.startswith("row_"):
-            shown = text + " 90" if key == "row_copy" else text
+            shown = text + " 90" if key == "row_level" else text
             check_width(ruler, path, lineno, shown, SMALL, 118, MENU)
         elif key.startswith("box_"):
             check_width(ruler, path, lineno, text, LARGE, BOX_ROOM, BOX)
+        elif key.startswith(("tool_", "pick_")):
+            check_width(ruler, path, lineno, shown, SMALL, help_room(ruler, entries), KEYED_HELP)
+        elif key.startswith("floor_"):
+            check_width(ruler, path, lineno, shown, SMALL, tiles_room(ruler, entries), TILES_CHIP)
         else:
-            shown = text.replace(KEYED_NAME, KEYED_LONGEST_NAME)
             check_width(ruler, path, lineno, shown, SMALL, KEYED_LINE_ROOM, KEYED_LINE)
     return [f"{key} = {text}" for key, (text, _) in entries.items()]
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "editor/setting_steps.h"
+#include "editor/shown_values.h"
 #include "level/level_codes.h"
 
 namespace {
@@ -49,8 +50,6 @@ bool usesCell(int code) {
 
 // The game turns a creature time of 0 into its default: show and step that.
 int effective(int value, int whenZero) { return value == 0 ? whenZero : value; }
-
-std::string cellText(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
 // The usual parameters of a code, the cell kept.
 void setDefaults(tazione& action) {
@@ -194,17 +193,17 @@ std::string actionValue(const tazione& action, Setting setting, bool& isTextKey)
     switch (setting) {
         case Setting::ActionCell:
         case Setting::HandCell:
-            return cellText(p[cellX], p[cellY]);
+            return cellName(p[cellX], p[cellY]);
         case Setting::Destination:
-            return cellText(p[third], p[fourth]);
+            return cellName(p[third], p[fourth]);
         case Setting::ActionBiteMs:
-            return std::to_string(effective(p[third], defaultBiteMs)) + " ms";
+            return secondsText(effective(p[third], defaultBiteMs));
         case Setting::ActionTurnMs:
-            return std::to_string(effective(p[fourth], defaultTurnMs)) + " ms";
+            return secondsText(effective(p[fourth], defaultTurnMs));
         case Setting::ActionTrapdoorMs:
-            return std::to_string(p[third]) + " ms";
+            return secondsText(p[third]);
         case Setting::ActionTrapdoorMoreMs:
-            return std::to_string(effective(p[fourth], defaultTrapdoorMoreMs)) + " ms";
+            return secondsText(effective(p[fourth], defaultTrapdoorMoreMs));
         case Setting::HintNumber:
         case Setting::ActionBonus:
         case Setting::BaseNumber:

@@ -15,6 +15,7 @@
 #include "editor/level_text.h"
 #include "editor/replace_question.h"
 #include "editor/setting_steps.h"
+#include "editor/shown_values.h"
 #include "editor/unsaved_question.h"
 #include "effects/sound_slots.h"
 #include "level/level_codes.h"
@@ -87,7 +88,8 @@ std::vector<std::string> tilesets() {
             names.push_back(entry.substr(0, entry.size() - 4));
         }
     }
-    return names;
+    // Stepped through world by world, as the chip names them.
+    return inWorldOrder(names);
 }
 
 void changeLevel(const EditLevel& changed) { performEdit({replaceLevel(editor.level, changed)}); }
@@ -337,6 +339,14 @@ void leftClickOnField(Gesture& gesture, int cellX, int cellY) {
         gesture.lastX = gesture.lastY = -1;
         paintAt(gesture, cellX, cellY);
         gesture.painting = true;
+        return;
+    }
+    // While an object's settings show, a click beside it puts them away
+    // and one on another object shows that one's: placing starts again once
+    // nothing is selected, so a click meant to let go never leaves a copy.
+    if (editor.selected >= 0) {
+        const int clicked = editor.level.entityAt(cellX, cellY);
+        if (clicked != editor.selected) selectEntity(clicked);
         return;
     }
     performEdit(clickWithTool(editor.level, editor.tools, cellX, cellY));

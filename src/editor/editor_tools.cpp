@@ -5,6 +5,7 @@
 
 #include "editor/action_settings.h"
 #include "editor/setting_steps.h"
+#include "editor/shown_values.h"
 #include "level/level_codes.h"
 
 namespace {
@@ -354,20 +355,20 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey, 
     isTextKey = false;
     switch (setting) {
         case Setting::Interval:
-            return std::to_string(e.par3) + " ms";
+            return secondsText(e.par3);
         case Setting::Count:
             return std::to_string(e.comando);
         case Setting::Exit:
-            return std::to_string(e.par1) + "," + std::to_string(e.par2);
+            return cellName(e.par1, e.par2);
         case Setting::BonusKind:
             return std::to_string(e.par1);
         case Setting::TurnMs:
         case Setting::SnapMs:
-            return std::to_string(e.par3) + " ms";
+            return secondsText(e.par3);
         case Setting::TrapdoorMs:
-            return std::to_string(e.par2) + " ms";
+            return secondsText(e.par2);
         case Setting::TrapdoorMoreMs:
-            return std::to_string(e.par3 == 0 ? trapdoorMoreMsForZero : e.par3) + " ms";
+            return secondsText(e.par3 == 0 ? trapdoorMoreMsForZero : e.par3);
         case Setting::GlyphPlace:
             return std::to_string(e.par2);
         default:

@@ -8,6 +8,7 @@
 #include "editor/entity_chips.h"
 #include "editor/level_settings_chips.h"
 #include "editor/replace_question.h"
+#include "editor/shown_values.h"
 #include "level/level_codes.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -45,6 +46,13 @@ constexpr int backdropFrame = 2;
 constexpr float holeShade = 0.55f;
 constexpr float iconScale = 0.5f;
 constexpr int outline = 2;
+// The grid is only a guide for counting cells: faint enough that the tiles
+// under it still read as the play field shows them.
+constexpr float gridAlpha = 0.14f;
+// The hovered cell's name at the right end of the help line, this far clear
+// of the help.
+constexpr int helpRight = 632;
+constexpr int helpGap = 12;
 
 void frameRect(float x, float y, float w, float h, int thickness) {
     const float t = static_cast<float>(thickness);
@@ -188,6 +196,25 @@ void drawCellFrame(int cellX, int cellY, int r, int g, int b) {
     platform::setColor(255, 255, 255);
 }
 
+// A line between every two cells the field shows, so a cell a check names
+// can be counted to on the field as well as found with the pointer.
+void drawGrid(const VisibleCells& shown) {
+    const EditLevel& level = editor.level;
+    const float top = screenY(shown.top);
+    const float height = static_cast<float>((shown.bottom - shown.top + 1) * cellPixels);
+    const float left = screenX(shown.left);
+    const float width = static_cast<float>((shown.right - shown.left + 1) * cellPixels);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(gridAlpha);
+    for (int x = std::max(shown.left, 1); x <= shown.right && x < level.width; ++x) {
+        platform::drawRect(screenX(x), top, 1, height);
+    }
+    for (int y = std::max(shown.top, 1); y <= shown.bottom && y < level.height; ++y) {
+        platform::drawRect(left, screenY(y), width, 1);
+    }
+    platform::setAlpha(1.0f);
+}
+
 // The lists' pattern, darkened over the field so holes read as empty.
 void drawBackdrop() {
     static const platform::ImageHandle backdrop =
@@ -230,6 +257,7 @@ void drawField() {
     platform::setAlpha(upperTileAlpha);
     drawTiles(upperLayer);
     platform::setAlpha(1.0f);
+    drawGrid(shown);
     drawHintHand();
     // The map's edge, so empty cells at the border can still be found.
     platform::setColor(255, 255, 255);
@@ -361,7 +389,7 @@ std::string typedLine(const std::string& prompt, const std::string& typed) {
     return prompt + (shown == typed ? " " : " ...") + shown + "_";
 }
 
-std::string helpLine() {
+std::string helpText() {
     if (editor.typingName) {
         const std::string& refused = editor.message;
         return (refused.empty() ? editorText("name_prompt") : refused) + " " + editor.typed + "_";
@@ -371,6 +399,21 @@ std::string helpLine() {
     if (editor.picking) return editorText(pickKey(editor.pickedSetting));
     if (!editor.message.empty()) return editor.message;
     return editorText(toolKey(editor.tools.tool));
+}
+
+// The help on the left; on the right, while the pointer is on the field, the
+// cell under it. The texts check keeps every tool's help and every pick
+// prompt clear of it; a longer message (a failed save names its file and
+// why) keeps the whole line until the next tool is chosen.
+void drawHelpLine() {
+    const std::string help = helpText();
+    const std::string cell = editor.typingName || editor.typingHint ? "" : hoveredCellText();
+    const int cellLeft = helpRight - platform::textWidth(cell);
+    drawText(help, helpLeft, helpTop, 0, 1);
+    if (cell.empty() || helpLeft + platform::textWidth(help) + helpGap > cellLeft) return;
+    platform::setColor(200, 200, 200);
+    drawText(cell, static_cast<float>(cellLeft), helpTop, 0, 1);
+    platform::setColor(255, 255, 255);
 }
 
 // As many problems as the field has room for; the count of the others
@@ -392,10 +435,7 @@ void drawProblems() {
     float y = top + lineHeight;
     for (std::size_t i = 0; i < shown; ++i) {
         const LevelProblem& problem = editor.problems[i];
-        std::string line = editorText(problem.key);
-        if (problem.x >= 0)
-            line += " (" + std::to_string(problem.x) + "," + std::to_string(problem.y) + ")";
-        drawText(line, 12, y, 0, 1);
+        drawText(problemLine(problem), 12, y, 0, 1);
         y += lineHeight;
     }
     if (shown < count) drawText("+ " + std::to_string(count - shown), 12, y, 0, 1);
@@ -420,8 +460,7 @@ void addLevelChips(std::vector<Chip>& chips, int& x) {
                  editorText("set_width") + ": " + std::to_string(level.width)},
                 {Chip::Kind::Height, Setting::Direction,
                  editorText("set_height") + ": " + std::to_string(level.height)},
-                {Chip::Kind::Tiles, Setting::Direction,
-                 editorText("set_tiles") + ": " + level.tileset}};
+                {Chip::Kind::Tiles, Setting::Direction, tilesetName(level.tileset)}};
     }
     Chip more;
     more.kind = Chip::Kind::MoreSettings;
@@ -464,7 +503,7 @@ void drawEditorScreen() {
     drawPalette();
     drawButtons();
     drawChips();
-    drawText(helpLine(), helpLeft, helpTop, 0, 1);
+    drawHelpLine();
     drawProblems();
     if (!editor.replacing.empty()) drawReplaceQuestion(editor.replacing);
 }
@@ -502,6 +541,19 @@ const Chip* chipAt(const std::vector<Chip>& chips, int x, int y) {
         if (x >= chip.x && x < chip.x + chip.width) return &chip;
     }
     return nullptr;
+}
+
+std::string problemLine(const LevelProblem& problem) {
+    const std::string& text = editorText(problem.key);
+    if (problem.x < 0) return text;
+    return text + " (" + cellName(problem.x, problem.y) + ")";
+}
+
+std::string hoveredCellText() {
+    int cellX = 0;
+    int cellY = 0;
+    if (!fieldCellAt(platform::pointerX(), platform::pointerY(), cellX, cellY)) return {};
+    return cellName(cellX, cellY);
 }
 
 bool fieldCellAt(int x, int y, int& cellX, int& cellY) {

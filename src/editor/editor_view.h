@@ -6,6 +6,7 @@
 
 #include "editor/editor_layout.h"
 #include "editor/editor_tools.h"
+#include "editor/level_checks.h"
 #include "editor/level_settings_edit.h"
 
 // One clickable box of the settings row.
@@ -43,5 +44,9 @@ void drawPanelBox(float x, float y, float w, float h, bool lit);
 int toolAt(int x, int y);  // the tool's index, or -1
 EditorButton buttonAt(int x, int y);
 const Chip* chipAt(const std::vector<Chip>& chips, int x, int y);
+// A problem of the checks as its line says it, naming its cell as the help
+// line names the cell under the pointer (hoveredCellText, "" off the field).
+std::string problemLine(const LevelProblem& problem);
+std::string hoveredCellText();
 // The cell of the level under a screen point of the field, false outside it.
 bool fieldCellAt(int x, int y, int& cellX, int& cellY);

@@ -172,7 +172,18 @@ bool restoreLevel(const RecoveredLevel& recovered) {
     return true;
 }
 
-std::string copyLabel(int number) { return editorText("row_copy") + " " + std::to_string(number); }
+// The shipped level a copy is made of, chosen with "<" and ">" on its own
+// row; the row under it says what a click there does with that level.
+std::string chosenLevelLabel(int number) {
+    return editorText("row_level") + " " + std::to_string(number);
+}
+
+std::string openCopyLabel(int number) {
+    std::string label = editorText("row_open");
+    const std::size_t at = label.find("{n}");
+    if (at != std::string::npos) label.replace(at, 3, std::to_string(number));
+    return label;
+}
 
 int lastShippedLevel() { return std::max(1, highestLevelFileNumber()); }
 
@@ -197,9 +208,9 @@ bool runEditorOpenList() {
         menu->AddItemText(editorText("row_new"), "NEW", nullptr);
         addLevelRows(menu, levels, page, levelsPerPage);
         // The row's own gauge shows no number: its label does.
-        MenuPtr copyRow = menu->AddItemValue(copyLabel(copyNumber), "COPYNUM", copyNumber, 1,
+        MenuPtr copyRow = menu->AddItemValue(chosenLevelLabel(copyNumber), "COPYNUM", copyNumber, 1,
                                              lastShippedLevel(), 1);
-        menu->AddItemText(editorText("row_open"), "COPY", nullptr);
+        menu->AddItemText(openCopyLabel(copyNumber), "COPY", nullptr);
         menu->AddItemText(editorText("row_back"), "BACK", nullptr);
         menu->Selected();
         const std::string choice = runList("");

@@ -4,6 +4,7 @@
 
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
+#include "editor/shown_values.h"
 #include "level/level_settings.h"
 #include "platform/input.h"
 
@@ -58,8 +59,7 @@ std::vector<Chip> levelSettingChips() {
             break;
         case 3:
             chips.push_back(levelChip(LevelSetting::Hint, "set_hint", hintPreview(s.hint)));
-            chips.push_back(levelChip(LevelSetting::Hand, "set_hand",
-                                      std::to_string(s.handX) + "," + std::to_string(s.handY)));
+            chips.push_back(levelChip(LevelSetting::Hand, "set_hand", cellName(s.handX, s.handY)));
             break;
         default:
             return {};  // the first page is the size and tiles, laid out by the view

@@ -2,7 +2,8 @@
 # the editor from the title, paints a corridor with one quick drag (the
 # pointer skips a cell between frames, and no cell stays unpainted), places a
 # spawner (its release interval set to 2000 ms with four right-clicks) and a
-# base (Delete, Ctrl+Z and Ctrl+Y take it away and back), turns the level's
+# base (her first click beside the spawner only lets it go; Delete, Ctrl+Z
+# and Ctrl+Y take the base away and back), turns the level's
 # settings to their second page and sets its world to 2 (the game shows it
 # there and gives the player's world back after), and test-plays it: she
 # drops the first command of the bar on a side
@@ -34,7 +35,8 @@ run_game() {  # SCRIPT
 # 596 (y 412), "Save as" above Save at (510, 378) once the level has a name;
 # the question before a level is replaced has Yes at (260, 212) and No at
 # (380, 212); the settings row at y 445, its third box (the interval) from
-# x 326, "Keep this solution" at its right end. Cell (x, y) of the field is
+# x 326, "Keep this solution" at its right end; with nothing selected the
+# level's "More >" follows "Meadow floor" (x 402 to 483). Cell (x, y) of the field is
 # centred on (32 + 64x, 32 + 64y). A click away from everything (500, 470)
 # ends result screens.
 AWAY="500 470"
@@ -69,6 +71,8 @@ results_from() {  # FIRST LAST: a click away from everything every 50 frames
 200 click left 5
 210 mouse 352 96
 210 click left 5
+215 state let-go.json
+216 click left 5
 220 state made.json
 222 key delete
 226 state deleted.json
@@ -85,7 +89,7 @@ results_from() {  # FIRST LAST: a click away from everything every 50 frames
 247 release lctrl
 248 key escape
 249 state level-page.json
-250 mouse 400 445
+250 mouse 440 445
 250 click left 5
 258 mouse 200 445
 258 click left 5
@@ -210,8 +214,10 @@ cmp game/maps/1.map game/user/levels/copy1.map || fail "saving as another name c
 # A switch given a second action with the settings row: "Action 1/1" steps
 # on to a new action, "Does" adds it and turns its bridge into a hole, its
 # cell is picked on the field; Ctrl+Z takes the pick back, "Remove" the
-# action. The switch tool sits at (226, 412); the row's chips start at x 6,
-# 166, 326 and 486.
+# action. A tap (pressed and let go between two frames) on an empty cell lets
+# the switch go, a second one places another there, and a click on the first
+# switch shows its settings again, leaving it as it was. The switch tool
+# sits at (226, 412); the row's chips start at x 6, 166, 326 and 486.
 cat > switch.script <<SCRIPT
 10 mouse 320 336
 10 click left 5
@@ -238,7 +244,15 @@ cat > switch.script <<SCRIPT
 155 mouse 500 445
 155 click left 5
 165 state switch-removed.json
-170 quit
+170 mouse 224 224
+170 tap left
+173 state switch-let-go.json
+176 tap left
+179 state switch-placed.json
+182 mouse 96 96
+182 click left 5
+190 state switch-shown.json
+195 quit
 SCRIPT
 run_game switch.script
 
@@ -300,7 +314,9 @@ assert new["screen"] == "editor" and new["editor"]["width"] == 10, (new["screen"
 made = load("made.json")["editor"]
 assert made["floorCells"] == 7, made
 kinds = [(e["tipo"], e["x"], e["y"]) for e in made["entities"]]
-assert kinds == [(1, 0, 1), (2, 5, 1)], kinds
+assert kinds == [(1, 0, 1), (2, 5, 1)] and made["selected"] == 1, (kinds, made["selected"])
+let_go = load("let-go.json")["editor"]
+assert let_go["selected"] == -1 and len(let_go["entities"]) == 1, let_go
 spawner = made["entities"][0]
 assert spawner["par1"] == 2 and spawner["par3"] == 2000, spawner
 # Delete takes the selected base away, Ctrl+Z brings it back, Ctrl+Y takes
@@ -347,6 +363,11 @@ assert actions("switch-made.json") == [[bridge, [2, 0, 0, 3, 2, 0, 0, 0]]], acti
 assert load("switch-made.json")["editor"]["shownAction"] == 1
 assert actions("switch-undone.json") == [[bridge, [2, 0, 0, 2, 1, 0, 0, 0]]], actions("switch-undone.json")
 assert actions("switch-removed.json") == [[bridge]], actions("switch-removed.json")
+picked = lambda p: (load(p)["editor"]["selected"], [(e["tipo"], e["x"], e["y"]) for e in load(p)["editor"]["entities"]])
+assert picked("switch-let-go.json") == (-1, [(4, 1, 1)]), picked("switch-let-go.json")
+assert picked("switch-placed.json") == (1, [(4, 1, 1), (4, 3, 3)]), picked("switch-placed.json")
+assert picked("switch-shown.json") == (0, [(4, 1, 1), (4, 3, 3)]), picked("switch-shown.json")
+assert actions("switch-shown.json")[0] == [bridge], actions("switch-shown.json")
 refused = load("refused.json")
 assert refused["screen"] == "message", refused["screen"]
 after = load("after-refusal.json")

@@ -68,6 +68,8 @@ ASK_CANCEL="320 292"
 
 # Each place: the script that brings the game there; the stop comes at
 # frame $STOP, and before.json holds the player's own game just before.
+# The first click beside the placed spawner lets it go, the second places
+# the base.
 editor_level() {  # a corridor, its spawner and its base in a new level
     cat <<SCRIPT
 10 mouse 320 336
@@ -88,6 +90,7 @@ editor_level() {  # a corridor, its spawner and its base in a new level
 130 click left 5
 140 mouse 352 96
 140 click left 5
+146 click left 5
 SCRIPT
 }
 place_editor() {

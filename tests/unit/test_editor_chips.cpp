@@ -1,7 +1,9 @@
 // The editor's settings row in every language, measured with the game's
 // font: a switch shows one action at a time, and a row too long for the
 // screen turns pages, every chip inside the 640 px row and clear of "Keep
-// this solution". The hint is typed in the game's own letters.
+// this solution". The hint is typed in the game's own letters. Values are
+// shown in the player's words: cells as the checks name them, times in
+// seconds, tile sets by their world.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,11 +14,13 @@
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
 #include "editor/editor_view.h"
+#include "editor/level_checks.h"
 #include "editor/level_save.h"
 #include "editor/level_settings_chips.h"
 #include "editor/level_settings_edit.h"
 #include "editor/level_store.h"
 #include "editor/level_text.h"
+#include "editor/shown_values.h"
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_settings.h"
@@ -45,6 +49,15 @@ protected:
         std::filesystem::copy_file(run / kFontFile, path(kFontFile), copy);
         langName = language;
         loadFonts();
+        loadEditorTexts();
+    }
+
+    // A language of a few lines, written here: the words each test reads.
+    void useTexts(const std::string& language, const std::vector<std::string>& lines) {
+        std::string file;
+        for (const std::string& line : lines) file += line + "\r\n";
+        writeFile("game/" + language + ".editor", file);
+        langName = language;
         loadEditorTexts();
     }
 
@@ -150,6 +163,17 @@ TEST_F(EditorChipsTest, EveryPageOfTheLevelsSettingsFitsInEveryLanguage) {
             }
         }
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Chip::Kind::LevelSetting), 6);
+        // The first page with each world's tiles, named by the world.
+        editor.levelPage = 0;
+        for (const char* tileset : {"back_1", "back_desert", "back_ice", "back_forest", "back_lava",
+                                    "back_beach", "back_night", "back_crystal", "back_sky"}) {
+            SCOPED_TRACE(tileset);
+            editor.level.tileset = tileset;
+            const std::vector<Chip> chips = currentChips();
+            ASSERT_EQ(chips.size(), 4u);
+            EXPECT_EQ(chips[2].text, editorText("floor_" + std::to_string(tilesetWorld(tileset))));
+            EXPECT_LE(chips.back().x + chips.back().width, 640) << chips[2].text;
+        }
         closeEditorSession();
     }
 }
@@ -187,4 +211,117 @@ TEST_F(EditorChipsTest, AHintTypedWithAccentsIsKeptOneByteALetter) {
     EditLevel loaded;
     ASSERT_EQ(readLevelText(saved, loaded), "");
     EXPECT_EQ(levelSettingsOf(loaded).hint, typed);
+}
+
+// The help line names the cell under the pointer as the checks name the cell
+// of a problem, counted the same way (from 0, as the level file counts), so
+// the cell a check names is found by moving the pointer until the two agree;
+// wherever the field is scrolled.
+TEST_F(EditorChipsTest, TheHoveredCellIsNamedAsTheChecksNameIt) {
+    useTexts("cells", {"cell_name = x {x}, y {y}", "check_on_hole = An object stands on a hole"});
+    EditLevel level = blankLevel(20, 12);
+    EditEntity base;
+    base.tipo = kindBase;
+    level.entities.push_back(base);
+    struct Case {
+        const char* name;
+        int cellX, cellY;
+        int scrollX, scrollY;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the first cell", 0, 0, 0, 0, "x 0, y 0"},
+        {"a cell in view", 4, 2, 0, 0, "x 4, y 2"},
+        {"a cell of a scrolled field", 13, 9, -640, -384, "x 13, y 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level.entities[0].x = c.cellX;
+        level.entities[0].y = c.cellY;
+        openEditorSession(level, "", "");
+        editor.scrollX = c.scrollX;
+        editor.scrollY = c.scrollY;
+        const std::vector<LevelProblem> problems = checkLevel(editor.level);
+        const auto onHole = std::find_if(problems.begin(), problems.end(),
+                                         [](const auto& p) { return p.key == "check_on_hole"; });
+        ASSERT_NE(onHole, problems.end());
+        // The pointer near the far corner of the cell, as a player points.
+        platform::injectPointer(c.cellX * cellPixels + c.scrollX + 60,
+                                c.cellY * cellPixels + c.scrollY + 60);
+        EXPECT_EQ(hoveredCellText(), c.shown);
+        EXPECT_EQ(problemLine(*onHole),
+                  std::string("An object stands on a hole (") + c.shown + ")");
+        closeEditorSession();
+    }
+    // Below the field, on the panel, no cell is named.
+    openEditorSession(level, "", "");
+    platform::injectPointer(100, editorFieldBottom + 10);
+    EXPECT_EQ(hoveredCellText(), "");
+}
+
+// A time is stored in milliseconds and shown in seconds, in the language's
+// own way of writing a fraction; the file keeps the milliseconds.
+TEST_F(EditorChipsTest, StoredMillisecondsAreShownInSeconds) {
+    EditEntity spawner;
+    spawner.tipo = kindSpawner;
+    spawner.par3 = 2500;
+    EditEntity snapper;
+    snapper.tipo = kindCreature;
+    snapper.par1 = creatureSnapper;
+    snapper.par3 = 125;
+    EditEntity trapdoor;
+    trapdoor.tipo = kindCreature;
+    trapdoor.par1 = creatureTrapdoor;
+    trapdoor.par2 = 20000;
+    trapdoor.par3 = 0;  // the game's own second
+    EditEntity aSwitch;
+    aSwitch.tipo = kindSwitch;
+    tazione pointer;
+    pointer.tipo = actionPlacePointer;
+    pointer.par = {1, 1, 0, 1750, 0};
+    aSwitch.azioni = {pointer};
+    struct Case {
+        const char* language;
+        EditEntity entity;
+        Setting setting;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"point", spawner, Setting::Interval, "2.5 s"},
+        {"comma", spawner, Setting::Interval, "2,5 s"},
+        {"point", snapper, Setting::SnapMs, "0.125 s"},
+        {"point", trapdoor, Setting::TrapdoorMs, "20 s"},
+        {"point", trapdoor, Setting::TrapdoorMoreMs, "1 s"},
+        {"comma", aSwitch, Setting::ActionTurnMs, "1,75 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.shown);
+        useTexts(c.language, {std::string("decimal_mark = ") + (c.language[0] == 'p' ? "." : ",")});
+        bool isKey = true;
+        EXPECT_EQ(settingValue(c.entity, c.setting, isKey), c.shown);
+        EXPECT_FALSE(isKey);
+    }
+    EditLevel level = blankLevel(3, 1);
+    spawner.x = spawner.y = 0;
+    level.entities.push_back(spawner);
+    EXPECT_NE(writeLevelText(level).find("\r\n2500\r\n"), std::string::npos);
+}
+
+// A tile set is named by the world it was drawn for and stepped through in
+// the worlds' order; a tile picture of the player's own keeps its file name.
+TEST_F(EditorChipsTest, TileSetsAreNamedAndOrderedByTheirWorld) {
+    useTexts("worlds", {"set_tiles = Tiles", "floor_0 = Meadow floor", "floor_5 = Beach floor",
+                        "floor_7 = Crystal cave floor"});
+    EXPECT_EQ(tilesetName("back_1"), "Meadow floor");
+    EXPECT_EQ(tilesetName("back_beach"), "Beach floor");
+    EXPECT_EQ(tilesetName("back_crystal"), "Crystal cave floor");
+    EXPECT_EQ(tilesetName("back_mine"), "Tiles: back_mine");
+    // As the folder lists them: by name.
+    const std::vector<std::string> listed = {
+        "back_1",   "back_beach", "back_crystal", "back_desert", "back_forest",
+        "back_ice", "back_lava",  "back_mine",    "back_night",  "back_sky"};
+    const std::vector<std::string> stepped = {
+        "back_1",     "back_desert", "back_ice",     "back_forest", "back_lava",
+        "back_beach", "back_night",  "back_crystal", "back_sky",    "back_mine"};
+    EXPECT_EQ(inWorldOrder(listed), stepped);
 }
