@@ -26,6 +26,7 @@
 #include "play/play_update.h"
 #include "screens/broken_level.h"
 #include "screens/profiles.h"
+#include "screens/records_store.h"
 #include "screens/score_report.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
@@ -254,6 +255,7 @@ void advanceToNextLevel() {
     lastLevelTime = platform::millisecs() - levelStartTime;
     showLevelResult(resultLevelComplete, "");
     noteLevelWon();
+    keepWonLevelRecord();
     goalStartCredit = 0;
     currentLevel += 1;
     advanceWorldScenery();

@@ -97,6 +97,7 @@ void pickWithShoulders() {
 PlacementWatcher placementWatcher;
 
 void tellPlacement(int cx, int cy, int code, int ms) {
+    commandsPlaced += 1;
     noteHintHandCell(cx, cy);
     if (placementWatcher) placementWatcher(cx, cy, code, ms);
 }

@@ -82,6 +82,7 @@ void resetLevelState() {
     walkersLost = 0;
     walkersSpawned = 0;
     walkersArrived = 0;
+    commandsPlaced = 0;
     heldCommand = nullptr;
 
     platform::flip(flipMode);

@@ -97,10 +97,13 @@ void stepPlacedCommand(const EntityPtr& command) {
 void placeScriptedCommand(int x, int y, int code, int ms) {
     if (x < 0 || y < 0 || x >= mapWidth || y >= mapHeight) return;
     if (code == commandBridge) {
-        if (levelMap.at(x, y, 0).icona == tileNoFloor) buildBridge(x, y);
+        if (levelMap.at(x, y, 0).icona != tileNoFloor) return;
+        buildBridge(x, y);
+        commandsPlaced += 1;
         return;
     }
     if (code < commandUp || code > commandLeft) return;
+    commandsPlaced += 1;
     placeCommand(x, y, code, ms > 0 ? ms : durationPermanent);
 }
 

@@ -19,6 +19,7 @@ int someoneArrived;
 int walkersLost;
 int walkersSpawned;
 int walkersArrived;
+int commandsPlaced;
 float roamSpeedDivisor;
 int paintedCount;
 int levelStarts;
@@ -42,6 +43,7 @@ void resetPlayState() {
     walkersLost = 0;
     walkersSpawned = 0;
     walkersArrived = 0;
+    commandsPlaced = 0;
     roamSpeedDivisor = 1.0f;
     paintedCount = 0;
     levelStarts = 0;

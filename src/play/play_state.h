@@ -32,7 +32,8 @@ extern int walkerCap;       // 150 per spawner of the level
 extern int someoneArrived;  // 1 once any walker stood on any base this level
 extern int walkersLost;     // this level, for the level report
 extern int walkersSpawned;
-extern int walkersArrived;      // this level; for the state dump and tests, no rule reads it
+extern int walkersArrived;      // this level; the level's record keeps the best
+extern int commandsPlaced;      // this level, by the player's hand (or a script's)
 extern float roamSpeedDivisor;  // scales the steps of wanderers; 1.0
 extern int paintedCount;
 // Levels set up since the program started, one more at each resetLevelState:

@@ -1,6 +1,7 @@
 #include "screens/screens_reset.h"
 
 #include "screens/menu.h"
+#include "screens/records_store.h"
 #include "screens/score_report.h"
 #include "screens/title_screen.h"
 
@@ -14,4 +15,5 @@ void resetScreensLayer() {
     resetMenus();
     fpsIndex = 0;
     titleShowsHighScores = false;
+    resetRecordsStore();
 }
