@@ -1,7 +1,7 @@
 # The game around a level, as a player meets it. A new player "ann" starts
 # on two corridor levels. During level 2 Escape pauses: the play field
 # freezes behind the pause menu, CONTINUE brings back the same walkers, and
-# EXIT, YES leaves for the title with the profile at level 2. A run folder
+# Main menu, YES leaves for the title's main menu with the profile at level 2. A run folder
 # whose only level is won shows the game-complete screen; Escape leads to
 # the title with the profile completed, and START then says so. TUTOR shows
 # the tutorial's first page, clicks page through to the end, Escape leaves.
@@ -52,14 +52,15 @@ SCRIPT
     echo "1710 state paused.json"
     echo "1720 state still-paused.json"
     echo "1722 release escape"
-    echo "1730 mouse 320 266"
+    # The pause menu's rows from y 160: Continue, Music, Effects, Main menu.
+    echo "1730 mouse 320 176"
     echo "1731 click left 6"
     echo "1745 state continued.json"
     echo "1750 key escape"
-    echo "1760 mouse 320 362"
+    echo "1760 mouse 320 272"
     echo "1761 click left 6"
     echo "1770 state exit-menu.json"
-    echo "1772 mouse 320 266"
+    echo "1772 mouse 320 176"
     echo "1773 click left 6"
     echo "1790 state title.json"
     echo "1800 quit"
@@ -72,6 +73,12 @@ load = lambda n: json.load(open(n))
 before, paused, held = load("before-pause.json"), load("paused.json"), load("still-paused.json")
 assert before["screen"] == "play" and before["currentLevel"] == 2, (before["screen"], before["currentLevel"])
 assert paused["screen"] == "pause" and paused["gameState"] == 2, paused["screen"]
+# The way out of the level says where it leads, and the menu ends above the
+# command bar (y 410).
+english = open("run/game/english.lang", "rb").read().decode("latin-1").split("\r\n")
+rows = {row["key"]: row for row in paused["menu"]}
+assert rows["EXIT"]["label"] == english[16] == "Main menu", rows["EXIT"]
+assert max(row["y"] + row["h"] for row in paused["menu"]) <= 410, paused["menu"]
 assert held["screen"] == "pause", "Escape held from the pause's first frames closed it at once"
 continued = load("continued.json")
 assert continued["screen"] == "play" and continued["gameState"] == 1, continued["screen"]
@@ -80,6 +87,7 @@ assert continued["currentLevel"] == 2 and continued["walkersSpawned"] >= before[
 assert load("exit-menu.json")["screen"] == "pause"
 title = load("title.json")
 assert title["screen"] == "title" and title["gameState"] == 3, title["screen"]
+assert title["menu"][0]["key"] == "START", "Main menu did not lead to the title's main menu"
 PY
 python3 - <<'PY' || fail "profile after leaving"
 import glob, struct
