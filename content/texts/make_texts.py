@@ -177,6 +177,11 @@ VOLUME, VOLUME_ROOM = "a volume button (between its < and > marks)", 84
 # The display cycler widens its button on both sides to hold its widest
 # label; kept within 180 px so the options column stays one column.
 CYCLER, CYCLER_ROOM = "the display cycler (a button widened to its label)", 180
+# The advanced menu is a column of its own, so its cyclers may grow wider
+# than the options' to say in plain words what each setting does.
+ADVANCED, ADVANCED_ROOM = "an advanced-options cycler (a button widened to its label)", 230
+# A note centred under the options column, across the screen.
+NOTE, NOTE_ROOM = "the note under the options", 620
 # A confirmation's question, centred above its Yes and No buttons.
 QUESTION, QUESTION_ROOM = "a question above Yes and No", 400
 # The word under a result picture (128 px), centred on the screen.
@@ -264,16 +269,22 @@ LANG_USES = {
     59: [("{}: {50}", SMALL, CYCLER_ROOM, CYCLER), ("{}: {51}", SMALL, CYCLER_ROOM, CYCLER),
          ("{}: {52}", SMALL, CYCLER_ROOM, CYCLER)],
     60: [("{}: {70}", SMALL, CYCLER_ROOM, CYCLER), ("{}: {71}", SMALL, CYCLER_ROOM, CYCLER)],
-    61: [("{}: 100 {62}", SMALL, CYCLER_ROOM, CYCLER)],
-    62: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
-    63: [("{}: {64}", SMALL, CYCLER_ROOM, CYCLER), ("{}: {65}", SMALL, CYCLER_ROOM, CYCLER),
-         ("{}: {83}", SMALL, CYCLER_ROOM, CYCLER)],
-    64: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
-    65: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
-    83: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
-    84: [("{}: {85}", SMALL, CYCLER_ROOM, CYCLER), ("{}: {86}", SMALL, CYCLER_ROOM, CYCLER)],
-    85: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
-    86: [("{}", SMALL, CYCLER_ROOM, CYCLER)],
+    7: [("{}", SMALL, NOTE_ROOM, NOTE)],
+    # Advanced options: the walking speed, how often the picture is shown,
+    # how a big window shows the game.
+    61: [("{}: {62}", SMALL, ADVANCED_ROOM, ADVANCED), ("{}: {9}", SMALL, ADVANCED_ROOM, ADVANCED),
+         ("{}: {15}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    62: [("{}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    9: [("{}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    15: [("{}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    63: [("{}: {64}", SMALL, ADVANCED_ROOM, ADVANCED), ("{}: {65}", SMALL, ADVANCED_ROOM, ADVANCED),
+         ("{}: {83}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    64: [("{}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    65: [("{}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    83: [("{}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    84: [("{}: {85}", SMALL, ADVANCED_ROOM, ADVANCED), ("{}: {86}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    85: [("{}", SMALL, ADVANCED_ROOM, ADVANCED)],
+    86: [("{}", SMALL, ADVANCED_ROOM, ADVANCED)],
     87: [("{}", SMALL, QUESTION_ROOM, QUESTION)],
     88: [("{}", SMALL, QUESTION_ROOM, QUESTION)],
     89: [("{}", SMALL, 620, "the label above the name being typed")],

@@ -71,7 +71,7 @@ void startCustomPlay(const CustomRun& run) {
     play.returnState = run.returnState;
     play.saved = savePlayersGame();
     resetShowMe();
-    setCustomLevel(run.shownPath, run.mapText, run.scriptPath);
+    setCustomLevel(run.shownPath, run.mapText, run.scriptPath, run.name);
     logLine("Custom level: " + run.shownPath);
     tmenu::ClearAll();
     resetLevelState();

@@ -11,6 +11,7 @@
 
 struct CustomRun {
     std::string shownPath;   // for messages and the log
+    std::string name;        // the level's own name, shown in play; "" if none yet
     std::string mapText;     // the level file's text
     std::string scriptPath;  // its solution for "Show me", "" if none
     int returnState = 0;     // gameState afterwards

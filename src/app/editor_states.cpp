@@ -24,6 +24,7 @@ const char* const testedLevelPath = "user/levels/(editor)";
 void testEditedLevel() {
     CustomRun run;
     run.shownPath = editor.name.empty() ? testedLevelPath : levelFileOf(editor.name);
+    run.name = editor.name;
     run.mapText = writeLevelText(editor.level);
     run.returnState = stateEditor;
     startCustomPlay(run);
@@ -66,6 +67,7 @@ void runCustomLevelsState() {
     }
     CustomRun run;
     run.shownPath = levelFileOf(choice.name);
+    run.name = choice.name;
     run.returnState = stateCustomLevels;
     if (const std::string problem = readCustomLevel(choice.name, run.mapText); !problem.empty()) {
         logProblem("Level not played, it could not be loaded: " + run.shownPath + " " + problem);

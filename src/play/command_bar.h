@@ -1,6 +1,7 @@
 #pragma once
 // The command queue and the command bar at the bottom of the play field.
 #include <functional>
+#include <string>
 
 // Deals one command of code 1..5 into the queue.
 void addQueuedCommand(int code);
@@ -14,6 +15,9 @@ void handleCommandBar();
 void drawPlayPointer();
 // The bar, the queue, the level and score texts and the speed-bonus icons.
 void drawHud();
+// The level text of the bar: "Level 3", or the name of a player's own level,
+// cut to the room the bar has in the current font.
+std::string hudLevelText();
 
 // Puts an arrow (code 1..4) on cell (x, y); duration in ms, or -1 for one
 // that never expires.

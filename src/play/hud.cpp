@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "level/custom_level.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
@@ -76,7 +77,22 @@ void shiftLongQueue() {
     queueTimer = now;
 }
 
+// The plate leaves this much room before the first speed-bonus icon.
+constexpr int levelTextRoom = 125;
+
 }  // namespace
+
+// A player's own level is named as its maker named it: its number is only
+// the one whose rules it borrows. One still unnamed, tested from the
+// editor, says so.
+std::string hudLevelText() {
+    if (!customLevelActive()) return langText[textLevelWord] + " " + std::to_string(currentLevel);
+    const std::string& name = customLevelName();
+    std::string shown = name.empty() ? langText[textEditor] : name;
+    if (platform::textWidth(shown) <= levelTextRoom) return shown;
+    while (!shown.empty() && platform::textWidth(shown + "...") > levelTextRoom) shown.pop_back();
+    return shown + "...";
+}
 
 void drawHud() {
     platform::setBlend(platform::BlendMode::Alpha);
@@ -92,8 +108,7 @@ void drawHud() {
     // over the field has the large one set.
     const platform::FontHandle fontBefore = platform::currentFont();
     platform::setFont(fontSmall);
-    drawText(langText[textLevelWord] + " " + std::to_string(currentLevel), 400,
-             static_cast<float>(screenHeight - 60), 0, 1);
+    drawText(hudLevelText(), 400, static_cast<float>(screenHeight - 60), 0, 1);
     drawText(langText[textScoreWord] + " " + std::to_string(score), 400,
              static_cast<float>(screenHeight - 40), 0, 1);
     platform::setFont(fontBefore);

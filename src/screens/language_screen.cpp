@@ -15,12 +15,14 @@
 #include "screens/text_lines.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
 const char* const languageSuffix = ".lang";
 constexpr int halfButtonWidth = 64;
 constexpr int halfRowHeight = 16;
+const char* const backKey = "BACK";
 
 std::vector<std::string> listLanguages() {
     std::vector<std::string> files;
@@ -41,14 +43,27 @@ std::string ownNameOf(const std::string& file) {
     return file.substr(0, file.find(languageSuffix));
 }
 
-MenuPtr buildLanguageMenu(const std::vector<std::string>& files) {
+bool isCurrentLanguage(const std::string& file) {
+    return !langName.empty() && file.substr(0, file.find(languageSuffix)) == langName;
+}
+
+// The language in use wears marks either side (Latin-1 guillemets, as the
+// game's texts are one byte a letter): "» English «".
+std::string rowLabelOf(const std::string& file) {
+    const std::string name = ownNameOf(file);
+    return isCurrentLanguage(file) ? "\xBB " + name + " \xAB" : name;
+}
+
+MenuPtr buildLanguageMenu(const std::vector<std::string>& files, bool offerBack) {
     const int count = static_cast<int>(files.size());
+    const int rows = count + (offerBack ? 1 : 0);
     MenuPtr menu =
         tmenu::Create(platform::displayWidth() / 2 - halfButtonWidth,
-                      platform::displayHeight() / 2 - halfRowHeight * count, imgMenu, 0, 1);
+                      platform::displayHeight() / 2 - halfRowHeight * rows, imgMenu, 0, 1);
     for (int i = 0; i < count; ++i) {
-        menu->AddItemText(ownNameOf(files[i]), std::to_string(i), nullptr);
+        menu->AddItemText(rowLabelOf(files[i]), std::to_string(i), nullptr);
     }
+    if (offerBack) menu->AddItemText(langText[textBack], backKey, nullptr);
     return menu;
 }
 
@@ -64,20 +79,23 @@ int rowNumber(const std::string& key, int count) {
 
 }  // namespace
 
-void runLanguageScreen() {
+bool runLanguageScreen(bool offerBack) {
     const ShownScreen shown("language");
     MenuScreenFrame frame;
     const std::vector<std::string> files = listLanguages();
-    buildLanguageMenu(files);
+    buildLanguageMenu(files, offerBack);
     platform::flushInput();
     int chosen = -1;
-    while (chosen == -1) {
+    bool back = false;
+    while (chosen == -1 && !back) {
         frame.begin();
         drawText(versionText, 0, static_cast<float>(screenHeight - 20), 1, 1);
         const std::string choice = frame.menuAndPointer();
-        if (!choice.empty()) chosen = rowNumber(choice, static_cast<int>(files.size()));
+        back = offerBack && choice == backKey;
+        if (!choice.empty() && !back) chosen = rowNumber(choice, static_cast<int>(files.size()));
         frame.end();
     }
-    loadLanguage(files[chosen]);
+    if (!back) loadLanguage(files[chosen]);
     tmenu::ClearAll();
+    return !back;
 }

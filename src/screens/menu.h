@@ -141,6 +141,9 @@ void drawOutlinedLabel(const std::string& text, int x, int y, int fillR, int fil
 // When `menu` is the current one, its question centred above its first row
 // (a confirmation asks what Yes and No answer).
 void drawQuestionAboveMenu(const MenuPtr& menu, const std::string& question);
+// When `menu` is the current one, a note centred under its last row (what
+// the settings above it change).
+void drawNoteBelowMenu(const MenuPtr& menu, const std::string& note);
 
 // Every menu gone and the counters back to their start.
 void resetMenus();

@@ -7,7 +7,6 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/mathdeg.h"
 #include "screens/menu.h"
 
 namespace {
@@ -15,8 +14,13 @@ namespace {
 // The "<" and ">" marks of a value row sit this far inside its hit box.
 constexpr int gaugeInset = 10;
 constexpr int gaugeHeight = 5;
-// The gauge always shows the range 0..100, whatever the row's own range.
-constexpr float gaugeFullValue = 100.0f;
+// The gauge always shows the range 0..100, whatever the row's own range,
+// in ten steps with a gap between them: the volume rows move by tens, so
+// the lit steps count the value ("7 of 10" is 70 %) where a plain bar
+// could only be guessed at.
+constexpr int gaugeFullValue = 100;
+constexpr int gaugeSteps = 10;
+constexpr int gaugeStepGap = 2;
 
 std::string upperCased(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -69,6 +73,27 @@ void drawPicture(const tmenu& row, int rowY, bool over) {
     platform::setScale(1.0f, 1.0f);
 }
 
+// The value lights the nearest whole number of steps (a volume read back
+// from a profile may stand at 69 for 70); the steps share the width, the
+// last one taking what the division leaves.
+void drawGaugeSteps(int value, int left, int top, int width) {
+    const int shown = std::min(std::max(value, 0), gaugeFullValue);
+    const int lit = (shown * gaugeSteps + gaugeFullValue / 2) / gaugeFullValue;
+    const int stepWidth = (width - gaugeStepGap * (gaugeSteps - 1)) / gaugeSteps;
+    for (int i = 0; i < gaugeSteps; ++i) {
+        const int x = left + i * (stepWidth + gaugeStepGap);
+        const int w = i == gaugeSteps - 1 ? left + width - x : stepWidth;
+        if (i < lit) {
+            platform::setColor(255, 255, 255);
+        } else {
+            platform::setColor(64, 64, 64);
+        }
+        platform::drawRect(static_cast<float>(x), static_cast<float>(top), static_cast<float>(w),
+                           gaugeHeight);
+    }
+    platform::setColor(255, 255, 255);
+}
+
 void drawValueRow(const tmenu& row, int tx, int rowY, int rowHeight) {
     const int th = platform::textHeight();
     drawOutlinedLabel(row.testo, tx, rowY + 2, 255, 255, 255, 0, 0, 0);
@@ -77,12 +102,7 @@ void drawValueRow(const tmenu& row, int tx, int rowY, int rowHeight) {
     const int markY = rowY + rowHeight / 2 - th / 2 - 5;
     drawOutlinedLabel("<", left, markY, 255, 0, 0, 255, 255, 255);
     drawOutlinedLabel(">", right - gaugeInset, markY, 255, 0, 0, 255, 255, 255);
-    const float gaugeY = static_cast<float>(rowY + rowHeight - gaugeInset);
-    platform::setColor(64, 64, 64);
-    platform::drawRect(left + 2, gaugeY, (right - left) - 6, gaugeHeight);
-    platform::setColor(255, 255, 255);
-    const int filled = platform::truncToInt(row.value / gaugeFullValue * ((right - left) - 5));
-    platform::drawRect(left + 2, gaugeY, filled, gaugeHeight);
+    drawGaugeSteps(row.value, left + 2, rowY + rowHeight - gaugeInset, (right - left) - 6);
 }
 
 void drawLabel(const tmenu& row, int rowY, int rowHeight, int rowWidth) {
@@ -117,6 +137,16 @@ void drawQuestionAboveMenu(const MenuPtr& menu, const std::string& question) {
     const int top = menu->y - platform::textHeight() - gapAboveRows;
     drawOutlinedLabel(question, centre - platform::textWidth(question) / 2, top, 255, 255, 255, 0,
                       0, 0);
+}
+
+void drawNoteBelowMenu(const MenuPtr& menu, const std::string& note) {
+    constexpr int gapBelowRows = 6;
+    if (!menu || menu != menuCurrent || note.empty()) return;
+    const MenuRowSize size = menuRowSize(*menu);
+    const int rows = static_cast<int>(menu->kids.size());
+    const int centre = menu->x + size.width / 2;
+    const int top = menu->y + rows * size.height + gapBelowRows;
+    drawOutlinedLabel(note, centre - platform::textWidth(note) / 2, top, 255, 255, 255, 0, 0, 0);
 }
 
 MenuRowSize menuRowSize(const tmenu& menu) {

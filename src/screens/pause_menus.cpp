@@ -15,7 +15,9 @@ MenuPtr pauseExitMenu;
 
 namespace {
 
-constexpr int menuTop = 250;
+// As high as the title's menus: the longest pause menu then ends well above
+// the command bar, whose buttons stay readable under it.
+constexpr int menuTop = 160;
 constexpr int halfButtonWidth = 64;
 constexpr int plainHover = 0;
 constexpr int plainNormal = 1;
@@ -38,7 +40,7 @@ void buildPauseMenu(bool offerShowMe) {
     pauseMenu->AddItemValue(langText[textEffects], "SOUND FX", percentOf(sfxVolume), 0, 100,
                             volumeStep);
     if (offerShowMe) pauseMenu->AddItemText(langText[textShowMe], "SHOW ME", nullptr);
-    pauseMenu->AddItemText(langText[textExit], "EXIT", pauseExitMenu);
+    pauseMenu->AddItemText(langText[textMainMenu], "EXIT", pauseExitMenu);
     pauseExitMenu->Image(framedHover, plainNormal);
     pauseExitMenu->AddItemText(langText[textYes], "YES", nullptr);
     pauseExitMenu->Image(plainHover, plainNormal);

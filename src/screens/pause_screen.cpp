@@ -16,6 +16,7 @@
 #include "screens/pause_timing.h"
 #include "screens/shown_screen.h"
 #include "shell/assets.h"
+#include "shell/display_setup.h"
 #include "shell/game_state.h"
 #include "shell/screen_layout.h"
 #include "shell/text_numbers.h"
@@ -23,8 +24,11 @@
 namespace {
 
 constexpr int pauseSymbolFrame = 10;
-constexpr float pauseSymbolX = 288;
-constexpr float pauseSymbolY = 150;
+// The 64 px symbol sits centred above the menu and its question.
+constexpr int halfSymbolWidth = 32;
+constexpr float pauseSymbolY = 60;
+// The level shows through darkened, so the menu reads as the thing to use.
+constexpr float dimmingAlpha = 0.5f;
 constexpr int pulseDegreesPerFrame = 2;
 // The symbol's glow moves at the same speed but changes only every fourth
 // frame: the frames between repeat the picture on screen, which the display
@@ -46,10 +50,15 @@ void freezeLastPicture() {
 void drawFrozenScene(int phase) {
     platform::clearScreen();
     platform::drawPixmap(screenGrab, 0, 0);
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(dimmingAlpha);
+    platform::drawRect(0, 0, static_cast<float>(platform::displayWidth()),
+                       static_cast<float>(platform::displayHeight()));
     platform::setColor(255, 255, 255);
     const int shownPhase = phase - phase % (pulseDegreesPerFrame * pulseFramesPerStep);
     platform::setAlpha(0.5f + 0.25f * platform::sinDeg(static_cast<float>(shownPhase)));
-    platform::drawImage(imgComandi, pauseSymbolX, pauseSymbolY, pauseSymbolFrame);
+    platform::drawImage(imgComandi, static_cast<float>(screenCenterX - halfSymbolWidth),
+                        pauseSymbolY, pauseSymbolFrame);
     platform::setAlpha(1.0f);
 }
 

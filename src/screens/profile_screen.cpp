@@ -63,6 +63,13 @@ std::string profileNameOf(const std::string& entry) {
     return isSafeProfileName(name) ? name : "";
 }
 
+// Each player sees where they stand: "ANN, Level 7". A row that cannot be
+// read knows no level and shows the name alone.
+std::string rowLabel(const std::string& name, const ProfileRow& profile) {
+    if (!profile.available) return name;
+    return name + "," + langText[textLevelWord] + " " + std::to_string(profile.level);
+}
+
 // Profiles in listing order, each row read from its file without making it
 // current: the player who was current stays so until a row is chosen. A
 // file that cannot be read gives a grey row, which only says why.
@@ -74,7 +81,7 @@ void listProfiles(ProfileScreen& screen) {
         ++count;
         logLine("USER: " + std::to_string(count) + " " + printableName(entry));
         const ProfileRow profile = readProfileRow(name);
-        MenuPtr row = screen.menu->AddItemText(name, playPrefix + name, nullptr);
+        MenuPtr row = screen.menu->AddItemText(rowLabel(name, profile), playPrefix + name, nullptr);
         if (!profile.available) {
             row->Color(unavailableTint, unavailableTint, unavailableTint, unavailableTint,
                        unavailableTint, unavailableTint);
@@ -216,7 +223,7 @@ int runProfileScreen() {
     listProfiles(screen);
     screen.menu->Color(128, 255, 128, 60, 128, 60);
     screen.menu->AddItemText(langText[textNewPlayer], "CREATE", nullptr);
-    screen.menu->AddItemText(langText[textExit], "BACK", titleMenu);
+    screen.menu->AddItemText(langText[textBack], "BACK", titleMenu);
     screen.menu->Selected();
     for (;;) {
         drawProfileFrame(screen);

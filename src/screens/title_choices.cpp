@@ -173,9 +173,12 @@ void actOnTitleChoice(const std::string& key, int& profileResult) {
         runTutorial();
         platform::flushInput();
     } else if (key == "LANGUAGE") {
-        runLanguageScreen();
+        // The player came from the options and goes back to them, in the
+        // language now in use.
+        const bool changed = runLanguageScreen(true);
         buildTitleMenus();
-        saveProfile(userName);
+        optionsMenu->Selected();
+        if (changed) saveProfile(userName);
     } else if (key == "MUSIC") {
         musicVolume = menuValue / percent;
         platform::setChannelVolume(musicChannel, musicVolume);

@@ -37,24 +37,21 @@ void addFramedText(const MenuPtr& menu, int line, const std::string& key, const 
 int percentOf(float volume) { return platform::truncToInt(volume * 100.0f); }
 
 // A row that shows a value says what the value is: "Difficulty: Normal".
-std::string named(int nameLine, const std::string& value) {
-    return langText[nameLine] + ": " + value;
-}
-
-std::string namedLine(int nameLine, int valueLine) { return named(nameLine, langText[valueLine]); }
-
-std::string frameRateLabel(int perSecond) {
-    return named(textFrameRate, std::to_string(perSecond) + " " + langText[textPerSecond]);
+std::string namedLine(int nameLine, int valueLine) {
+    return langText[nameLine] + ": " + langText[valueLine];
 }
 
 void buildAdvancedRows(const MenuPtr& advanced) {
     // In the order of flipMode -1, 0, 1.
-    std::vector<std::string> flips = {namedLine(textPageFlips, textFlipsPaced),
-                                      namedLine(textPageFlips, textFlipsAtOnce),
-                                      namedLine(textPageFlips, textFlipsSynced)};
+    std::vector<std::string> flips = {namedLine(textFrames, textFramesSteady),
+                                      namedLine(textFrames, textFramesNoLimit),
+                                      namedLine(textFrames, textFramesSynced)};
     advanced->AddItemCycler(flips, "FLIPMODE", nullptr)->item_current = flipMode + 1;
-    std::vector<std::string> rates = {frameRateLabel(30), frameRateLabel(60), frameRateLabel(100)};
-    advanced->AddItemCycler(rates, "FPS", nullptr)->item_current = fpsIndex;
+    // In the order of fpsIndex: 30, 60, 100.
+    std::vector<std::string> speeds = {namedLine(textSpeed, textSpeedNormal),
+                                       namedLine(textSpeed, textSpeedSlow),
+                                       namedLine(textSpeed, textSpeedSlowest)};
+    advanced->AddItemCycler(speeds, "FPS", nullptr)->item_current = fpsIndex;
     std::vector<std::string> scalings = {namedLine(textScale, textScaleSharp),
                                          namedLine(textScale, textScaleSmooth)};
     advanced->AddItemCycler(scalings, "SCALING", nullptr)->item_current =

@@ -158,6 +158,7 @@ void runTitleFrame(TitleVisit& visit) {
         platform::setColor(255, 255, 255);
         choice = tmenu::Update();
         drawQuestionAboveMenu(quitMenu, langText[textQuitGameQuestion]);
+        drawNoteBelowMenu(optionsMenu, langText[textDifficultyMeans]);
     } else {
         showHighScoresWhileIdle(visit);
     }
@@ -182,7 +183,6 @@ void runTitleFrame(TitleVisit& visit) {
     // An option's save that failed is told here, on the title.
     tellFileNotices();
 }
-
 
 // Play, the editor and the player's own levels are states of the main loop;
 // every other choice comes back to the title.

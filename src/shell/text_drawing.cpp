@@ -1,5 +1,7 @@
 #include "shell/text_drawing.h"
 
+#include <utility>
+
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -8,6 +10,13 @@
 #include "platform/mathdeg.h"
 #include "shell/assets.h"
 
+namespace {
+
+constexpr std::pair<float, float> outlineOffsets[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1},
+                                                      {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+
+}  // namespace
+
 void drawText(const std::string& text, float x, float y, int centred, int outlined) {
     int width = platform::truncToInt(platform::textWidth(text) * platform::scaleX() + 4);
     if (centred == 1) x = static_cast<float>(platform::displayWidth() / 2 - width / 2);
@@ -15,15 +24,12 @@ void drawText(const std::string& text, float x, float y, int centred, int outlin
         int red = platform::colorRed();
         int green = platform::colorGreen();
         int blue = platform::colorBlue();
-        float alpha = platform::getAlpha();
-        platform::setColor(12, 12, 12);
-        platform::setAlpha(0.8f);
-        platform::drawString(text, x + 1, y);
-        platform::drawString(text, x - 1, y);
-        platform::drawString(text, x, y - 1);
-        platform::drawString(text, x, y + 1);
+        // Light text sits on the pale title and menu backgrounds: a rim of
+        // solid black all round, diagonals included, keeps every letter
+        // apart from them. It fades with the text, never outlasting it.
+        platform::setColor(0, 0, 0);
+        for (const auto& [dx, dy] : outlineOffsets) platform::drawString(text, x + dx, y + dy);
         platform::setColor(red, green, blue);
-        platform::setAlpha(alpha);
     }
     platform::drawString(text, x, y);
 }

@@ -37,7 +37,7 @@ constexpr int textLevelPoints = 93;
 
 // Menu rows shared by several menus.
 constexpr int textContinue = 14;
-constexpr int textExit = 16;  // also "back" on the player screen
+constexpr int textMainMenu = 16;  // the pause menu's way out of the level
 constexpr int textYes = 17;
 constexpr int textNo = 18;
 constexpr int textBack = 19;
@@ -55,13 +55,21 @@ constexpr int textAdvanced = 74;
 
 // Options rows that show a value carry a name: "<name>: <value>".
 constexpr int textDifficulty = 59;
+// Under the options: what Easy and Hard change, in one line.
+constexpr int textDifficultyMeans = 7;
 constexpr int textDisplay = 60;
-constexpr int textFrameRate = 61;
-constexpr int textPerSecond = 62;  // after the frame rate: "30 fps"
-constexpr int textPageFlips = 63;
-constexpr int textFlipsPaced = 64;   // flip mode -1: the game paces itself
-constexpr int textFlipsAtOnce = 65;  // flip mode 0
-constexpr int textFlipsSynced = 83;  // flip mode 1: with the screen
+// The "FPS" setting divides the frame step, so to the player it is the pace
+// the Zorvinks walk at: 30 normal, 60 slow, 100 slowest.
+constexpr int textSpeed = 61;
+constexpr int textSpeedNormal = 62;
+constexpr int textSpeedSlow = 9;
+constexpr int textSpeedSlowest = 15;
+// How often the picture is shown: flip modes -1, 0 and 1.
+constexpr int textFrames = 63;
+constexpr int textFramesSteady = 64;   // -1: the game paces itself at 60 a second
+constexpr int textFramesNoLimit = 65;  // 0: as fast as the machine goes
+constexpr int textFramesSynced = 83;   // 1: in step with the screen's refresh
+// A window larger than the game: whole factors, or filled and filtered.
 constexpr int textScale = 84;
 constexpr int textScaleSharp = 85;
 constexpr int textScaleSmooth = 86;

@@ -34,7 +34,7 @@ cat > play.script <<'SCRIPT'
 80 state s-play.json
 82 key escape
 90 state s-pause.json
-92 mouse 320 266
+92 mouse 320 176
 92 click left 5
 110 state s-after-pause.json
 120 quit

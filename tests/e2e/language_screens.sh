@@ -81,12 +81,13 @@ for language in LANGUAGES:
     s, rows = shown(language, "language")
     assert s["screen"] == "language" and rows == OWN_NAMES, (language, s["screen"], rows)
     expected = {
-        "profile-new": ("profile", [L[31], L[16]]),
+        "profile-new": ("profile", [L[31], L[19]]),
         "title": ("title", [L[8], L[21], L[23], L[22], L[2], L[1], L[24]]),
         # Game mode 1 (Normal) and a window, as a new player starts.
         "options": ("title", [L[59] + ": " + L[51], L[60] + ": " + L[71], L[73], L[25], L[26],
                               L[74], L[19]]),
-        "profile": ("profile", ["ANN", L[31], L[16]]),
+        # Each player with their own level ("ANN, Level 1"); Back as everywhere.
+        "profile": ("profile", ["ANN," + L[12] + " 1", L[31], L[19]]),
         "hint": ("play", []),
         "pause": ("pause", [L[14], L[25], L[26], L[16]]),
     }
@@ -95,7 +96,7 @@ for language in LANGUAGES:
         assert s["langName"] == language, (language, screen, s["langName"])
         assert s["screen"] == name, (language, screen, s["screen"])
         assert rows == labels, (language, screen, rows, labels)
-    assert all(L[n] for n in (1, 2, 8, 14, 16, 21, 22, 23, 24, 25, 26, 31)), (language, "empty row label")
+    assert all(L[n] for n in (1, 2, 8, 14, 16, 19, 21, 22, 23, 24, 25, 26, 31)), (language, "empty row label")
 # The player made in the last language keeps it.
 assert b"italiano\r\n" in open("run/user/ANN.user", "rb").read()
 PY

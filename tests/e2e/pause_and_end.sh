@@ -1,7 +1,7 @@
 # The game around a level, as a player meets it. A new player "ann" starts
 # on two corridor levels. During level 2 Escape pauses: the play field
 # freezes behind the pause menu, CONTINUE brings back the same walkers, and
-# EXIT, YES leaves for the title with the profile at level 2. A run folder
+# Main menu, YES leaves for the title's main menu with the profile at level 2. A run folder
 # whose only level is won shows the game-complete screen; Escape leads to
 # the title with the profile completed, and START then says so. TUTOR shows
 # the tutorial's first page, clicks page through to the end, Escape leaves.
@@ -62,6 +62,12 @@ load = lambda n: json.load(open(n))
 before, paused, held = load("before-pause.json"), load("paused.json"), load("still-paused.json")
 assert before["screen"] == "play" and before["currentLevel"] == 2, (before["screen"], before["currentLevel"])
 assert paused["screen"] == "pause" and paused["gameState"] == 2, paused["screen"]
+# The way out of the level says where it leads, and the menu ends above the
+# command bar (y 410).
+english = open("run/game/english.lang", "rb").read().decode("latin-1").split("\r\n")
+rows = {row["key"]: row for row in paused["menu"]}
+assert rows["EXIT"]["label"] == english[16] == "Main menu", rows["EXIT"]
+assert max(row["y"] + row["h"] for row in paused["menu"]) <= 410, paused["menu"]
 assert held["screen"] == "pause", "Escape held from the pause's first frames closed it at once"
 continued = load("continued.json")
 assert continued["screen"] == "play" and continued["gameState"] == 1, continued["screen"]
@@ -70,6 +76,7 @@ assert continued["currentLevel"] == 2 and continued["walkersSpawned"] >= before[
 assert load("exit-menu.json")["screen"] == "pause"
 title = load("title.json")
 assert title["screen"] == "title" and title["gameState"] == 3, title["screen"]
+assert title["menu"][0]["key"] == "START", "Main menu did not lead to the title's main menu"
 PY
 python3 - <<'PY' || fail "profile after leaving"
 import glob, struct

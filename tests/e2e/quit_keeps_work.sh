@@ -135,7 +135,7 @@ place_pause() {
     cat <<SCRIPT
 740 key escape
 750 state before.json
-760 mouse 320 362
+760 mouse 320 272
 760 click left 5
 SCRIPT
 }

@@ -27,8 +27,8 @@ run_game() {  # FOLDER SCRIPT
 # volumes in the pause menu; in the failed-level report the "Show me" button
 # and OK beside it, or OK alone in the middle.
 START="320 176"
-CONTINUE="320 266"
-PAUSE_SHOW_ME="320 362"
+CONTINUE="320 176"
+PAUSE_SHOW_ME="320 272"
 REPORT_SHOW_ME="270 285"
 REPORT_OK_BESIDE="396 285"
 REPORT_OK_ALONE="320 285"

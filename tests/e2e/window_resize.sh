@@ -43,10 +43,11 @@ xdotool windowfocus "$wid"
 snapshot /dev/null
 xdotool key Escape
 snapshot start.json
-# Exit (row 4 of the pause menu), No (row 2 of the confirmation), Exit.
-click_at_size 1000 700 320 362 wide.json
-click_at_size 1400 1000 320 298 twice.json
-click_at_size 480 360 320 362 small.json
+# Main menu (row 4 of the pause menu, from y 160), No (row 2 of the
+# confirmation), Main menu.
+click_at_size 1000 700 320 272 wide.json
+click_at_size 1400 1000 320 208 twice.json
+click_at_size 480 360 320 272 small.json
 kill -0 "$game" || { echo "the game ended" >&2; exit 1; }
 DRIVE
 for path in software opengl; do

@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "effects/particles.h"
+#include "level/custom_level.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
 #include "level_test_support.h"
 #include "platform/clock.h"
+#include "platform/font.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/script.h"
@@ -16,6 +18,7 @@
 #include "play/goals.h"
 #include "play/play_state.h"
 #include "screens/title_screen.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -247,6 +250,37 @@ TEST_F(CommandBarTest, WhenTheOldestLeavesTheOthersSlideOver) {
     }
     EXPECT_EQ(second->shownX, static_cast<float>(queueSlotLeft(0, 7)));
     platform::useSteppedClock(0);
+}
+
+// The bar names a player's own level as its maker did; its number is only
+// the one whose rules it borrows. A name too long for the plate is cut.
+TEST_F(CommandBarTest, TheLevelTextNamesAPlayersOwnLevel) {
+    langText[textLevelWord] = " Level";
+    langText[textEditor] = "Editor";
+    currentLevel = 3;
+    struct Case {
+        const char* what;
+        bool custom;
+        std::string name;
+        std::string shown;
+    };
+    const std::string longName(40, 'W');
+    const std::vector<Case> cases = {{"a numbered level", false, "", " Level 3"},
+                                     {"one of the player's own", true, "corridor", "corridor"},
+                                     {"an unnamed level tested in the editor", true, "", "Editor"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.custom) setCustomLevel("user/levels/x.map", "", "", c.name);
+        EXPECT_EQ(hudLevelText(), c.shown);
+        clearCustomLevel();
+    }
+    setCustomLevel("user/levels/x.map", "", "", longName);
+    const std::string cut = hudLevelText();
+    clearCustomLevel();
+    ASSERT_GT(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+    EXPECT_EQ(longName.substr(0, cut.size() - 3), cut.substr(0, cut.size() - 3));
+    EXPECT_LE(platform::textWidth(cut), 125);
 }
 
 TEST_F(CommandBarTest, AnArrowOnATrapFloorVanishesOnItsFirstFrame) {

@@ -1,5 +1,6 @@
 // The profile screen: typing a new name, the list of players found in the
 // user folder, and choosing one.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "screens/profile_file.h"
 #include "screens/profile_screen.h"
 #include "screens/profiles.h"
+#include "shell/text_numbers.h"
 
 namespace {
 
@@ -193,6 +195,30 @@ TEST_F(ProfileScreenTest, BackLeavesThePlayerWhoWasCurrent) {
     EXPECT_EQ(currentLevel, 7);
     EXPECT_EQ(score, 3000);
     EXPECT_FLOAT_EQ(musicVolume, 0.8f);
+}
+
+// Each row says where its player stands, read from the file; a row whose
+// file cannot be read knows no level. The way out says Back, as on every
+// other screen.
+TEST_F(ProfileScreenTest, EachPlayerIsListedWithTheirOwnLevelAndTheWayOutSaysBack) {
+    langText[textLevelWord] = " Level";
+    langText[textNewPlayer] = "New";
+    langText[textBack] = "Back";
+    langText[textMainMenu] = "Main menu";
+    ProfileData zed;
+    zed.name = "ZED";
+    zed.level = 40;
+    zed.language = "english";
+    writeFile("user/ZED.user", encodeProfile(zed));
+    writeFile("user/BIG.user", std::string(profileSizeLimit + 1, 'x'));
+    std::vector<std::string> lines = {at(1, "state list.json")};
+    append(lines, click(2, 3));  // Back
+    EXPECT_EQ(run(lines), -1);
+    ASSERT_EQ(snapshots.size(), 1u);
+    std::vector<std::string> labels;
+    for (const MenuRowInfo& row : snapshots[0].rows) labels.push_back(row.label);
+    std::sort(labels.begin(), labels.begin() + 2);  // the two files in listing order
+    EXPECT_EQ(labels, (std::vector<std::string>{"BIG", "ZED, Level 40", "New", "Back"}));
 }
 
 // A profile whose file cannot be read keeps its row, but choosing it only

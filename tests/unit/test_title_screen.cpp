@@ -1,6 +1,7 @@
 // The title screen driven as a player does: clicks on its rows, a resting
 // pointer, and START with and without a level to play.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "level/level_files.h"
@@ -30,12 +31,17 @@ protected:
         fpsIndex = 0;
         gameMode = 1;
         langText[8] = "Play";
-        const std::vector<std::pair<int, const char*>> names = {
-            {textFrameRate, "Frame rate"}, {textPerSecond, "fps"},
-            {textPageFlips, "Flips"},      {textFlipsPaced, "steady"},
-            {textFlipsAtOnce, "at once"},  {textFlipsSynced, "synced"},
-            {textScale, "Scale"},          {textScaleSharp, "sharp"},
-            {textScaleSmooth, "smooth"}};
+        const std::vector<std::pair<int, const char*>> names = {{textSpeed, "Speed"},
+                                                                {textSpeedNormal, "normal"},
+                                                                {textSpeedSlow, "slow"},
+                                                                {textSpeedSlowest, "slowest"},
+                                                                {textFrames, "Frames"},
+                                                                {textFramesSteady, "steady 60"},
+                                                                {textFramesNoLimit, "no limit"},
+                                                                {textFramesSynced, "match screen"},
+                                                                {textScale, "Picture"},
+                                                                {textScaleSharp, "sharp"},
+                                                                {textScaleSmooth, "fill window"}};
         for (const auto& [line, text] : names) langText[line] = text;
     }
     void TearDown() override {
@@ -111,14 +117,15 @@ TEST_F(TitleScreenTest, FlipModeAndFrameRateCycleWithTheirLabels) {
            {rowX, rowY(0)},
            {rowX, rowY(1)}});
     ASSERT_EQ(snapshots.size(), 6u);
-    const std::vector<std::string> flips = {"Flips: at once", "Flips: synced", "Flips: steady"};
+    const std::vector<std::string> flips = {"Frames: no limit", "Frames: match screen",
+                                            "Frames: steady 60"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(snapshots[2 + i].rows[0].label, flips[i]);
     EXPECT_EQ(flipMode, -1);
     EXPECT_FLOAT_EQ(fpsSetting, 60.0f);
     EXPECT_EQ(fpsIndex, 1);
     // A new set of menus shows the rate chosen.
     buildTitleMenus();
-    EXPECT_EQ(optionsMenu->kids[5]->link->kids[1]->shownLabel(), "Frame rate: 60 fps");
+    EXPECT_EQ(optionsMenu->kids[5]->link->kids[1]->shownLabel(), "Speed: slow");
 }
 
 // Smooth scaling goes to the display at once and into game.cfg as its third
@@ -127,12 +134,12 @@ TEST_F(TitleScreenTest, TheScalingRowSwitchesSmoothScalingAndGameCfgKeepsIt) {
     langName = "english";
     visit({{rowX, rowY(1)}, {rowX, rowY(5)}, {rowX, rowY(2)}});
     ASSERT_EQ(snapshots.size(), 3u);
-    EXPECT_EQ(snapshots[2].rows[2].label, "Scale: smooth");
+    EXPECT_EQ(snapshots[2].rows[2].label, "Picture: fill window");
     EXPECT_EQ(smoothScaling, 1);
     EXPECT_EQ(platform::scaleMode(), platform::ScaleMode::Smooth);
     EXPECT_EQ(readFile("user/game.cfg"), "ANN\r\nenglish\r\nsmooth\r\n");
     buildTitleMenus();
-    EXPECT_EQ(optionsMenu->kids[5]->link->kids[2]->shownLabel(), "Scale: smooth");
+    EXPECT_EQ(optionsMenu->kids[5]->link->kids[2]->shownLabel(), "Picture: fill window");
 
     snapshots.clear();
     gameState = stateTitle;
@@ -184,6 +191,45 @@ TEST_F(TitleScreenTest, GameModeCyclerSetsTheModeAndTheProfileKeepsIt) {
     EXPECT_EQ(gameMode, 0);  // normal, hard, then gentle
     saveProfile(userName);
     EXPECT_EQ(gameModeFromReserved(decodeProfile(readFile("user/ANN.user"), {}).reserved), 0);
+}
+
+// Language is chosen in the options, so the player comes back to them, the
+// rows now in the language chosen; the list marks the language in use and
+// its Back row leaves the language as it was.
+TEST_F(TitleScreenTest, TheLanguageScreenComesBackToTheOptions) {
+    struct Case {
+        const char* what;
+        int languageRow;  // rows from y 192: Deutsch, English, Back
+        std::string langAfter;
+        std::string languageRowAfter;
+    };
+    const std::vector<Case> cases = {{"a language chosen", 0, "deutsch", "de73"},
+                                     {"Back", 2, "english", "en73"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        snapshots.clear();
+        gameState = stateTitle;
+        makeFolder("game");
+        // Every line names its language and number: "de73".
+        for (const auto& [file, own, tag] :
+             {std::tuple{"deutsch", "Deutsch", "de"}, std::tuple{"english", "English", "en"}}) {
+            std::string text = std::string(own) + "\n";
+            for (int n = 1; n < 100; ++n) text += tag + std::to_string(n) + "\n";
+            writeFile(std::string("game/") + file + ".lang", text);
+        }
+        loadLanguage("english");
+        visit({{rowX, rowY(1)}, {rowX, rowY(2)}, {rowX, 192 + 32 * c.languageRow + 16}});
+        ASSERT_EQ(snapshots.size(), 3u);
+        std::vector<std::string> listed;
+        for (const MenuRowInfo& row : snapshots[1].rows) listed.push_back(row.label);
+        EXPECT_EQ(snapshots[1].screen, "language");
+        EXPECT_EQ(listed, (std::vector<std::string>{"Deutsch", "\xBB English \xAB", "en19"}));
+        EXPECT_EQ(langName, c.langAfter);
+        EXPECT_EQ(snapshots[2].screen, "title");
+        ASSERT_EQ(snapshots[2].rows.size(), 7u);
+        EXPECT_EQ(snapshots[2].rows[0].key, "GAMEMODE");
+        EXPECT_EQ(snapshots[2].rows[2].label, c.languageRowAfter);
+    }
 }
 
 // 8 s on the screen is 500 frames of 16 ms; the pointer never moves until
