@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "play/command_bar_layout.h"
 #include "play/hint_hand.h"
+#include "play/play_state.h"
 #include "shell/game_state.h"
 #include "shell/rule_table.h"
 #include "shell/screen_layout.h"
