@@ -43,8 +43,11 @@ constexpr int panelMargin = 12;
 constexpr int panelLeft = 20;
 constexpr float panelAlpha = 0.6f;
 // The page counter sits in the top right corner, above the page's text.
-constexpr int counterY = 14;
+constexpr int counterY = 9;
 constexpr int counterRight = 30;
+constexpr int counterMargin = 5;
+// The prompt names both ways through the pages and needs nearly the width.
+constexpr int promptPanelLeft = 8;
 
 // The place shown to the state dump: which page of how many.
 TutorialPlaceShown placeShown;
@@ -77,11 +80,11 @@ bool readTutorial(TutorialVisit& visit) {
     return true;
 }
 
-void drawPanel(int top, int bottom) {
+void drawPanel(int top, int bottom, int left = panelLeft) {
     platform::setColor(0, 0, 0);
     platform::setAlpha(panelAlpha);
-    platform::drawRect(panelLeft, static_cast<float>(top - panelMargin),
-                       static_cast<float>(platform::displayWidth() - 2 * panelLeft),
+    platform::drawRect(static_cast<float>(left), static_cast<float>(top - panelMargin),
+                       static_cast<float>(platform::displayWidth() - 2 * left),
                        static_cast<float>(bottom - top + 2 * panelMargin));
     platform::setAlpha(1.0f);
 }
@@ -98,9 +101,9 @@ void drawCounter(const TutorialVisit& visit) {
     platform::setColor(0, 0, 0);
     platform::setAlpha(panelAlpha);
     platform::drawRect(static_cast<float>(left - panelMargin),
-                       static_cast<float>(counterY - panelMargin / 2),
+                       static_cast<float>(counterY - counterMargin),
                        static_cast<float>(right - left + 2 * panelMargin),
-                       static_cast<float>(platform::textHeight() + panelMargin));
+                       static_cast<float>(platform::textHeight() + 2 * counterMargin));
     platform::setAlpha(1.0f);
     platform::setColor(255, 255, 255);
     drawText(counter, static_cast<float>(left), counterY, 0, 1);
@@ -128,7 +131,7 @@ void drawPage(TutorialVisit& visit, const TutorialPage& page) {
     }
     drawCounter(visit);
     const int promptY = screenHeight - promptAboveBottom;
-    drawPanel(promptY, promptY + platform::textHeight());
+    drawPanel(promptY, promptY + platform::textHeight(), promptPanelLeft);
     platform::setColor(255, 255, 255);
     drawText(langText[textTutorialGoOn], 0, static_cast<float>(promptY), 1, 1);
 }

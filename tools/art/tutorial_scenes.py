@@ -254,23 +254,24 @@ def scene_take_arrow(svg):
 
 
 def scene_deal(svg):
-    """The bar deals a new command into every well you empty; one with an
-    hourglass fades away if it waits too long."""
-    b = Board(svg, ["######", "######"], 16, 12)
+    """The bar deals new commands now and then; an arrow with an hourglass
+    stays on the floor only a while, its red time bar running down."""
+    b = Board(svg, ["######", "######"], 16, 30)
     b.spawner(0, 0, BLUE, RIGHT)
     b.arrow(2, 0, DOWN)
-    b.arrow(2, 1, RIGHT)
+    b.put(2, 1, pieces.floor_arrow(svg, RIGHT), opacity=0.75)
+    b.put(2, 1, pieces.time_bar_frame(svg), dy=60)
+    x, y = b.xy(2, 1)
+    time_left = rect(x + 4 * S, y + 63 * S, (64 - 8) * S * 0.35, 5 * S, "#c81414")
     b.walker(2, 1, BLUE, RIGHT, 2, dx=22)
     b.base(5, 1, BLUE)
-    parts = bar(svg, [3, 1, 0, 4, 2, 1, 0])
-    # the timed command, fading, its hourglass still plain to see
-    parts += token(svg, 2, 90, BAR_TOP + 6, fade=0.4) + at(90, BAR_TOP + 6, pieces.bar_icon(svg, 6), 34 / 64.0)
-    # a new command comes into the emptied well
-    parts += burst(244, BAR_TOP + 8, 7, "#ffffff")
-    parts += path("M300,%d h-42" % (BAR_TOP + 23), "none", stroke=HIGHLIGHT, stroke_width=3, stroke_dasharray="5 3")
-    parts += path(poly([(256, BAR_TOP + 16), (248, BAR_TOP + 23), (256, BAR_TOP + 30)]), HIGHLIGHT, outline=1)
+    b.ring(2, 1)
+    parts = bar(svg, [3, 1, 2, 4, 2, 1, 1], timed=(2,))
     ring = rect(86, BAR_TOP + 2, 42, 42, "none", rx=8, stroke=HIGHLIGHT, stroke_width=2.5, stroke_dasharray="6 3")
-    return backdrop(svg, b.text() + parts + ring)
+    cx, cy = b.centre(2, 1)
+    # a new command dealt into the last well
+    dealt = plus(256, BAR_TOP + 6) + burst(282, BAR_TOP + 8, 7, "#ffffff")
+    return backdrop(svg, b.text() + time_left + parts + ring + dealt + swoop(107, BAR_TOP + 4, cx + 4, cy + 22, bend=-6))
 
 
 def scene_holes(svg):
