@@ -300,9 +300,9 @@ def scene_lives(svg):
     b.walker(2, 0, GREEN, RIGHT, 2, dx=-6)
     b.base(1, 1, GREEN)
     gauge = goal_bar(svg, 16, 12, GREEN, 0.1)
-    hearts = (at(214, 56, icons.heart(svg, 10, 16, 8.5, outline=1.3), 1.6) +
-              at(244, 56, icons.heart(svg, 10, 16, 8.5, outline=1.3), 1.6) +
-              at(270, 60, icons.broken_heart(svg), 0.3))
+    hearts = (at(214, 104, icons.heart(svg, 10, 16, 8.5, outline=1.3), 1.6) +
+              at(244, 104, icons.heart(svg, 10, 16, 8.5, outline=1.3), 1.6) +
+              at(270, 108, icons.broken_heart(svg), 0.3))
     return backdrop(svg, gauge + b.text() + lost + swoop(x - 10, y - 24, 90, 40, bend=-12, colour="#ff8a7a") + hearts +
                     bar(svg, [1, 4, 3, 2, 0, 0, 0]))
 
