@@ -24,7 +24,8 @@ Source formats (lines starting with '#' are comments everywhere):
   keyed     "<key> = <text>": texts the game reads by name (the editor's).
             Every language must give every key.
   tutorial  the game's own tutorial format: *START_PAGE, text lines,
-            *IMAGE:n, *END_PAGE, ..., *END_FILE. Blank lines between pages
+            *IMAGE:n (small icons) or *SCENE:n (one large picture under
+            the text), *END_PAGE, ..., *END_FILE. Blank lines between pages
             are dropped; blank lines inside a page stay as spacing.
 
 Both numbered files are always written with all 100 lines, so switching
@@ -338,8 +339,10 @@ def build_help(path, ruler):
 TUTORIAL_LIMIT = 199       # the page loop stops when the line index reaches 199
 PICTURES_PER_PAGE = 7      # 80 px apart, centred: seven fit in 640 px
 FRAMES = 19                # tutorial.png frames 1..19 (0 leaves a gap)
+SCENES = 9                 # tutorial_scenes.png frames 1..9
 TEXT_TOP, TEXT_PITCH = 50, 20
 PICTURE_TOP, PROMPT_TOP = 240, 410
+SCENE_TOP = 180 - 12       # the scene, less the margin of the text's panel
 
 
 def build_tutorial(path, ruler):
@@ -370,8 +373,8 @@ def build_tutorial(path, ruler):
             check_page(path, page, ruler)
             out.extend(page)
             page = None
-        elif line.startswith("*") and not line.startswith("*IMAGE:"):
-            fail(path, lineno, f"'{line}' inside a page; expected *IMAGE:<n> or *END_PAGE")
+        elif line.startswith("*") and not line.startswith(("*IMAGE:", "*SCENE:")):
+            fail(path, lineno, f"'{line}' inside a page; expected *IMAGE:<n>, *SCENE:<n> or *END_PAGE")
         else:
             page.append((line, lineno))
     if page is not None:
@@ -385,20 +388,25 @@ def build_tutorial(path, ruler):
 
 def check_page(path, page, ruler):
     body = page[1:-1]
-    pictures = [(t, n) for t, n in body if t.startswith("*")]
+    pictures = [(t, n) for t, n in body if t.startswith("*IMAGE:")]
+    scenes = [(t, n) for t, n in body if t.startswith("*SCENE:")]
     if len(pictures) > PICTURES_PER_PAGE:
         fail(path, pictures[-1][1], f"{len(pictures)} pictures on one page, at most {PICTURES_PER_PAGE} fit")
-    for text, lineno in pictures:
-        number = text.partition(":")[2]
-        if not number.isdigit() or int(number) > FRAMES:
-            fail(path, lineno, f"picture number must be 0..{FRAMES}")
-    bottom = PICTURE_TOP if pictures else PROMPT_TOP
+    if len(scenes) > 1:
+        fail(path, scenes[-1][1], "a page shows one scene")
+    if pictures and scenes:
+        fail(path, scenes[0][1], "the scene would cover the pictures: a page has icons or a scene")
+    for text, lineno in pictures + scenes:
+        number, most = text.partition(":")[2], FRAMES if text.startswith("*IMAGE:") else SCENES
+        if not number.isdigit() or int(number) > most:
+            fail(path, lineno, f"picture number must be 0..{most}")
+    bottom = SCENE_TOP if scenes else PICTURE_TOP if pictures else PROMPT_TOP
     for index, (text, lineno) in enumerate(body):
         if text.startswith("*"):
             continue
         y = TEXT_TOP + TEXT_PITCH * index
         if y + SMALL > bottom:
-            fail(path, lineno, f"text at y {y} runs into the {'pictures' if pictures else 'prompt'} at y {bottom}")
+            fail(path, lineno, f"text at y {y} runs into the {'pictures' if pictures or scenes else 'prompt'} at y {bottom}")
         check_width(ruler, path, lineno, text, SMALL, 580, "a tutorial page (with a margin)")
 
 
@@ -570,7 +578,7 @@ def tutorial_pages(lines):
             pages.append(tuple(page))
             page = None
         elif page is not None and line.startswith("*"):
-            page.append(line.partition(":")[2])
+            page.append(line[1:])
     return pages
 
 

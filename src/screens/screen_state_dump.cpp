@@ -3,6 +3,7 @@
 #include "screens/menu.h"
 #include "screens/shown_screen.h"
 #include "screens/title_screen.h"
+#include "screens/tutorial_screen.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -24,6 +25,16 @@ void writeMenuRows(JsonWriter& json) {
     json.endArray();
 }
 
+// The tutorial's page and page count, so a script can check its paging.
+void writeTutorialPlace(JsonWriter& json) {
+    const TutorialPlaceShown place = tutorialPlaceShown();
+    if (place.pages == 0 && place.page == 0) return;
+    json.beginObject("tutorial");
+    json.field("page", place.page);
+    json.field("pages", place.pages);
+    json.endObject();
+}
+
 }  // namespace
 
 void writeScreenState(JsonWriter& json) {
@@ -36,4 +47,5 @@ void writeScreenState(JsonWriter& json) {
     json.field("flipMode", flipMode);
     json.field("titleShowsHighScores", titleShowsHighScores ? 1 : 0);
     writeMenuRows(json);
+    writeTutorialPlace(json);
 }

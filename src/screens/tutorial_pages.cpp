@@ -42,6 +42,8 @@ TutorialPage tutorialPageAt(const std::vector<std::string>& lines, int start) {
     for (int i = start + 1; i < end; ++i, y += tutorialLineSpacing) {
         if (!isTagLine(lines[i])) {
             page.texts.push_back({lines[i], y});
+        } else if (tutorialTag(lines[i]) == "SCENE") {
+            page.scene = pictureNumber(lines[i]);  // the last one counts: one scene per page
         } else if (static_cast<int>(page.pictures.size()) < tutorialMaxPictures) {
             page.pictures.push_back(pictureNumber(lines[i]));
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial file's pages: "*START_PAGE" ... "*END_PAGE" blocks of text
-// lines and "*IMAGE:n" picture lines, ended by "*END_FILE".
+// lines, "*IMAGE:n" picture lines (small icons side by side) and a
+// "*SCENE:n" line (one large picture under the text), ended by "*END_FILE".
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@ constexpr int tutorialMaxPictures = 20;
 constexpr int tutorialFirstTextY = 50;
 constexpr int tutorialLineSpacing = 20;
 constexpr int tutorialPictureY = 240;
+// A scene is a mock of the play screen, centred under at most six text lines
+// and clear of the prompt at the bottom.
+constexpr int tutorialSceneWidth = 320;
+constexpr int tutorialSceneHeight = 200;
+constexpr int tutorialSceneY = 180;
 
 // The tag of a tag line (between "*" and the first ":"); "" for text lines.
 std::string tutorialTag(const std::string& line);
@@ -25,6 +31,7 @@ struct TutorialPage {
     int endLine = 0;     // the "*END_PAGE" line
     std::vector<TutorialText> texts;
     std::vector<int> pictures;  // frame numbers in order; 0 or less leaves a gap
+    int scene = 0;              // the page's scene frame; 0 or less shows none
 };
 
 // The page whose "*START_PAGE" line is at index start.

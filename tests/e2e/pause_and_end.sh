@@ -4,7 +4,7 @@
 # Main menu, YES leaves for the title's main menu with the profile at level 2. A run folder
 # whose only level is won shows the game-complete screen; Escape leads to
 # the title with the profile completed, and START then says so. TUTOR shows
-# the tutorial's first page, clicks page through to the end, Escape leaves.
+# the tutorial's first page, a click turns a page, a right click turns back, Escape leaves.
 . "$(dirname "$0")/common.inc" "$@"
 . "$TESTS/e2e/menu_rows.inc"
 copy_run_folder
@@ -111,16 +111,18 @@ assert after["screen"] == "title" and after["gameCompleted"] == 1, (after["scree
 assert load("already.json")["gameState"] != 1, "START played on after the game was complete"
 PY
 
-# The tutorial from the title: its first page waits for a click; every
-# page turns with one; the end text waits for a last click; Escape leaves.
+# The tutorial from the title: its first page waits for a click; a held
+# click turns one page, a right click one page back; Escape leaves.
 click_row run tutor.script 6 TUTOR
 cat >> tutor.script <<'SCRIPT'
 20 state tutor-1.json
 20 shot tutor-1.png
 30 click left 5
 40 state tutor-2.json
-50 hold escape
-54 release escape
+42 click right 5
+50 state tutor-back.json
+52 hold escape
+56 release escape
 60 state left-tutor.json
 70 quit
 SCRIPT
@@ -130,6 +132,9 @@ import json
 load = lambda n: json.load(open(n))
 assert load("tutor-1.json")["screen"] == "tutorial", load("tutor-1.json")["screen"]
 assert load("tutor-2.json")["screen"] == "tutorial"
+first, second, back = (load(n)["tutorial"] for n in ("tutor-1.json", "tutor-2.json", "tutor-back.json"))
+assert (first["page"], second["page"], back["page"]) == (1, 2, 1), (first, second, back)
+assert first["pages"] == second["pages"] > 1, (first, second)
 assert load("left-tutor.json")["screen"] == "title", load("left-tutor.json")["screen"]
 PY
 echo "ok"

@@ -35,6 +35,34 @@ TEST(TutorialPages, TextAndPicturesOfAPage) {
     EXPECT_EQ(tutorialPictureX(640, 1, 0), 320 - 40 - 64 + 80);
 }
 
+// "*SCENE:n" names the page's large picture; it is no icon, and a page
+// without one shows none.
+TEST(TutorialPages, TheSceneOfAPage) {
+    struct Case {
+        const char* what;
+        Lines lines;
+        int scene;
+        std::vector<int> pictures;
+    };
+    const std::vector<Case> cases = {
+        {"a scene under the text", {"*START_PAGE", "text", "*SCENE:4", "*END_PAGE"}, 4, {}},
+        {"icons and no scene", {"*START_PAGE", "*IMAGE:2", "*END_PAGE"}, 0, {2}},
+        {"a scene beside icons", {"*START_PAGE", "*IMAGE:2", "*SCENE:3", "*END_PAGE"}, 3, {2}},
+        {"a scene without a number", {"*START_PAGE", "*SCENE", "*END_PAGE"}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TutorialPage page = tutorialPageAt(c.lines, 0);
+        ASSERT_TRUE(page.found);
+        EXPECT_EQ(page.scene, c.scene);
+        EXPECT_EQ(page.pictures, c.pictures);
+    }
+    const TutorialPage page =
+        tutorialPageAt({"*START_PAGE", "first", "*SCENE:1", "second", "*END_PAGE"}, 0);
+    ASSERT_EQ(page.texts.size(), 2u);
+    EXPECT_EQ(page.texts[1].y, 90) << "the scene line takes its row like any other";
+}
+
 TEST(TutorialPages, PagesThatCannotBeShown) {
     struct Case {
         const char* name;

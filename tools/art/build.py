@@ -17,7 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import Svg  # noqa: E402
 
 # Each module draws a family of pictures and lists them in its PICTURES table.
-MODULES = ["walkers", "tiles", "world_tiles", "world_tiles_late", "pieces", "creatures", "particles", "icons", "interface", "worlds", "tutorial"]
+MODULES = ["walkers", "tiles", "world_tiles", "world_tiles_late", "pieces", "creatures", "particles", "icons", "interface", "worlds", "tutorial",
+           "tutorial_scenes"]
 BUILT_IN = {"logo"}
 # Pictures the game loads without the mask flag: only their alpha counts.
 UNMASKED = {"base", "command_bar", "sfondo"}
