@@ -5,6 +5,7 @@
 #include "play/play_state.h"
 #include "screens/level_records.h"
 #include "screens/records_store.h"
+#include "screens/score_report.h"
 #include "shell/file_notices.h"
 #include "shell_test_support.h"
 
