@@ -83,7 +83,9 @@ TEST_F(RecordsStoreTest, AFileThatCannotBeUsedIsKeptAndToldOnce) {
         EXPECT_TRUE(readRecords("ANN").empty());
         keepLevelRecord("ANN", run(1, 7, 24528, 2, 366));
         keepLevelRecord("ANN", run(2, 7, 24528, 2, 366));
-        if (!c.folder) EXPECT_EQ(readFile("user/ANN.records"), c.bytes);
+        if (!c.folder) {
+            EXPECT_EQ(readFile("user/ANN.records"), c.bytes);
+        }
         const auto notices = takeFileNotices();
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_NE(notices[0].back().find("user/ANN.records"), std::string::npos);

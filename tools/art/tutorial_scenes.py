@@ -158,8 +158,13 @@ def speed_button(svg, x, y):
 
 
 def pause_button(svg, x, y):
-    return at(x, y, rect(0, 0, 34, 40, svg.slab((90, 150, 240), 0.4, 0.3), rx=7, outline=2.2) + gloss(10, 7, 6, 2, 0.5) +
-              rect(9, 10, 6, 20, "#ffffff", rx=2, outline=1.5) + rect(19, 10, 6, 20, "#ffffff", rx=2, outline=1.5))
+    """The pause button over the fast-forward button, as the bar has them."""
+    pause = (rect(0, 0, 34, 19, svg.slab((90, 150, 240), 0.4, 0.3), rx=5, outline=2.2) + gloss(9, 5, 5, 1.5, 0.5) +
+             rect(10, 4, 5, 11, "#ffffff", rx=1.5, outline=1.3) + rect(19, 4, 5, 11, "#ffffff", rx=1.5, outline=1.3))
+    fast = (rect(0, 21, 34, 19, svg.slab((80, 170, 120), 0.4, 0.3), rx=5, outline=2.2) +
+            path(poly([(8, 25), (16, 30.5), (8, 36)]), "#ffffff", outline=1.2) +
+            path(poly([(17, 25), (25, 30.5), (17, 36)]), "#ffffff", outline=1.2))
+    return at(x, y, pause + fast)
 
 
 def cursor(svg, x, y, scale=0.6):
