@@ -5,7 +5,7 @@
 // at all. A player without a records file simply has none yet.
 #include <string>
 
-#include "screens/level_records.h"
+#include "screens/records_file.h"
 
 // "user/" + name + ".records".
 std::string recordsPathOf(const std::string& name);

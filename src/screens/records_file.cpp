@@ -1,4 +1,4 @@
-#include "screens/level_records.h"
+#include "screens/records_file.h"
 
 #include <algorithm>
 #include <array>

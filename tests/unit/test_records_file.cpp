@@ -3,7 +3,7 @@
 #include <string>
 
 #include "play/play_state.h"
-#include "screens/level_records.h"
+#include "screens/records_file.h"
 #include "screens/records_store.h"
 #include "screens/score_report.h"
 #include "shell/file_notices.h"
