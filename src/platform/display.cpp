@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/background_jobs.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/clock.h"
 #include "platform/frame_counter.h"
 #include "platform/frame_stats.h"
