@@ -13,8 +13,8 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/launch.h"
-#include "platform/random.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void topUp() {
     static int next = 0;
     while (particleCount() < kLive) {
         const PartStyleRef& style = *presets[next++ % presets.size()];
-        tparticle::CreateParticle(style, platform::randomFloat(40, 600),
-                                  platform::randomFloat(40, 440), 0, 0);
+        tparticle::CreateParticle(style, shell::randomFloat(40, 600), shell::randomFloat(40, 440),
+                                  0, 0);
     }
 }
 
@@ -54,7 +54,7 @@ void runPasses(benchmark::State& state, const platform::LaunchOptions& options, 
         return;
     }
     platform::useSteppedClock(16);
-    platform::seedRandom(7);
+    shell::seedRandom(7);
     resetGameState();
     screenCenterX = 320;
     frameFactor = 1.0f;

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "platform/console.h"
 #include "platform/launch.h"
+#include "shell/random.h"
 #include "shell/test_scene.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!platform::startPlatform(parsed.options)) return 2;
+    // A run given a seed draws the same numbers from its very start.
+    if (parsed.options.seedGiven) shell::seedRandom(parsed.options.seed);
     if (parsed.options.testScene) {
         // A check of the platform services alone, used by their tests.
         int status = runTestScene();

@@ -12,7 +12,6 @@
 #include "platform/file.h"
 #include "platform/frame_stats.h"
 #include "platform/game_folders.h"
-#include "platform/random.h"
 #include "platform/script.h"
 #include "platform/stop_requests.h"
 
@@ -137,7 +136,6 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
 bool startPlatform(const LaunchOptions& options) {
     activeOptions = options;
     if (options.stepMs > 0) useSteppedClock(options.stepMs);
-    if (options.seedGiven) seedRandom(options.seed);
 
     if (!options.scriptPath.empty()) {
         std::string text;

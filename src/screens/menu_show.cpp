@@ -7,8 +7,8 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/mathdeg.h"
 #include "screens/menu.h"
+#include "shell/mathdeg.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void drawValueRow(const tmenu& row, int tx, int rowY, int rowHeight) {
     platform::setColor(64, 64, 64);
     platform::drawRect(left + 2, gaugeY, (right - left) - 6, gaugeHeight);
     platform::setColor(255, 255, 255);
-    const int filled = platform::truncToInt(row.value / gaugeFullValue * ((right - left) - 5));
+    const int filled = shell::truncToInt(row.value / gaugeFullValue * ((right - left) - 5));
     platform::drawRect(left + 2, gaugeY, filled, gaugeHeight);
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/launch.h"
-#include "platform/random.h"
 #include "shell/file_notices.h"
+#include "shell/random.h"
 
 int gameState;
 int currentLevel;
@@ -87,8 +87,8 @@ void resetGameStateGlobals() {
 
 void seedRandomFromClock() {
     const platform::LaunchOptions& options = platform::launchOptions();
-    platform::seedRandom(options.seedGiven ? options.seed
-                                           : static_cast<std::uint32_t>(platform::millisecs()));
+    shell::seedRandom(options.seedGiven ? options.seed
+                                        : static_cast<std::uint32_t>(platform::millisecs()));
 }
 
 void resetShellState() {

@@ -10,10 +10,10 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/launch.h"
-#include "platform/mathdeg.h"
-#include "platform/random.h"
 #include "platform/script.h"
 #include "shell/embedded_logo.h"
+#include "shell/mathdeg.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -92,12 +92,12 @@ void drawScene(const SceneAssets& assets, int now) {
     centreImageHandle(assets.walkers);
     for (int i = 0; i < 12; ++i) {
         float angle = i * 30.0f + now * 0.05f;
-        float scale = 1.0f + 0.5f * sinDeg(angle * 2);
+        float scale = 1.0f + 0.5f * shell::sinDeg(angle * 2);
         setScale(scale, scale);
         setRotation(angle);
         setAlpha(0.4f + 0.05f * i);
-        drawImage(assets.walkers, 440 + 110 * cosDeg(angle), 150 + 100 * sinDeg(angle),
-                  (i * 4 + now / 120) % 64);
+        drawImage(assets.walkers, 440 + 110 * shell::cosDeg(angle),
+                  150 + 100 * shell::sinDeg(angle), (i * 4 + now / 120) % 64);
     }
     setScale(1, 1);
     setRotation(0);

@@ -7,7 +7,6 @@
 #include "level_test_support.h"
 #include "platform/clock.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "platform/script.h"
 #include "play/command_bar.h"
 #include "play/command_bar_layout.h"
@@ -16,6 +15,7 @@
 #include "play/goals.h"
 #include "play/play_state.h"
 #include "screens/title_screen.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(CommandBarTest, AFullQueueRefusesArrowsButTakesBridges) {
 
 TEST_F(CommandBarTest, AShortQueueIsNeverTimedNorBalanced) {
     for (int seed = 1; seed <= 200; ++seed) {
-        platform::seedRandom(seed);
+        shell::seedRandom(seed);
         fillQueue({3, 3, 3, 3});
         addQueuedCommand(3);
         ASSERT_EQ(commandQueue.size(), 5u);
@@ -79,10 +79,10 @@ TEST_F(CommandBarTest, AShortQueueIsNeverTimedNorBalanced) {
 }
 
 TEST_F(CommandBarTest, TheFourthOfOneCodeInSixIsDealtAgain) {
-    platform::seedRandom(77);
-    platform::randomInt(1, 10);  // the timed draw
-    const int redealt = platform::randomInt(1, 4);
-    platform::seedRandom(77);
+    shell::seedRandom(77);
+    shell::randomInt(1, 10);  // the timed draw
+    const int redealt = shell::randomInt(1, 4);
+    shell::seedRandom(77);
     fillQueue({3, 3, 3, 3, 1, 2});
     addQueuedCommand(1);
     ASSERT_EQ(commandQueue.size(), 7u);

@@ -11,8 +11,8 @@
 #include "level/level_limits.h"
 #include "platform/clock.h"
 #include "platform/launch.h"
-#include "platform/random.h"
 #include "platform/script.h"
+#include "shell/random.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -170,17 +170,17 @@ TEST_F(ShowMeFilesTest, TheReportOffersNothingOnTheLastLife) {
 }
 
 TEST(RandomState, RestoredStreamGoesOnAsIfNothingHadDrawn) {
-    platform::seedRandom(9);
-    platform::randomInt(1, 100);
-    const platform::RandomState saved = platform::randomState();
+    shell::seedRandom(9);
+    shell::randomInt(1, 100);
+    const shell::RandomState saved = shell::randomState();
     std::vector<int> expected;
-    for (int i = 0; i < 5; ++i) expected.push_back(platform::randomInt(1, 1000));
-    platform::restoreRandomState(saved);
-    platform::seedRandom(1);  // a demonstration draws at its own seed
-    for (int i = 0; i < 50; ++i) platform::randomInt(1, 1000);
-    platform::restoreRandomState(saved);
+    for (int i = 0; i < 5; ++i) expected.push_back(shell::randomInt(1, 1000));
+    shell::restoreRandomState(saved);
+    shell::seedRandom(1);  // a demonstration draws at its own seed
+    for (int i = 0; i < 50; ++i) shell::randomInt(1, 1000);
+    shell::restoreRandomState(saved);
     std::vector<int> drawn;
-    for (int i = 0; i < 5; ++i) drawn.push_back(platform::randomInt(1, 1000));
+    for (int i = 0; i < 5; ++i) drawn.push_back(shell::randomInt(1, 1000));
     EXPECT_EQ(drawn, expected);
 }
 

@@ -5,7 +5,7 @@
 // from the other, so a change to how something looks never moves a rule.
 #include <cstdint>
 
-namespace platform {
+namespace shell {
 
 // Seeds both streams, each from the same seed.
 void seedRandom(std::uint32_t seed);
@@ -32,4 +32,4 @@ struct RandomState {
 RandomState randomState();
 void restoreRandomState(const RandomState& saved);
 
-}  // namespace platform
+}  // namespace shell

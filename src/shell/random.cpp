@@ -1,9 +1,9 @@
-#include "platform/random.h"
+#include "shell/random.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace shell {
 
 namespace {
 
@@ -101,4 +101,4 @@ void restoreRandomState(const RandomState& saved) {
     effects.increment = saved.effectsIncrement;
 }
 
-}  // namespace platform
+}  // namespace shell
