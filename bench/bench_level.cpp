@@ -11,13 +11,13 @@
 #include <string>
 
 #include "app/game_reset.h"
+#include "app/launch.h"
 #include "headless_level_folder.h"
 #include "level/level_files.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/file.h"
-#include "platform/launch.h"
 #include "play/level_entities.h"
 #include "play/play_state.h"
 #include "play/play_update.h"

@@ -85,11 +85,11 @@ bool closeOnlyPauses() {
 }  // namespace
 
 // Every "DEBUG" on the command line starts the log afresh, as each one did.
-void startLogFromCommandLine(const platform::LaunchOptions& options) {
+void startLogFromCommandLine(const LaunchOptions& options) {
     for (int i = 0; i < options.debugCount; ++i) startLog("");
 }
 
-void runStartUp(const platform::LaunchOptions& options, int startLevel) {
+void runStartUp(const LaunchOptions& options, int startLevel) {
     const bool withPlayer = startLevel <= 0;
 
     // Every screen draws its own pointer.
@@ -165,7 +165,7 @@ void startGameAtLevel(int level) {
     loadLevelForPlay();
 }
 
-void runGame(const platform::LaunchOptions& options) {
+void runGame(const LaunchOptions& options) {
     // Before anything is written: a second copy on the same folder would
     // roll the first one's progress back.
     if (platform::lockUserFolder() == platform::FolderLock::HeldByAnother) sayAlreadyRunning();

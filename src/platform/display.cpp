@@ -10,10 +10,10 @@
 #include "platform/frame_counter.h"
 #include "platform/frame_stats.h"
 #include "platform/input.h"
-#include "platform/launch.h"
 #include "platform/pointer_visibility.h"
 #include "platform/render_backend.h"
 #include "platform/script.h"
+#include "platform/start.h"
 
 namespace platform {
 

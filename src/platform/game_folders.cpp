@@ -56,6 +56,20 @@ FolderChoice chooseGameFolders(const FolderFacts& facts) {
     return choice;
 }
 
+FolderFacts gatherFolderFacts(const std::string& dataOption) {
+    FolderFacts facts;
+    facts.dataOption = dataOption;
+    std::error_code error;
+    facts.startFolderHasMaps = std::filesystem::is_directory("maps", error);
+    if (facts.dataOption.empty() && !facts.startFolderHasMaps) {
+        facts.installedData = findInstalledData();
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        if (dataHome != nullptr) facts.xdgDataHome = dataHome;
+        facts.home = findHomeFolder();
+    }
+    return facts;
+}
+
 std::string findInstalledData() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);

@@ -20,6 +20,9 @@ struct FolderChoice {
     bool installed = false;  // read-only data folder; the player's files go elsewhere
 };
 
+// What the system says, for a start given `dataOption` (--data DIR, or "").
+FolderFacts gatherFolderFacts(const std::string& dataOption);
+
 // --data DIR: DIR for both. Started from a folder holding maps/ (the build's
 // run folder): that folder for both, as the game always ran. Otherwise the
 // game is installed: its data folder under the prefix, and the player's

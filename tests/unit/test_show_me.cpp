@@ -7,10 +7,10 @@
 
 #include "app/demo_solution.h"
 #include "app/demonstration.h"
+#include "app/launch.h"
 #include "app/show_me.h"
 #include "level/level_limits.h"
 #include "platform/clock.h"
-#include "platform/launch.h"
 #include "platform/script.h"
 #include "shell/random.h"
 #include "shell_test_support.h"
@@ -211,16 +211,15 @@ TEST(SteppedDemonstrationClock, AScriptedRunKeepsItsOwnStep) {
 
 // The command line that plays a level's demonstration as "Show me" does.
 TEST(DemoLaunchOptions, ModeAndDemoAreReadAndBadModesRefused) {
-    const platform::LaunchParse parsed =
-        platform::parseLaunchOptions({"--level", "12", "--mode", "0", "--demo"});
+    const LaunchParse parsed = parseLaunchOptions({"--level", "12", "--mode", "0", "--demo"});
     ASSERT_TRUE(parsed.ok);
     EXPECT_EQ(parsed.options.level, 12);
     EXPECT_EQ(parsed.options.gameMode, 0);
     EXPECT_TRUE(parsed.options.demo);
-    EXPECT_EQ(platform::parseLaunchOptions({"--level", "1"}).options.gameMode, -1);
+    EXPECT_EQ(parseLaunchOptions({"--level", "1"}).options.gameMode, -1);
     for (const char* bad : {"3", "-1", "gentle"}) {
         SCOPED_TRACE(bad);
-        const platform::LaunchParse refused = platform::parseLaunchOptions({"--mode", bad});
+        const LaunchParse refused = parseLaunchOptions({"--mode", bad});
         EXPECT_FALSE(refused.ok);
         EXPECT_EQ(refused.error, "--mode needs a game mode from 0 to 2");
     }
