@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "app/script_verbs.h"
 #include "platform/game_folders.h"
 #include "shell/random.h"
 
@@ -103,6 +104,8 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
 }
 
 bool startWithOptions(const LaunchOptions& options) {
+    // Before the script is read, which may use them.
+    addGameScriptVerbs();
     shell::keepGivenSeed(options.seedGiven ? std::optional(options.seed) : std::nullopt);
     if (!platform::startPlatform(platformOptionsOf(options))) return false;
     // A run given a seed draws the same numbers from its very start.

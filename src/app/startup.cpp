@@ -6,6 +6,7 @@
 #include "app/demonstration.h"
 #include "app/layer_hooks.h"
 #include "app/main_loop.h"
+#include "app/script_verbs.h"
 #include "app/state_dump.h"
 #include "editor/editor_session.h"
 #include "effects/messages.h"
@@ -169,12 +170,12 @@ void runGame(const LaunchOptions& options) {
     // Before anything is written: a second copy on the same folder would
     // roll the first one's progress back.
     if (platform::lockUserFolder() == platform::FolderLock::HeldByAnother) sayAlreadyRunning();
-    platform::setStateWriter(writeStateJson);
+    setStateWriter(writeStateJson);
     platform::setQuitHandler([] { quitGame(); });
     platform::setStopHandler([] { quitOnRequest(); });
     platform::setCloseOnlyPauses(closeOnlyPauses);
     platform::setFullScreenToggleHandler(toggleFullScreenFromKeys);
-    registerPlaceVerb();
+    setPlaceHandler(placeScriptedCommand);
     // A normal start arrives at the title screen; "--level N" is the
     // developer's way straight into a level.
     runStartUp(options, options.level);

@@ -115,6 +115,13 @@ void drawScene(const SceneAssets& assets, int now) {
     drawImage(assets.hand, static_cast<float>(pointerX()), static_cast<float>(pointerY()), 0);
 }
 
+void writeSceneState(const ScriptCommand& command) {
+    writeScriptFile(command, "{\"scene\": \"test\", \"clock\": " + std::to_string(millisecs()) +
+                                 ", \"frame\": " + std::to_string(flipCount()) +
+                                 ", \"pointerX\": " + std::to_string(pointerX()) +
+                                 ", \"pointerY\": " + std::to_string(pointerY()) + "}\n");
+}
+
 }  // namespace
 
 int runTestScene() {
@@ -122,12 +129,8 @@ int runTestScene() {
     setWindowTitle("Zorvinks 1.11 - test scene");
     hidePointer();
     SceneAssets assets = loadSceneAssets();
-    setStateWriter([] {
-        return "{\"scene\": \"test\", \"clock\": " + std::to_string(millisecs()) +
-               ", \"frame\": " + std::to_string(flipCount()) +
-               ", \"pointerX\": " + std::to_string(pointerX()) +
-               ", \"pointerY\": " + std::to_string(pointerY()) + "}\n";
-    });
+    // No game runs to answer "state": the scene writes its own.
+    addScriptVerbs({{"state", 1, ScriptArgs::Path, writeSceneState}});
 
     int nextChime = 0;
     for (;;) {

@@ -1,6 +1,7 @@
 // The command queue, the bar and the placed commands.
 #include <vector>
 
+#include "app/script_verbs.h"
 #include "effects/particles.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
@@ -379,13 +380,13 @@ TEST_F(CommandBarTest, ABridgeFillsAHoleAndAnArrowNeedsFloor) {
 }
 
 TEST_F(CommandBarTest, TheScriptVerbPlacesPermanentOrTimedArrows) {
-    registerPlaceVerb();
+    setPlaceHandler(placeScriptedCommand);
     platform::setScript(platform::parseScript("1 place 2 3 3 -1\n1 place 4 3 1 1500\n"
                                               "1 place 40 3 1 0\n1 place 1 1 5 0\n")
                             .commands);
     platform::runScriptFrame(1);
     platform::setScript({});
-    platform::setPlaceHandler(nullptr);
+    setPlaceHandler(nullptr);
     std::vector<EntityPtr> placed = placedCommandList.toVector();
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[0]->duration, durationPermanent);
