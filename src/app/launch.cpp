@@ -4,8 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "app/game_folders.h"
 #include "app/script_verbs.h"
-#include "platform/game_folders.h"
 #include "shell/random.h"
 
 namespace {
@@ -31,8 +31,7 @@ platform::PlatformOptions platformOptionsOf(const LaunchOptions& options) {
     start.stepMs = options.stepMs;
     start.scriptPath = options.scriptPath;
     start.frameStatsPath = options.frameStatsPath;
-    const platform::FolderChoice choice =
-        platform::chooseGameFolders(platform::gatherFolderFacts(options.dataDir));
+    const FolderChoice choice = chooseGameFolders(platform::gatherFolderFacts(options.dataDir));
     start.dataFolder = choice.data;
     start.userFolder = choice.user;
     // A run straight into a level keeps no player files; nor can an

@@ -8,8 +8,8 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file.h"
+#include "platform/folder_facts.h"
 #include "platform/frame_stats.h"
-#include "platform/game_folders.h"
 #include "platform/script.h"
 #include "platform/stop_requests.h"
 
