@@ -13,11 +13,12 @@
 #include <string>
 
 #include "app/game_reset.h"
-#include "headless_level_folder.h"
+#include "app/launch.h"
 #include "editor/edit_level.h"
 #include "editor/level_checks.h"
 #include "effects/particle_styles.h"
 #include "effects/particles.h"
+#include "headless_level_folder.h"
 #include "level/level_codes.h"
 #include "level/level_files.h"
 #include "level/level_limits.h"
@@ -25,7 +26,6 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/file.h"
-#include "platform/launch.h"
 #include "play/level_entities.h"
 #include "play/play_state.h"
 #include "play/play_update.h"

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/launch.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/launch.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ void drawScene(const std::vector<Placement>& scene, const platform::ImageHandle&
     platform::flip(0);
 }
 
-void runFrames(benchmark::State& state, const platform::LaunchOptions& options, int flags) {
-    if (!platform::startPlatform(options) || !platform::openDisplay(640, 480, false)) {
+void runFrames(benchmark::State& state, const LaunchOptions& options, int flags) {
+    if (!startWithOptions(options) || !platform::openDisplay(640, 480, false)) {
         platform::stopPlatform();
         state.SkipWithError("no display could be opened");
         return;
@@ -90,8 +90,8 @@ void runFrames(benchmark::State& state, const platform::LaunchOptions& options, 
     platform::stopPlatform();
 }
 
-platform::LaunchOptions headless(bool draw) {
-    platform::LaunchOptions options;
+LaunchOptions headless(bool draw) {
+    LaunchOptions options;
     options.headless = true;
     options.noDraw = !draw;
     return options;
@@ -110,7 +110,7 @@ void BM_NoDrawFrame(benchmark::State& state) {
 BENCHMARK(BM_NoDrawFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFrame(benchmark::State& state) {
-    runFrames(state, platform::LaunchOptions{}, platform::kImageDefaultFlags);
+    runFrames(state, LaunchOptions{}, platform::kImageDefaultFlags);
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
 

@@ -11,19 +11,19 @@
 #include <string>
 
 #include "app/game_reset.h"
+#include "app/launch.h"
 #include "headless_level_folder.h"
 #include "level/level_files.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/file.h"
-#include "platform/launch.h"
-#include "platform/random.h"
 #include "play/level_entities.h"
 #include "play/play_state.h"
 #include "play/play_update.h"
 #include "play/walker.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ class LevelFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
         folder_.emplace("level", generatedLevel());
-        platform::seedRandom(7);
+        shell::seedRandom(7);
     }
 
     void TearDown(const benchmark::State&) override {
@@ -101,9 +101,9 @@ BENCHMARK_F(LevelFixture, BM_LoadLevel64x64x2)(benchmark::State& state) {
 // topped up (outside the timing) as walkers leave the grid or fall.
 void releaseWalkers(int count) {
     for (int i = 0; i < count; ++i) {
-        int x = platform::randomInt(0, side - 1);
-        int y = platform::randomInt(0, side - 1);
-        spawnWalker(x, y, platform::randomInt(1, 4), platform::randomInt(0, 4));
+        int x = shell::randomInt(0, side - 1);
+        int y = shell::randomInt(0, side - 1);
+        spawnWalker(x, y, shell::randomInt(1, 4), shell::randomInt(0, 4));
     }
 }
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "app/game_reset.h"
+#include "app/launch.h"
 #include "effects/effects_state.h"
 #include "effects/particles.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/launch.h"
-#include "platform/random.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -42,19 +42,19 @@ void topUp() {
     static int next = 0;
     while (particleCount() < kLive) {
         const PartStyleRef& style = *presets[next++ % presets.size()];
-        tparticle::CreateParticle(style, platform::randomFloat(40, 600),
-                                  platform::randomFloat(40, 440), 0, 0);
+        tparticle::CreateParticle(style, shell::randomFloat(40, 600), shell::randomFloat(40, 440),
+                                  0, 0);
     }
 }
 
-void runPasses(benchmark::State& state, const platform::LaunchOptions& options, bool present) {
-    if (!platform::startPlatform(options) || !platform::openDisplay(640, 480, false)) {
+void runPasses(benchmark::State& state, const LaunchOptions& options, bool present) {
+    if (!startWithOptions(options) || !platform::openDisplay(640, 480, false)) {
         platform::stopPlatform();
         state.SkipWithError("no display could be opened");
         return;
     }
     platform::useSteppedClock(16);
-    platform::seedRandom(7);
+    shell::seedRandom(7);
     resetGameState();
     screenCenterX = 320;
     frameFactor = 1.0f;
@@ -83,8 +83,8 @@ void runPasses(benchmark::State& state, const platform::LaunchOptions& options, 
     platform::useSteppedClock(0);
 }
 
-platform::LaunchOptions headless(bool draw) {
-    platform::LaunchOptions options;
+LaunchOptions headless(bool draw) {
+    LaunchOptions options;
     options.headless = true;
     options.noDraw = !draw;
     return options;
@@ -97,9 +97,7 @@ void BM_ParticlePassCanvas(benchmark::State& state) { runPasses(state, headless(
 BENCHMARK(BM_ParticlePassCanvas)->Unit(benchmark::kMillisecond);
 
 // Pass and flip: the frame time the player sees.
-void BM_ParticleFrameWindow(benchmark::State& state) {
-    runPasses(state, platform::LaunchOptions{}, true);
-}
+void BM_ParticleFrameWindow(benchmark::State& state) { runPasses(state, LaunchOptions{}, true); }
 BENCHMARK(BM_ParticleFrameWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,19 +8,19 @@
 #include <string>
 
 #include "app/game_reset.h"
+#include "app/launch.h"
 #include "platform/display.h"
 #include "platform/file.h"
-#include "platform/launch.h"
 
 class HeadlessLevelFolder {
 public:
     HeadlessLevelFolder(const std::string& name, const std::string& levelText) {
         resetGameState();
-        platform::LaunchOptions options;
+        LaunchOptions options;
         options.headless = true;
         options.noDraw = true;
         options.stepMs = 16;
-        platform::startPlatform(options);
+        startWithOptions(options);
         platform::openDisplay(640, 480, false);
         folder_ = std::filesystem::temp_directory_path() /
                   ("zorvinks-bench-" + name + "-" + std::to_string(getpid()));

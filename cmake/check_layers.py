@@ -7,6 +7,9 @@ it (layers of the same rank know nothing of each other). All layers share
 one include root, so the compiler alone cannot refuse such an include: the
 build runs this check before compiling any layer.
 Only the platform layer may include the libraries the game is built on.
+A folder inside a layer may be a library of its own that stays clear of
+the system (INNER_LIBRARIES): it includes no outside library, and of the
+rest of its layer only the headers it is allowed.
 
 usage: check_layers.py SRC_DIR LAYER [LAYER ...]
 Each LAYER is a folder name, lowest first; "a,b" names layers of one rank.
@@ -30,6 +33,17 @@ PLATFORM_ONLY = [
     ("the operating system", re.compile(r"^(sys/|unistd\.h$|fcntl\.h$|pwd\.h$)")),
 ]
 SOURCE_SUFFIXES = {".cpp", ".h"}
+# The software renderer composes pictures on the CPU: the platform layer's
+# door uses it, and it knows nothing of the door but the drawing calls the
+# door hands it.
+INNER_LIBRARIES = {
+    "platform/canvas": {
+        "platform/render_backend.h",
+        "platform/image_data.h",
+        "platform/draw.h",
+        "platform/types.h",
+    },
+}
 
 
 def layer_ranks(arguments):
@@ -47,7 +61,12 @@ def platform_library(target):
     return None
 
 
-def problems_in(path, layer, ranks):
+def inner_library_of(parts):
+    folder = "/".join(parts[:2])
+    return folder if len(parts) > 2 and folder in INNER_LIBRARIES else None
+
+
+def problems_in(path, layer, ranks, inner=None):
     rank = ranks[layer]
     for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
         match = INCLUDE.match(line)
@@ -59,6 +78,9 @@ def problems_in(path, layer, ranks):
         folder = target.split("/", 1)[0] if "/" in target else None
         if folder not in ranks:
             library = platform_library(target)
+            if library and inner:
+                yield f"{where}: {inner} includes {shown} ({library}); it stays clear of the system"
+                continue
             if library:
                 if layer != "platform":
                     yield f"{where}: {layer} includes {shown} ({library}); only platform may"
@@ -69,6 +91,11 @@ def problems_in(path, layer, ranks):
             if quote == "<":
                 continue
         folder = folder or layer
+        if inner and folder == layer:
+            inside = target.startswith(inner + "/") or "/" not in target
+            if not inside and target not in INNER_LIBRARIES[inner]:
+                yield f"{where}: {inner} includes {shown}, which is not one it may use"
+            continue
         if folder == layer:
             continue
         if folder not in ranks:
@@ -91,7 +118,7 @@ def main(argv):
         if len(parts) < 2 or parts[0] not in ranks:
             problems.append(f"{path}: outside every layer folder")
             continue
-        problems.extend(problems_in(path, parts[0], ranks))
+        problems.extend(problems_in(path, parts[0], ranks, inner_library_of(parts)))
     for problem in problems:
         print(f"layer check: {problem}", file=sys.stderr)
     return 1 if problems else 0

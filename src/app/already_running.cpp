@@ -8,7 +8,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/launch.h"
+#include "platform/start.h"
 #include "platform/stop_requests.h"
 #include "screens/language.h"
 #include "shell/file_notices.h"

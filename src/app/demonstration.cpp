@@ -17,7 +17,6 @@
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
@@ -25,6 +24,7 @@
 #include "screens/shown_screen.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
+#include "shell/random.h"
 #include "shell/screen_layout.h"
 
 namespace {
@@ -125,7 +125,7 @@ void beginDemonstration() {
     fpsSetting = fpsSettingAtStart;
     baseMoveDuration = standardMoveDuration;
     platform::stepClockFromNow(demonstrationStepMs);
-    platform::seedRandom(demonstrationSeed);
+    shell::seedRandom(demonstrationSeed);
     restartLevel();
     platform::flushInput();
     logLine("Demonstration of level " + std::to_string(currentLevel));

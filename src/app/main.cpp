@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/game_reset.h"
+#include "app/launch.h"
 #include "app/startup.h"
 #include "platform/console.h"
-#include "platform/launch.h"
 #include "shell/test_scene.h"
 
 int main(int argc, char** argv) {
@@ -13,12 +13,12 @@ int main(int argc, char** argv) {
     // carries one of its own.
     resetGameState();
     std::vector<std::string> args(argv + 1, argv + argc);
-    platform::LaunchParse parsed = platform::parseLaunchOptions(args);
+    LaunchParse parsed = parseLaunchOptions(args);
     if (!parsed.ok) {
         platform::printLine(parsed.error);
         return 2;
     }
-    if (!platform::startPlatform(parsed.options)) return 2;
+    if (!startWithOptions(parsed.options)) return 2;
     if (parsed.options.testScene) {
         // A check of the platform services alone, used by their tests.
         int status = runTestScene();

@@ -17,7 +17,6 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
@@ -30,6 +29,7 @@
 #include "screens/score_report.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
+#include "shell/random.h"
 #include "shell/screen_layout.h"
 #include "shell/text_drawing.h"
 
@@ -314,7 +314,7 @@ void refillCommandQueue() {
     int now = platform::millisecs();
     if (now <= refillTimer + refillInterval) return;
     if (static_cast<int>(commandQueue.size()) < refillLimit) {
-        addQueuedCommand(platform::randomInt(1, 4));
+        addQueuedCommand(shell::randomInt(1, 4));
     }
     refillTimer = now;
 }

@@ -7,10 +7,8 @@ namespace {
 
 // The random stream alone, so a change in how the game draws its numbers
 // is made in one place.
-platform::RandomState saveRandomStreams() { return platform::randomState(); }
-void restoreRandomStreams(const platform::RandomState& saved) {
-    platform::restoreRandomState(saved);
-}
+shell::RandomState saveRandomStreams() { return shell::randomState(); }
+void restoreRandomStreams(const shell::RandomState& saved) { shell::restoreRandomState(saved); }
 
 // Each field of the player's game beside the global it keeps, listed once
 // for both directions so a field cannot be saved and then forgotten.

@@ -2,8 +2,8 @@
 // What a demonstration must hand back untouched: the player's lives, score,
 // bonuses, level and world, settings that change the rules, and the random
 // stream.
-#include "platform/random.h"
 #include "screens/profile_file.h"
+#include "shell/random.h"
 
 struct PlayersGame {
     int level = 0;
@@ -21,7 +21,7 @@ struct PlayersGame {
     int lastLevelTime = 0;
     int world = 0;  // whose scenery shows, and how far into it the player is
     int levelInWorld = 0;
-    platform::RandomState random;
+    shell::RandomState random;
 };
 
 PlayersGame savePlayersGame();

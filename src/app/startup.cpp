@@ -6,6 +6,7 @@
 #include "app/demonstration.h"
 #include "app/layer_hooks.h"
 #include "app/main_loop.h"
+#include "app/script_verbs.h"
 #include "app/state_dump.h"
 #include "editor/editor_session.h"
 #include "effects/messages.h"
@@ -85,11 +86,11 @@ bool closeOnlyPauses() {
 }  // namespace
 
 // Every "DEBUG" on the command line starts the log afresh, as each one did.
-void startLogFromCommandLine(const platform::LaunchOptions& options) {
+void startLogFromCommandLine(const LaunchOptions& options) {
     for (int i = 0; i < options.debugCount; ++i) startLog("");
 }
 
-void runStartUp(const platform::LaunchOptions& options, int startLevel) {
+void runStartUp(const LaunchOptions& options, int startLevel) {
     const bool withPlayer = startLevel <= 0;
 
     // Every screen draws its own pointer.
@@ -165,16 +166,16 @@ void startGameAtLevel(int level) {
     loadLevelForPlay();
 }
 
-void runGame(const platform::LaunchOptions& options) {
+void runGame(const LaunchOptions& options) {
     // Before anything is written: a second copy on the same folder would
     // roll the first one's progress back.
     if (platform::lockUserFolder() == platform::FolderLock::HeldByAnother) sayAlreadyRunning();
-    platform::setStateWriter(writeStateJson);
+    setStateWriter(writeStateJson);
     platform::setQuitHandler([] { quitGame(); });
     platform::setStopHandler([] { quitOnRequest(); });
     platform::setCloseOnlyPauses(closeOnlyPauses);
     platform::setFullScreenToggleHandler(toggleFullScreenFromKeys);
-    registerPlaceVerb();
+    setPlaceHandler(placeScriptedCommand);
     // A normal start arrives at the title screen; "--level N" is the
     // developer's way straight into a level.
     runStartUp(options, options.level);

@@ -5,7 +5,7 @@
 #include "effects/particles.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/random.h"
+#include "shell/random.h"
 
 LinkedList<tPartStyle> styleList;
 
@@ -76,7 +76,7 @@ void tPartStyle::EmissionArea(float x1, float x2, float y1, float y2, float fuzz
 
 void tPartStyle::Duration(int d, int fuzz) {
     dur_fuzzy = fuzz;
-    dur = d + platform::effectsRandomInt(-fuzz, fuzz);
+    dur = d + shell::effectsRandomInt(-fuzz, fuzz);
 }
 
 void tPartStyle::SetSize(float sizeX, float sizeY) {
@@ -103,7 +103,7 @@ int tPartStyle::Size() { return 0; }
 void tPartStyle::Rotate(float angle, float step, float fuzz) {
     rot = angle;
     rot_fuz = fuzz;
-    rot_i = step + platform::effectsRandomFloat(-fuzz, fuzz);
+    rot_i = step + shell::effectsRandomFloat(-fuzz, fuzz);
     ROTATION_MODE = 0;
 }
 

@@ -2,8 +2,8 @@
 // particle; FadeOut(1, n) ends a particle after about n frames.
 #include "effects/particle_styles.h"
 
-#include "platform/random.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 
 PartStyleRef psFinaleSparks;
 PartStyleRef psSparkleDrift;
@@ -165,8 +165,8 @@ void setupStarBurst(tPartStyle& s) {
     s.SetAnimImage(kLooping, imgStar, 0, 15, kMsPerFrame);
     s.Duration(1000, 0);
     // Every particle replaces this direction with a random one.
-    const float dirX = platform::effectsRandomFloat(-1, 1);
-    const float dirY = platform::effectsRandomFloat(-1, 1);
+    const float dirX = shell::effectsRandomFloat(-1, 1);
+    const float dirY = shell::effectsRandomFloat(-1, 1);
     s.SetDirection(dirX, dirY, 2);
     s.RANDOM_DIRECTION = 1;
 }

@@ -6,9 +6,9 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/mathdeg.h"
-#include "platform/random.h"
 #include "shell/game_state.h"
+#include "shell/mathdeg.h"
+#include "shell/random.h"
 
 struct tparticle::Frame {
     int now;
@@ -47,7 +47,7 @@ private:
 };
 
 // Real to integer drops the fraction, as everywhere in the game.
-int truncated(float value) { return platform::truncToInt(value); }
+int truncated(float value) { return shell::truncToInt(value); }
 
 }  // namespace
 
@@ -62,8 +62,8 @@ void tparticle::CircularEmitter(const PartStyleRef& style, float x, float y, flo
                                 int count, int delayMs) {
     const int stepDegrees = 360 / std::clamp(count, 1, 360);
     for (int angle = 0; angle < 360; angle += stepDegrees) {
-        const float s = platform::sinDeg(static_cast<float>(angle));
-        const float c = platform::cosDeg(static_cast<float>(angle));
+        const float s = shell::sinDeg(static_cast<float>(angle));
+        const float c = shell::cosDeg(static_cast<float>(angle));
         CreateEmitter(style, static_cast<float>(truncated(x + s * radius)),
                       static_cast<float>(truncated(y + c * radius)), 1, delayMs, s, c);
     }
@@ -120,19 +120,19 @@ tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y
     p->sy_i = s.sy_i;
     p->outscreen = s.OutScreen;
     // Spread over the emission area, then jittered, x before y.
-    p->x += static_cast<float>(platform::effectsRandomInt(truncated(s.ex1), truncated(s.ex2)));
+    p->x += static_cast<float>(shell::effectsRandomInt(truncated(s.ex1), truncated(s.ex2)));
     p->x += static_cast<float>(
-        platform::effectsRandomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
-    p->y += static_cast<float>(platform::effectsRandomInt(truncated(s.ey1), truncated(s.ey2)));
+        shell::effectsRandomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
+    p->y += static_cast<float>(shell::effectsRandomInt(truncated(s.ey1), truncated(s.ey2)));
     p->y += static_cast<float>(
-        platform::effectsRandomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
+        shell::effectsRandomInt(truncated(-s.emiss_fuzzy), truncated(s.emiss_fuzzy)));
     // The picture and its animation.
     p->imagePointer = s.imagePointer;
     p->image = s.imageStart;
     p->force_direction = s.FORCE_DIRECTION;
     p->imageStart = s.imageStart;
     p->ImageEnd = s.ImageEnd;
-    p->ImageSpeed = s.ImageSpeed + platform::effectsRandomInt(-10, 10);
+    p->ImageSpeed = s.ImageSpeed + shell::effectsRandomInt(-10, 10);
     p->imageLooped = s.imageLooped;
     p->imageTimer = now;
     if (s.imageStart == s.ImageEnd) p->image = s.image;
@@ -142,7 +142,7 @@ tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y
     p->emitter_delay = s.emitter_delay;
     p->emitter_timer = now;
     if (s.RandomColor == 1) {
-        for (int& c : p->scol) c = platform::effectsRandomInt(1, 255);
+        for (int& c : p->scol) c = shell::effectsRandomInt(1, 255);
     }
     p->ALPHA_MODE = s.ALPHA_MODE;
     p->RandomColor = s.RandomColor;
@@ -153,17 +153,17 @@ tparticle* tparticle::CreateParticle(const PartStyleRef& style, float x, float y
     p->gy = s.gy;
     p->gx_i = s.gx_i;
     p->gy_i = s.gy_i;
-    if (p->rot_fuz != 0.0f) p->rot_i += platform::effectsRandomFloat(-p->rot_fuz, p->rot_fuz);
+    if (p->rot_fuz != 0.0f) p->rot_i += shell::effectsRandomFloat(-p->rot_fuz, p->rot_fuz);
     // Life and motion; a forced direction wins over the style's.
     p->dur = s.dur;
     p->dx = s.dx;
     p->dy = s.dy;
     // A random vector inside a square, not a circle.
     if (s.RANDOM_DIRECTION == 1) {
-        p->dx = platform::effectsRandomFloat(-1.0f, 1.0f) +
-                platform::effectsRandomFloat(-s.speed_fuzzy, s.speed_fuzzy);
-        p->dy = platform::effectsRandomFloat(-1.0f, 1.0f) +
-                platform::effectsRandomFloat(-s.speed_fuzzy, s.speed_fuzzy);
+        p->dx = shell::effectsRandomFloat(-1.0f, 1.0f) +
+                shell::effectsRandomFloat(-s.speed_fuzzy, s.speed_fuzzy);
+        p->dy = shell::effectsRandomFloat(-1.0f, 1.0f) +
+                shell::effectsRandomFloat(-s.speed_fuzzy, s.speed_fuzzy);
     }
     if (fdx != 0.0f || fdy != 0.0f) p->force_direction = 1;
     if (p->force_direction == 1) {

@@ -5,15 +5,15 @@
 #include <thread>
 
 #include "platform/background_jobs.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/clock.h"
 #include "platform/frame_counter.h"
 #include "platform/frame_stats.h"
 #include "platform/input.h"
-#include "platform/launch.h"
 #include "platform/pointer_visibility.h"
 #include "platform/render_backend.h"
 #include "platform/script.h"
+#include "platform/start.h"
 
 namespace platform {
 

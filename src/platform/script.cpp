@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "platform/file.h"
 #include "platform/image.h"
@@ -35,12 +36,24 @@ const VerbRule kVerbRules[] = {
     {"tap", 1, ArgKind::Button},        {"key", 1, ArgKind::Key},
     {"hold", 1, ArgKind::Key},          {"release", 1, ArgKind::Key},
     {"type", 1, ArgKind::Text},         {"shot", 1, ArgKind::Path},
-    {"state", 1, ArgKind::Path},        {"place", 4, ArgKind::Integers},
     {"quit", 0, ArgKind::None},         {"pad", 1, ArgKind::PadButton, true},
     {"padhold", 1, ArgKind::PadButton}, {"padrelease", 1, ArgKind::PadButton},
     {"stick", 2, ArgKind::Integers},    {"unplug", 0, ArgKind::None},
     {"close", 0, ArgKind::None},        {"signal", 1, ArgKind::Signal},
 };
+
+// Made on first use: the game adds its verbs before it reads a script.
+std::vector<ScriptVerb>& addedVerbs() {
+    static std::vector<ScriptVerb> verbs;
+    return verbs;
+}
+
+const ScriptVerb* findAddedVerb(const std::string& verb) {
+    for (const ScriptVerb& added : addedVerbs()) {
+        if (verb == added.verb) return &added;
+    }
+    return nullptr;
+}
 
 // A stick position is written as a percentage of a full push.
 constexpr int kStickPercent = 100;
@@ -49,11 +62,15 @@ constexpr int kStickFull = 32767;
 // A real click holds the button for a few frames; a day's worth is plenty.
 constexpr int kMaxHoldFrames = 60 * 60 * 24;
 
-const VerbRule* findVerb(const std::string& verb) {
+std::optional<VerbRule> findVerb(const std::string& verb) {
     for (const VerbRule& rule : kVerbRules) {
-        if (verb == rule.verb) return &rule;
+        if (verb == rule.verb) return rule;
     }
-    return nullptr;
+    if (const ScriptVerb* added = findAddedVerb(verb)) {
+        const ArgKind kind = added->args == ScriptArgs::Path ? ArgKind::Path : ArgKind::Integers;
+        return VerbRule{added->verb.c_str(), added->argCount, kind};
+    }
+    return std::nullopt;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -180,8 +197,8 @@ LineKind parseLine(std::string line, ScriptCommand& command, std::string& error)
         return LineKind::Error;
     }
     command.verb = lowerCase(words[1].text);
-    const VerbRule* rule = findVerb(command.verb);
-    if (rule == nullptr) {
+    const std::optional<VerbRule> rule = findVerb(command.verb);
+    if (!rule) {
         error = "unknown verb '" + words[1].text + "'";
         return LineKind::Error;
     }
@@ -207,8 +224,6 @@ struct Runner {
     std::vector<ScriptCommand> commands;
     std::size_t next = 0;
     std::vector<PendingRelease> releases;
-    std::function<std::string()> stateWriter;
-    std::function<void(int, int, int, int)> placeHandler;
     std::function<void()> quitHandler;
 };
 
@@ -239,18 +254,6 @@ void saveShot(const ScriptCommand& command) {
     const std::string& path = textArg(command);
     makeParentFolder(path);
     if (!savePixmapPng(grabBackBuffer(), path)) reportFailure(command, "cannot save " + path);
-}
-
-// Script paths are relative to where the game was started, not to the data
-// folder, so they are made absolute before the file layer sees them.
-void saveState(const ScriptCommand& command) {
-    const std::string& path = textArg(command);
-    std::string json = runner.stateWriter ? runner.stateWriter() : "{}";
-    makeParentFolder(path);
-    std::error_code error;
-    std::string absolute = fs::absolute(path, error).string();
-    if (error || !writeWholeFileAtomically(absolute, json))
-        reportFailure(command, "cannot write " + path);
 }
 
 void quit() {
@@ -323,13 +326,6 @@ void runCommand(const ScriptCommand& command) {
         injectText(textArg(command));
     } else if (verb == "shot") {
         saveShot(command);
-    } else if (verb == "state") {
-        saveState(command);
-    } else if (verb == "place") {
-        if (runner.placeHandler) {
-            runner.placeHandler(intArg(command, 0), intArg(command, 1), intArg(command, 2),
-                                intArg(command, 3));
-        }
     } else if (verb == "quit") {
         quit();
     } else if (verb == "close") {
@@ -338,6 +334,10 @@ void runCommand(const ScriptCommand& command) {
     } else if (verb == "signal") {
         // To the process itself, through the same handler as one from outside.
         ::raise(signalFromName(textArg(command)));
+    } else if (const ScriptVerb* added = findAddedVerb(verb)) {
+        // A copy: the verb may add verbs while it runs.
+        const std::function<void(const ScriptCommand&)> run = added->run;
+        if (run) run(command);
     }
 }
 
@@ -408,12 +408,30 @@ void runScriptFrame(int frame) {
 
 bool scriptActive() { return runner.next < runner.commands.size() || !runner.releases.empty(); }
 
-void setStateWriter(std::function<std::string()> writeJson) {
-    runner.stateWriter = std::move(writeJson);
+void addScriptVerbs(const std::vector<ScriptVerb>& verbs) {
+    std::vector<ScriptVerb>& added = addedVerbs();
+    for (const ScriptVerb& verb : verbs) {
+        auto same = std::find_if(added.begin(), added.end(),
+                                 [&](const ScriptVerb& old) { return old.verb == verb.verb; });
+        if (same != added.end()) {
+            *same = verb;
+        } else {
+            added.push_back(verb);
+        }
+    }
 }
 
-void setPlaceHandler(std::function<void(int x, int y, int code, int ms)> place) {
-    runner.placeHandler = std::move(place);
+int scriptNumber(const ScriptCommand& command, std::size_t index) { return intArg(command, index); }
+
+// Script paths are relative to where the game was started, not to the data
+// folder, so they are made absolute before the file layer sees them.
+void writeScriptFile(const ScriptCommand& command, const std::string& text) {
+    const std::string& path = textArg(command);
+    makeParentFolder(path);
+    std::error_code error;
+    std::string absolute = fs::absolute(path, error).string();
+    if (error || !writeWholeFileAtomically(absolute, text))
+        reportFailure(command, "cannot write " + path);
 }
 
 void setQuitHandler(std::function<void()> quit) { runner.quitHandler = std::move(quit); }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/launch.h"
 #include "platform/render_path.h"
+#include "platform/start.h"
 
 namespace platform {
 
@@ -84,7 +84,7 @@ bool WindowBackend::createDrawing() {
         }
     }
     if (software && !openSoftware()) return false;
-    if (launchOptions().debug) {
+    if (platformOptions().debug) {
         SDL_RendererInfo info{};
         if (renderer_) SDL_GetRendererInfo(renderer_, &info);
         printLine(software ? "Display: software canvas (" + reason + ")"

@@ -16,8 +16,8 @@
 
 #include <memory>
 
-#include "platform/canvas.h"
-#include "platform/frame_signature.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/frame_signature.h"
 #include "platform/pad_devices.h"
 #include "platform/refresh_pacer.h"
 #include "platform/render_backend.h"

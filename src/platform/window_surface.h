@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/background_jobs.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/window_fit.h"
 
 namespace platform {

@@ -38,8 +38,6 @@ int queueSlotAt(int x);
 // MS <= 0 for a permanent one, or a bridge (5) over a cell without floor, as
 // the player's hand would. Cells off the map and other codes do nothing.
 void placeScriptedCommand(int x, int y, int code, int ms);
-// Makes the script verb "place" do placeScriptedCommand.
-void registerPlaceVerb();
 
 // The queue's shift clock: the oldest command leaves the bar every
 // queueShiftInterval ms.

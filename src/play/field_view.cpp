@@ -5,11 +5,11 @@
 #include "level/level_codes.h"
 #include "level/level_model.h"
 #include "platform/draw.h"
-#include "platform/mathdeg.h"
 #include "play/command_bar.h"
 #include "play/goals.h"
 #include "shell/frame_step.h"
 #include "shell/game_state.h"
+#include "shell/mathdeg.h"
 
 int frameCounter;
 
@@ -28,7 +28,7 @@ bool tileInView(int sx, int sy) {
 // The paint mark is drawn for every painted cell, in view or not, so the
 // pulse does not depend on where the player has scrolled.
 void drawPaintMark(float sx, float sy) {
-    platform::setAlpha(0.7f + 0.5f * platform::sinDeg(static_cast<float>(frameCounter)));
+    platform::setAlpha(0.7f + 0.5f * shell::sinDeg(static_cast<float>(frameCounter)));
     platform::drawImage(imgTiles, sx, sy, tilePaintMark);
     platform::setAlpha(1.0f);
 }

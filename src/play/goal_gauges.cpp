@@ -5,10 +5,10 @@
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/draw.h"
-#include "platform/random.h"
 #include "play/colour_pieces.h"
 #include "play/goals.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void setBarColour(int i, int credit, int low) {
         alarmPlayed[i] = 0;
         return;
     }
-    platform::setColor(200 + platform::effectsRandomInt(1, 50), 0, 0);
+    platform::setColor(200 + shell::effectsRandomInt(1, 50), 0, 0);
     if (alarmPlayed[i] == 0) {
         // Its own channel, so the warning is never dropped for lack of a slot.
         platform::playOnChannel(sfxChannel3, sndAlarm);

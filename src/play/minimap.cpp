@@ -8,9 +8,9 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/mathdeg.h"
 #include "play/field_view.h"
 #include "shell/game_state.h"
+#include "shell/mathdeg.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ void drawMinimap() {
     // Float sums: a walker sent off the grid may sit far away until it falls.
     for (const EntityPtr& walker : walkerList) {
         setMarkerColour(walker->valore);
-        float x = static_cast<float>(ox) + platform::truncToInt(walker->xpixel / 8.0);
-        float y = platform::truncToInt(walker->ypixel / 8.0) + static_cast<float>(minimapTop);
+        float x = static_cast<float>(ox) + shell::truncToInt(walker->xpixel / 8.0);
+        float y = shell::truncToInt(walker->ypixel / 8.0) + static_cast<float>(minimapTop);
         platform::drawRect(x, y, markerSize, markerSize);
     }
     platform::setColor(255, 255, 255);

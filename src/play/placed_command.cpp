@@ -5,7 +5,6 @@
 #include "level/level_model.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
-#include "platform/script.h"
 #include "play/command_bar.h"
 #include "play/entity_order.h"
 #include "play/entity_steps.h"
@@ -106,5 +105,3 @@ void placeScriptedCommand(int x, int y, int code, int ms) {
     commandsPlaced += 1;
     placeCommand(x, y, code, ms > 0 ? ms : durationPermanent);
 }
-
-void registerPlaceVerb() { platform::setPlaceHandler(placeScriptedCommand); }

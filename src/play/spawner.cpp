@@ -7,12 +7,12 @@
 #include "level/level_model.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
-#include "platform/random.h"
 #include "play/colour_pieces.h"
 #include "play/entity_creators.h"
 #include "play/entity_steps.h"
 #include "play/walker.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 #include "shell/rule_table.h"
 
 namespace {
@@ -68,7 +68,7 @@ void stepSpawner(const EntityPtr& spawner) {
     int now = platform::millisecs();
     if (releaseDue(*spawner, now) && spawner->status != statusSpawnerStopped) {
         int direction =
-            spawner->par1 == dirRandom ? platform::randomInt(dirUp, dirLeft) : spawner->par1;
+            spawner->par1 == dirRandom ? shell::randomInt(dirUp, dirLeft) : spawner->par1;
         if (spawnWalker(spawner->x, spawner->y, direction, spawner->par2)) countRelease(*spawner);
         tparticle::CreateEmitter(psDustTrail, static_cast<float>(cellCentre(spawner->x)),
                                  static_cast<float>(cellCentre(spawner->y)), 15, 125, 0, 0);

@@ -6,9 +6,9 @@
 #include "level/level_codes.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
-#include "platform/random.h"
 #include "play/play_state.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ EntityPtr spawnWalker(int x, int y, int direction, int colour) {
     walker->xpixel = cellPixel(x, walkerSpriteInset);
     walker->ypixel = cellPixel(y, walkerSpriteInset);
     walker->valore = colour;
-    if (direction == dirRandom) direction = platform::randomInt(dirUp, dirLeft);
+    if (direction == dirRandom) direction = shell::randomInt(dirUp, dirLeft);
     if (!turnWalker(*walker, direction)) turnWalker(*walker, dirNone);
     walker->speed = gameMode == gameModeHard ? 2 : 1;
     walker->nome = walkersInPlay;

@@ -6,11 +6,11 @@
 #include "effects/sound_slots.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
-#include "platform/random.h"
 #include "play/play_state.h"
 #include "play/walker.h"
 #include "play/walker_contacts.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void teleport(const tentity& teleporter, tentity& walker) {
     playSound(sndTeleporter);
     int code = teleporter.par3;
     if (code == dirRandom) {
-        code = platform::randomInt(dirUp, dirLeft);
+        code = shell::randomInt(dirUp, dirLeft);
         playSound(sndTeleporter);
     }
     if (code >= dirUp && code <= dirLeft) {

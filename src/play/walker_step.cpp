@@ -3,12 +3,12 @@
 #include "level/level_model.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
-#include "platform/mathdeg.h"
 #include "play/entity_steps.h"
 #include "play/goals.h"
 #include "play/play_state.h"
 #include "play/walker.h"
 #include "shell/game_state.h"
+#include "shell/mathdeg.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ bool dropWalkerWithoutFloor(const EntityPtr& walker) {
     const tmappa* cell = floorCell(walker->x, walker->y);
     if (cell && cell->icona != tileNoFloor) return false;
     if (walker->status <= 0) return false;
-    destroyWalker(platform::truncToInt(walker->xpixel + 32.0),
-                  platform::truncToInt(walker->ypixel + 32.0), walker, 1);
+    destroyWalker(shell::truncToInt(walker->xpixel + 32.0),
+                  shell::truncToInt(walker->ypixel + 32.0), walker, 1);
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/image.h"
-#include "platform/mathdeg.h"
+#include "shell/mathdeg.h"
 
 MenuPtr menuCurrent;
 int menuNextId;
@@ -65,7 +65,7 @@ void fitPicture(tmenu& item, int labelWidth) {
     item.x2 = item.x + pictureWidth;
     if (labelWidth <= pictureWidth) return;
     const float stretch = static_cast<float>(labelWidth) / pictureWidth + 0.15f;
-    const int shift = platform::truncToInt(pictureWidth * (stretch - 1.0f) / 2.0f);
+    const int shift = shell::truncToInt(pictureWidth * (stretch - 1.0f) / 2.0f);
     item.x -= shift;
     item.x2 += shift;
     item.sSize = stretch;

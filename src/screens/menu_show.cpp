@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "screens/menu.h"
+#include "shell/mathdeg.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The pause menu and its exit confirmation: a column of buttons in the
 // middle of the frozen play field.
-#include "platform/mathdeg.h"
 #include "screens/language.h"
 #include "screens/menu.h"
 #include "screens/pause_screen.h"
@@ -8,6 +7,7 @@
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_state.h"
+#include "shell/mathdeg.h"
 #include "shell/text_numbers.h"
 
 MenuPtr pauseMenu;
@@ -25,7 +25,7 @@ constexpr int plainNormal = 1;
 constexpr int framedHover = 10;
 constexpr int volumeStep = 10;
 
-int percentOf(float volume) { return platform::truncToInt(volume * 100.0f); }
+int percentOf(float volume) { return shell::truncToInt(volume * 100.0f); }
 
 }  // namespace
 

@@ -11,13 +11,13 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/mathdeg.h"
 #include "screens/menu.h"
 #include "screens/pause_timing.h"
 #include "screens/shown_screen.h"
 #include "shell/assets.h"
 #include "shell/display_setup.h"
 #include "shell/game_state.h"
+#include "shell/mathdeg.h"
 #include "shell/screen_layout.h"
 #include "shell/text_numbers.h"
 
@@ -56,7 +56,7 @@ void drawFrozenScene(int phase) {
                        static_cast<float>(platform::displayHeight()));
     platform::setColor(255, 255, 255);
     const int shownPhase = phase - phase % (pulseDegreesPerFrame * pulseFramesPerStep);
-    platform::setAlpha(0.5f + 0.25f * platform::sinDeg(static_cast<float>(shownPhase)));
+    platform::setAlpha(0.5f + 0.25f * shell::sinDeg(static_cast<float>(shownPhase)));
     platform::drawImage(imgComandi, static_cast<float>(screenCenterX - halfSymbolWidth),
                         pauseSymbolY, pauseSymbolFrame);
     platform::setAlpha(1.0f);

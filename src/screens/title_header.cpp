@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/draw.h"
-#include "platform/mathdeg.h"
 #include "screens/language.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
+#include "shell/mathdeg.h"
 #include "shell/text_drawing.h"
 #include "shell/text_numbers.h"
 
@@ -23,8 +23,7 @@ void drawTitleHeader(int x, int y) {
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
     platform::drawImage(imgTitle, fx, fy, 0);
-    platform::drawImage(imgTitle, fx + platform::sinDeg(headerFrames * shimmerDegreesPerFrame), fy,
-                        0);
+    platform::drawImage(imgTitle, fx + shell::sinDeg(headerFrames * shimmerDegreesPerFrame), fy, 0);
     platform::setScale(1.0f, 1.0f);
     platform::setColor(0, 0, 0);
     if (!userName.empty()) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/mathdeg.h"
 #include "screens/language.h"
 #include "screens/title_screen.h"
 #include "shell/game_state.h"
+#include "shell/mathdeg.h"
 #include "shell/text_numbers.h"
 
 MenuPtr titleMenu;
@@ -34,7 +34,7 @@ void addFramedText(const MenuPtr& menu, int line, const std::string& key, const 
     menu->Image(plainHover, plainNormal);
 }
 
-int percentOf(float volume) { return platform::truncToInt(volume * 100.0f); }
+int percentOf(float volume) { return shell::truncToInt(volume * 100.0f); }
 
 // A row that shows a value says what the value is: "Difficulty: Normal".
 std::string namedLine(int nameLine, int valueLine) {

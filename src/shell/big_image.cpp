@@ -6,7 +6,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/mathdeg.h"
+#include "shell/mathdeg.h"
 
 namespace {
 constexpr int kTileSize = 256;
@@ -15,14 +15,13 @@ constexpr int kTileSize = 256;
 std::shared_ptr<ImageFragment> ImageFragment::create(const platform::PixmapHandle& pixmap, float fx,
                                                      float fy, int width, int height) {
     auto fragment = std::make_shared<ImageFragment>();
-    fragment->img =
-        platform::imageFromPixmap(pixmap, platform::truncToInt(fx), platform::truncToInt(fy), width,
-                                  height, platform::kImageFiltered);
+    fragment->img = platform::imageFromPixmap(pixmap, shell::truncToInt(fx), shell::truncToInt(fy),
+                                              width, height, platform::kImageFiltered);
     float dx = platform::pixmapWidth(pixmap) * 0.5f - fx;
     float dy = platform::pixmapHeight(pixmap) * 0.5f - fy;
-    fragment->x = platform::truncToInt(dx);
-    fragment->y = platform::truncToInt(dy);
-    fragment->angle = platform::atan2Deg(dy, dx) - 180.0;
+    fragment->x = shell::truncToInt(dx);
+    fragment->y = shell::truncToInt(dy);
+    fragment->angle = shell::atan2Deg(dy, dx) - 180.0;
     fragment->distance = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     return fragment;
 }
@@ -33,8 +32,8 @@ void ImageFragment::render(float scale, float cx, float cy, float turn) const {
     double d = distance * scale;
     float direction = static_cast<float>(angle) + turn;
     platform::setImageHandle(img, 0, 0);
-    platform::drawImage(img, cx + platform::cosDeg(direction) * static_cast<float>(d),
-                        cy + platform::sinDeg(direction) * static_cast<float>(d), 0);
+    platform::drawImage(img, cx + shell::cosDeg(direction) * static_cast<float>(d),
+                        cy + shell::sinDeg(direction) * static_cast<float>(d), 0);
 }
 
 std::shared_ptr<BigImage> BigImage::create(const platform::PixmapHandle& source) {

@@ -1,9 +1,8 @@
 #include "shell/game_state.h"
 
 #include "platform/clock.h"
-#include "platform/launch.h"
-#include "platform/random.h"
 #include "shell/file_notices.h"
+#include "shell/random.h"
 
 int gameState;
 int currentLevel;
@@ -86,9 +85,8 @@ void resetGameStateGlobals() {
 }  // namespace
 
 void seedRandomFromClock() {
-    const platform::LaunchOptions& options = platform::launchOptions();
-    platform::seedRandom(options.seedGiven ? options.seed
-                                           : static_cast<std::uint32_t>(platform::millisecs()));
+    const std::optional<std::uint32_t> given = shell::givenSeed();
+    shell::seedRandom(given ? *given : static_cast<std::uint32_t>(platform::millisecs()));
 }
 
 void resetShellState() {

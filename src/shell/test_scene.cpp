@@ -9,11 +9,11 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/launch.h"
-#include "platform/mathdeg.h"
-#include "platform/random.h"
 #include "platform/script.h"
+#include "platform/start.h"
 #include "shell/embedded_logo.h"
+#include "shell/mathdeg.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -92,12 +92,12 @@ void drawScene(const SceneAssets& assets, int now) {
     centreImageHandle(assets.walkers);
     for (int i = 0; i < 12; ++i) {
         float angle = i * 30.0f + now * 0.05f;
-        float scale = 1.0f + 0.5f * sinDeg(angle * 2);
+        float scale = 1.0f + 0.5f * shell::sinDeg(angle * 2);
         setScale(scale, scale);
         setRotation(angle);
         setAlpha(0.4f + 0.05f * i);
-        drawImage(assets.walkers, 440 + 110 * cosDeg(angle), 150 + 100 * sinDeg(angle),
-                  (i * 4 + now / 120) % 64);
+        drawImage(assets.walkers, 440 + 110 * shell::cosDeg(angle),
+                  150 + 100 * shell::sinDeg(angle), (i * 4 + now / 120) % 64);
     }
     setScale(1, 1);
     setRotation(0);
@@ -115,6 +115,13 @@ void drawScene(const SceneAssets& assets, int now) {
     drawImage(assets.hand, static_cast<float>(pointerX()), static_cast<float>(pointerY()), 0);
 }
 
+void writeSceneState(const ScriptCommand& command) {
+    writeScriptFile(command, "{\"scene\": \"test\", \"clock\": " + std::to_string(millisecs()) +
+                                 ", \"frame\": " + std::to_string(flipCount()) +
+                                 ", \"pointerX\": " + std::to_string(pointerX()) +
+                                 ", \"pointerY\": " + std::to_string(pointerY()) + "}\n");
+}
+
 }  // namespace
 
 int runTestScene() {
@@ -122,12 +129,8 @@ int runTestScene() {
     setWindowTitle("Zorvinks 1.11 - test scene");
     hidePointer();
     SceneAssets assets = loadSceneAssets();
-    setStateWriter([] {
-        return "{\"scene\": \"test\", \"clock\": " + std::to_string(millisecs()) +
-               ", \"frame\": " + std::to_string(flipCount()) +
-               ", \"pointerX\": " + std::to_string(pointerX()) +
-               ", \"pointerY\": " + std::to_string(pointerY()) + "}\n";
-    });
+    // No game runs to answer "state": the scene writes its own.
+    addScriptVerbs({{"state", 1, ScriptArgs::Path, writeSceneState}});
 
     int nextChime = 0;
     for (;;) {

@@ -7,8 +7,8 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/mathdeg.h"
 #include "shell/assets.h"
+#include "shell/mathdeg.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::pair<float, float> outlineOffsets[] = {{1, 0}, {-1, 0}, {0, -1}, 
 }  // namespace
 
 void drawText(const std::string& text, float x, float y, int centred, int outlined) {
-    int width = platform::truncToInt(platform::textWidth(text) * platform::scaleX() + 4);
+    int width = shell::truncToInt(platform::textWidth(text) * platform::scaleX() + 4);
     if (centred == 1) x = static_cast<float>(platform::displayWidth() / 2 - width / 2);
     if (outlined == 1) {
         int red = platform::colorRed();

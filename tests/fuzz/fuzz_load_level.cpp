@@ -11,11 +11,11 @@
 #include <string>
 
 #include "app/game_reset.h"
+#include "app/launch.h"
 #include "level/level_files.h"
 #include "level/level_model.h"
 #include "platform/display.h"
 #include "platform/file.h"
-#include "platform/launch.h"
 #include "play/level_entities.h"
 #include "play/play_state.h"
 #include "play/play_update.h"
@@ -47,11 +47,11 @@ void emptyTheLevel() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     resetGameState();
-    platform::LaunchOptions options;
+    LaunchOptions options;
     options.headless = true;
     options.noDraw = true;
     options.stepMs = 16;
-    if (!platform::startPlatform(options) || !platform::openDisplay(640, 480, false)) std::abort();
+    if (!startWithOptions(options) || !platform::openDisplay(640, 480, false)) std::abort();
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zorvinks-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "maps");

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "app/game_reset.h"
+#include "app/launch.h"
 #include "platform/display.h"
 #include "platform/file.h"
-#include "platform/launch.h"
 
 namespace fuzz {
 
@@ -27,11 +27,11 @@ inline std::filesystem::path& runFolder() {
 inline void startHeadlessGame() {
     // As the game starts: every global at its start value.
     resetGameState();
-    platform::LaunchOptions options;
+    LaunchOptions options;
     options.headless = true;
     options.noDraw = true;
     options.stepMs = 16;
-    if (!platform::startPlatform(options) || !platform::openDisplay(640, 480, false)) std::abort();
+    if (!startWithOptions(options) || !platform::openDisplay(640, 480, false)) std::abort();
     runFolder() =
         std::filesystem::temp_directory_path() / ("zorvinks-fuzz-" + std::to_string(getpid()));
     for (const char* sub : {"maps", "game", "user"})

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The layer check the build runs before compiling: the real tree passes, and
 # each include in a wrong direction or of a library only platform may use,
-# in quotes or angle brackets, added to a copy of it, stops it.
+# in quotes or angle brackets, added to a copy of it, stops it; so does the
+# software renderer reaching the system or the platform door.
 # usage: wrong_direction.sh CHECK_SCRIPT SRC_DIR WORK_DIR LAYERS...
 set -eu
 check=$1
@@ -73,6 +74,12 @@ fail|app/main_loop.cpp|#include <sys/shm.h>
 fail|shell/game_log.cpp|#include <unistd.h>
 pass|platform/x11_shm_target.cpp|#include <X11/Xlib.h>
 pass|platform/file.cpp|#include <zlib.h>
+fail|platform/canvas/canvas_backend.cpp|#include <SDL.h>
+fail|platform/canvas/retained_canvas.cpp|#include <unistd.h>
+fail|platform/canvas/frame_tiles.cpp|#include "platform/display.h"
+fail|platform/canvas/frame_tiles.cpp|#include <platform/file.h>
+pass|platform/canvas/frame_tiles.cpp|#include "platform/draw.h"
+pass|platform/display.cpp|#include "platform/canvas/canvas.h"
 CASES
 
 [ "$failures" -eq 0 ]

@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "app/launch.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
-#include "platform/launch.h"
 
 // Game time per frame: a 60 Hz frame, rounded down to whole milliseconds.
 constexpr int kTestStepMs = 16;
@@ -26,13 +26,13 @@ struct HeadlessSetup {
 // Starts the platform on the stepped clock and opens the display. Use it
 // under ASSERT_TRUE, so a fixture stops setting up when there is no display.
 inline ::testing::AssertionResult startHeadlessPlatform(const HeadlessSetup& setup = {}) {
-    platform::LaunchOptions options;
+    LaunchOptions options;
     options.headless = true;
     options.noDraw = !setup.drawing;
     options.stepMs = kTestStepMs;
     // The test's own folder for both layers, even where the game is installed.
     options.dataDir = ".";
-    if (!platform::startPlatform(options)) {
+    if (!startWithOptions(options)) {
         return ::testing::AssertionFailure() << "the headless platform did not start";
     }
     if (!platform::openDisplay(setup.width, setup.height, false)) {

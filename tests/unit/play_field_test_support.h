@@ -12,12 +12,12 @@
 #include "headless_test_support.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
-#include "platform/random.h"
 #include "play/goals.h"
 #include "play/level_objects.h"
 #include "play/play_state.h"
 #include "play/switch_actions.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 
 // An arrow the player has placed on (x, y), there for good.
 inline EntityPtr placeArrow(int x, int y, int code) {
@@ -66,7 +66,7 @@ protected:
         HeadlessPlayTest::SetUp();
         // After the particle styles have drawn their random numbers, so every
         // test sees the same sequence.
-        platform::seedRandom(1234);
+        shell::seedRandom(1234);
     }
 
     static int tile(int x, int y) { return levelMap.at(x, y, 0).icona; }

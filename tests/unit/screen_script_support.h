@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script_verbs.h"
 #include "platform/display.h"
 #include "platform/image.h"
 #include "platform/script.h"
@@ -39,7 +40,7 @@ protected:
         fullScreen = 0;
         // The real menu strip's size: 128 x 32 buttons.
         imgMenu = platform::createImage(128, 32, 14, 0);
-        platform::setStateWriter([this] {
+        setStateWriter([this] {
             snapshots.push_back(
                 {shownScreen(), currentMenuRows(), gameState, titleShowsHighScores});
             if (onSnapshot) onSnapshot();
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override {
         platform::setScript({});
-        platform::setStateWriter(nullptr);
+        setStateWriter(nullptr);
         resetMenus();
         ShellTest::TearDown();
     }

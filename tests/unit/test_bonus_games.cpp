@@ -9,7 +9,7 @@
 #include "bonus/bonus_screen.h"
 #include "bonus/catch_game.h"
 #include "bonus/memory_game.h"
-#include "platform/random.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST(MemoryGameRules, GridSizeByLevel) {
 TEST(MemoryGameRules, EveryDealPairsUpAndFillsTheGrid) {
     for (int gridSize : {4, 8}) {
         for (std::uint32_t seed : {1u, 2u, 77u}) {
-            platform::seedRandom(seed);
+            shell::seedRandom(seed);
             const std::vector<MemoryCard> cards = dealMemoryCards(gridSize);
             ASSERT_EQ(cards.size(), static_cast<std::size_t>(gridSize * gridSize));
             std::map<int, int> perValue;
@@ -147,9 +147,9 @@ TEST(MemoryGameRules, EveryDealPairsUpAndFillsTheGrid) {
             for (auto [value, count] : perValue) EXPECT_EQ(count % 2, 0) << value;
         }
     }
-    platform::seedRandom(5);
+    shell::seedRandom(5);
     const std::vector<MemoryCard> first = dealMemoryCards(4);
-    platform::seedRandom(5);
+    shell::seedRandom(5);
     const std::vector<MemoryCard> again = dealMemoryCards(4);
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].value, again[i].value);
 }
@@ -206,7 +206,7 @@ TEST(CatchGameRules, ExpiredSymbolsLeaveAndCannotBeCaught) {
 TEST(CatchGameRules, OneSpawnAttemptPerFiftyMsAndOccupiedCellsLoseIt) {
     CatchGame game = newCatchGame(8, 0, 0);
     game.gridSize = 1;  // a single cell: the second spawn must find it taken
-    platform::seedRandom(3);
+    shell::seedRandom(3);
     catchSpawnStep(game, 8, 50);
     EXPECT_TRUE(game.symbols.empty()) << "not yet more than 50 ms";
     catchSpawnStep(game, 8, 51);
@@ -220,7 +220,7 @@ TEST(CatchGameRules, OneSpawnAttemptPerFiftyMsAndOccupiedCellsLoseIt) {
 
 TEST(CatchGameRules, TargetsSpawnedCountEveryTargetThatAppeared) {
     CatchGame game = newCatchGame(30, 4, 0);
-    platform::seedRandom(9);
+    shell::seedRandom(9);
     int targets = 0;
     for (int now = 51; now < 15000; now += 51) {
         const std::size_t before = game.symbols.size();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/launch.h"
 #include "app/play_frame.h"
 #include "app/startup.h"
-#include "platform/launch.h"
 #include "screen_script_support.h"
 #include "screens/profile_screen.h"
 #include "screens/profiles.h"
@@ -60,13 +60,13 @@ TEST_F(BonusRhythmTest, TheFirstBonusGameFollowsTheNextFifthLevelOnEveryWayIn) {
              savePlayerAt(level);
              writeFile("user/game.cfg", "ANN\r\nenglish\r\n");
              addLevel(level);
-             platform::LaunchOptions options;
+             LaunchOptions options;
              quietly([&] { runStartUp(options, 0); });
          }},
         {"--level N",
          [&](int level) {
              addLevel(level);
-             platform::LaunchOptions options;
+             LaunchOptions options;
              quietly([&] {
                  runStartUp(options, level);
                  startGameAtLevel(level);

@@ -10,10 +10,10 @@
 
 #include "canvas_reference.h"
 #include "headless_test_support.h"
-#include "platform/canvas_rows_avx2.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_rows_avx2.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/canvas.h"
 #include "platform/render_backend.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The command queue, the bar and the placed commands.
 #include <vector>
 
+#include "app/script_verbs.h"
 #include "effects/particles.h"
 #include "level/custom_level.h"
 #include "level/level_codes.h"
@@ -9,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "platform/script.h"
 #include "play/command_bar.h"
 #include "play/command_bar_layout.h"
@@ -18,6 +18,7 @@
 #include "play/goals.h"
 #include "play/play_state.h"
 #include "screens/title_screen.h"
+#include "shell/random.h"
 #include "shell/text_numbers.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(CommandBarTest, AFullQueueRefusesArrowsButTakesBridges) {
 
 TEST_F(CommandBarTest, AShortQueueIsNeverTimedNorBalanced) {
     for (int seed = 1; seed <= 200; ++seed) {
-        platform::seedRandom(seed);
+        shell::seedRandom(seed);
         fillQueue({3, 3, 3, 3});
         addQueuedCommand(3);
         ASSERT_EQ(commandQueue.size(), 5u);
@@ -82,10 +83,10 @@ TEST_F(CommandBarTest, AShortQueueIsNeverTimedNorBalanced) {
 }
 
 TEST_F(CommandBarTest, TheFourthOfOneCodeInSixIsDealtAgain) {
-    platform::seedRandom(77);
-    platform::randomInt(1, 10);  // the timed draw
-    const int redealt = platform::randomInt(1, 4);
-    platform::seedRandom(77);
+    shell::seedRandom(77);
+    shell::randomInt(1, 10);  // the timed draw
+    const int redealt = shell::randomInt(1, 4);
+    shell::seedRandom(77);
     fillQueue({3, 3, 3, 3, 1, 2});
     addQueuedCommand(1);
     ASSERT_EQ(commandQueue.size(), 7u);
@@ -413,13 +414,13 @@ TEST_F(CommandBarTest, ABridgeFillsAHoleAndAnArrowNeedsFloor) {
 }
 
 TEST_F(CommandBarTest, TheScriptVerbPlacesPermanentOrTimedArrows) {
-    registerPlaceVerb();
+    setPlaceHandler(placeScriptedCommand);
     platform::setScript(platform::parseScript("1 place 2 3 3 -1\n1 place 4 3 1 1500\n"
                                               "1 place 40 3 1 0\n1 place 1 1 5 0\n")
                             .commands);
     platform::runScriptFrame(1);
     platform::setScript({});
-    platform::setPlaceHandler(nullptr);
+    setPlaceHandler(nullptr);
     std::vector<EntityPtr> placed = placedCommandList.toVector();
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[0]->duration, durationPermanent);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/demo_solution.h"
+#include "app/script_verbs.h"
 #include "editor/action_settings.h"
 #include "editor/edit_history.h"
 #include "editor/editor_session.h"
@@ -479,6 +480,7 @@ TEST(EditorSolution, AWonRunIsASolutionTheDemonstrationPlays) {
                                                 {1600, 3, 2, commandRight, 2000},
                                                 {3210, 4, 0, commandBridge, -1}};
     const std::string text = writeSolutionScript(run);
+    addGameScriptVerbs();
     const platform::ScriptParse parsed = platform::parseScript(text);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     const std::vector<DemoPlacement> placements = demoPlacements(parsed.commands);

@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
+#include "app/game_folders.h"
 #include "level_test_support.h"
 #include "platform/file.h"
-#include "platform/game_folders.h"
 #include "platform/save_leftovers.h"
 #include "screens/language.h"
 #include "screens/profiles.h"
@@ -197,7 +197,7 @@ TEST(GameFolders, StartUpChoosesTheDataAndUserFolders) {
     struct Case {
         const char* what;
         platform::FolderFacts facts;
-        platform::FolderChoice expected;
+        FolderChoice expected;
     };
     const std::string installed = "/usr/share/zorvinks";
     const Case cases[] = {
@@ -219,7 +219,7 @@ TEST(GameFolders, StartUpChoosesTheDataAndUserFolders) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const platform::FolderChoice choice = platform::chooseGameFolders(c.facts);
+        const FolderChoice choice = chooseGameFolders(c.facts);
         EXPECT_EQ(choice.data, c.expected.data);
         EXPECT_EQ(choice.user, c.expected.user);
         EXPECT_EQ(choice.installed, c.expected.installed);

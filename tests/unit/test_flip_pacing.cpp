@@ -2,21 +2,21 @@
 // show nothing drawn yet do not wait, every other one does.
 #include <gtest/gtest.h>
 
+#include "app/launch.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/launch.h"
 
 namespace {
 
 class FlipPacingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::LaunchOptions options;
+        LaunchOptions options;
         options.headless = true;
         options.dataDir = ".";
-        ASSERT_TRUE(platform::startPlatform(options));
+        ASSERT_TRUE(startWithOptions(options));
         ASSERT_TRUE(platform::openDisplay(640, 480, false));
     }
     void TearDown() override {

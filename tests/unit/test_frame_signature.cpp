@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_signature.h"
+#include "platform/canvas/frame_signature.h"
 
 namespace platform {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "app/launch.h"
 #include "platform/frame_stats.h"
-#include "platform/launch.h"
 
 namespace {
 
@@ -43,10 +43,10 @@ TEST(FrameStats, FiguresOfTheIntervals) {
 }
 
 TEST(FrameStats, OptionNamesTheFile) {
-    platform::LaunchParse given = platform::parseLaunchOptions({"--frame-stats", "frames.txt"});
+    LaunchParse given = parseLaunchOptions({"--frame-stats", "frames.txt"});
     ASSERT_TRUE(given.ok);
     EXPECT_EQ(given.options.frameStatsPath, "frames.txt");
-    platform::LaunchParse missing = platform::parseLaunchOptions({"--frame-stats"});
+    LaunchParse missing = parseLaunchOptions({"--frame-stats"});
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, "--frame-stats needs a file");
 }

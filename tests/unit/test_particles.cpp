@@ -4,7 +4,7 @@
 #include "effects/particles.h"
 #include "effects_test_support.h"
 #include "platform/image.h"
-#include "platform/random.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -279,12 +279,12 @@ TEST_F(ParticlesTest, ParticlesLeaveTheRulesRandomNumbersAlone) {
     setupParticleStyles();
     auto rulesDraws = [] {
         std::vector<int> draws;
-        for (int i = 0; i < 20; ++i) draws.push_back(platform::randomInt(1, 1000));
+        for (int i = 0; i < 20; ++i) draws.push_back(shell::randomInt(1, 1000));
         return draws;
     };
-    platform::seedRandom(11);
+    shell::seedRandom(11);
     const std::vector<int> quiet = rulesDraws();
-    platform::seedRandom(11);
+    shell::seedRandom(11);
     tparticle::CreateEmitter(psStarBurst, 320, 240, 30, 0, 0, 0);
     tparticle::CreateEmitter(psSmokePuff, 100, 100, 10, 0, 0, 0);
     for (int frame = 0; frame < 5; ++frame) pass();

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "headless_test_support.h"
-#include "platform/canvas.h"
-#include "platform/frame_tiles.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/frame_tiles.h"
 #include "platform/image.h"
 #include "platform/image_data.h"
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 
+#include "app/script_verbs.h"
 #include "platform/file.h"
 #include "platform/input.h"
 #include "platform/script.h"
@@ -16,7 +17,9 @@ using platform::ScriptParse;
 
 namespace {
 
+// The player's hands, and the game's verbs added to them.
 TEST(ScriptParser, AcceptsEveryVerb) {
+    addGameScriptVerbs();
     struct Case {
         const char* line;
         int frame;
@@ -66,6 +69,7 @@ TEST(ScriptParser, SkipsCommentsAndSortsStablyByFrame) {
 }
 
 TEST(ScriptParser, ReportsTheLineOfAMalformedCommand) {
+    addGameScriptVerbs();
     struct Case {
         const char* line;
         const char* error;
@@ -118,13 +122,14 @@ class ScriptRunner : public ::testing::Test {
 protected:
     void TearDown() override {
         platform::setScript({});
-        platform::setStateWriter(nullptr);
-        platform::setPlaceHandler(nullptr);
+        setStateWriter(nullptr);
+        setPlaceHandler(nullptr);
         platform::setQuitHandler(nullptr);
         platform::resetInput();
     }
     void load(const std::string& text) {
         platform::resetInput();
+        addGameScriptVerbs();
         ScriptParse parsed = platform::parseScript(text);
         ASSERT_TRUE(parsed.ok) << parsed.error;
         platform::setScript(parsed.commands);
@@ -195,12 +200,35 @@ TEST_F(ScriptRunner, LateFramesCatchUpInOrder) {
 TEST_F(ScriptRunner, PlaceAndQuitCallTheGameHooks) {
     std::vector<int> placed;
     bool quitAsked = false;
-    platform::setPlaceHandler([&](int x, int y, int code, int ms) { placed = {x, y, code, ms}; });
+    setPlaceHandler([&](int x, int y, int code, int ms) { placed = {x, y, code, ms}; });
     platform::setQuitHandler([&] { quitAsked = true; });
     load("4 place 3 -4 5 600\n4 quit\n");
     platform::runScriptFrame(4);
     EXPECT_EQ(placed, (std::vector<int>{3, -4, 5, 600}));
     EXPECT_TRUE(quitAsked);
+}
+
+// A verb the game adds is checked as the script is read and runs at its
+// frame; added again, the new one takes its place.
+TEST_F(ScriptRunner, AddedVerbsAreCheckedAndRun) {
+    std::vector<int> got;
+    auto ping = [&](const ScriptCommand& command) {
+        got.push_back(platform::scriptNumber(command, 0));
+        got.push_back(platform::scriptNumber(command, 1));
+    };
+    platform::addScriptVerbs({{"ping", 2, platform::ScriptArgs::Integers, ping}});
+    EXPECT_EQ(platform::parseScript("1 ping 1\n").error,
+              "line 1: 'ping' takes 2 argument(s), got 1");
+    EXPECT_EQ(platform::parseScript("1 ping 1 x\n").error,
+              "line 1: 'ping' argument 'x' is not an integer");
+    load("3 PING 7 -8\n");
+    platform::runScriptFrame(3);
+    EXPECT_EQ(got, (std::vector<int>{7, -8}));
+
+    platform::addScriptVerbs({{"ping", 2, platform::ScriptArgs::Integers, nullptr}});
+    load("1 ping 1 2\n");
+    platform::runScriptFrame(1);
+    EXPECT_EQ(got.size(), 2u);
 }
 
 // State files land relative to where the game was started, whatever the
@@ -212,10 +240,10 @@ TEST_F(ScriptRunner, StateFilesHoldTheHookOutput) {
     fs::current_path(scratch);
     platform::setDataDirectory("/nonexistent-data");
 
-    platform::setStateWriter([] { return std::string("{\"level\":3}"); });
+    setStateWriter([] { return std::string("{\"level\":3}"); });
     load("1 state out/with.json\n2 state without.json\n");
     platform::runScriptFrame(1);
-    platform::setStateWriter(nullptr);
+    setStateWriter(nullptr);
     platform::runScriptFrame(2);
 
     platform::setDataDirectory("");

@@ -33,7 +33,7 @@ protected:
     }
 
     void startFromArguments(const std::vector<std::string>& args) {
-        platform::LaunchParse parsed = platform::parseLaunchOptions(args);
+        LaunchParse parsed = parseLaunchOptions(args);
         ASSERT_TRUE(parsed.ok);
         startLogFromCommandLine(parsed.options);
     }

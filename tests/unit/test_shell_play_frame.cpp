@@ -3,8 +3,8 @@
 // completion test, the queue refill and the random item drop.
 #include "app/play_frame.h"
 #include "platform/clock.h"
-#include "platform/random.h"
 #include "play/command_bar.h"
+#include "shell/random.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -287,7 +287,7 @@ TEST_F(PlayFrameTest, RandomItemDropTiming) {
         {"level 6 before six seconds", 6, 6000, false},
         {"level 20", 20, 20001, true},
     };
-    platform::seedRandom(7);
+    shell::seedRandom(7);
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
         currentLevel = c.level;

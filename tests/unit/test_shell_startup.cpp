@@ -19,7 +19,7 @@ protected:
 
     std::vector<std::string> startAt(int level) {
         captureLog();
-        platform::LaunchOptions options;
+        LaunchOptions options;
         quietly([&] {
             runStartUp(options, level);
             if (level > 0) startGameAtLevel(level);

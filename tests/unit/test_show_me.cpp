@@ -7,12 +7,12 @@
 
 #include "app/demo_solution.h"
 #include "app/demonstration.h"
+#include "app/launch.h"
 #include "app/show_me.h"
 #include "level/level_limits.h"
 #include "platform/clock.h"
-#include "platform/launch.h"
-#include "platform/random.h"
 #include "platform/script.h"
+#include "shell/random.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -170,17 +170,17 @@ TEST_F(ShowMeFilesTest, TheReportOffersNothingOnTheLastLife) {
 }
 
 TEST(RandomState, RestoredStreamGoesOnAsIfNothingHadDrawn) {
-    platform::seedRandom(9);
-    platform::randomInt(1, 100);
-    const platform::RandomState saved = platform::randomState();
+    shell::seedRandom(9);
+    shell::randomInt(1, 100);
+    const shell::RandomState saved = shell::randomState();
     std::vector<int> expected;
-    for (int i = 0; i < 5; ++i) expected.push_back(platform::randomInt(1, 1000));
-    platform::restoreRandomState(saved);
-    platform::seedRandom(1);  // a demonstration draws at its own seed
-    for (int i = 0; i < 50; ++i) platform::randomInt(1, 1000);
-    platform::restoreRandomState(saved);
+    for (int i = 0; i < 5; ++i) expected.push_back(shell::randomInt(1, 1000));
+    shell::restoreRandomState(saved);
+    shell::seedRandom(1);  // a demonstration draws at its own seed
+    for (int i = 0; i < 50; ++i) shell::randomInt(1, 1000);
+    shell::restoreRandomState(saved);
     std::vector<int> drawn;
-    for (int i = 0; i < 5; ++i) drawn.push_back(platform::randomInt(1, 1000));
+    for (int i = 0; i < 5; ++i) drawn.push_back(shell::randomInt(1, 1000));
     EXPECT_EQ(drawn, expected);
 }
 
@@ -211,16 +211,15 @@ TEST(SteppedDemonstrationClock, AScriptedRunKeepsItsOwnStep) {
 
 // The command line that plays a level's demonstration as "Show me" does.
 TEST(DemoLaunchOptions, ModeAndDemoAreReadAndBadModesRefused) {
-    const platform::LaunchParse parsed =
-        platform::parseLaunchOptions({"--level", "12", "--mode", "0", "--demo"});
+    const LaunchParse parsed = parseLaunchOptions({"--level", "12", "--mode", "0", "--demo"});
     ASSERT_TRUE(parsed.ok);
     EXPECT_EQ(parsed.options.level, 12);
     EXPECT_EQ(parsed.options.gameMode, 0);
     EXPECT_TRUE(parsed.options.demo);
-    EXPECT_EQ(platform::parseLaunchOptions({"--level", "1"}).options.gameMode, -1);
+    EXPECT_EQ(parseLaunchOptions({"--level", "1"}).options.gameMode, -1);
     for (const char* bad : {"3", "-1", "gentle"}) {
         SCOPED_TRACE(bad);
-        const platform::LaunchParse refused = platform::parseLaunchOptions({"--mode", bad});
+        const LaunchParse refused = parseLaunchOptions({"--mode", bad});
         EXPECT_FALSE(refused.ok);
         EXPECT_EQ(refused.error, "--mode needs a game mode from 0 to 2");
     }

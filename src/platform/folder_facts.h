@@ -1,5 +1,7 @@
 #pragma once
-// Which data folder and user folder a start of the game uses.
+// What the system says about where the game's files may go, for the
+// game's choice of its data and user folders (app/game_folders.h), and the
+// making of the player's folder.
 #include <string>
 
 namespace platform {
@@ -14,17 +16,8 @@ struct FolderFacts {
     std::string home;           // the player's home folder, or ""
 };
 
-struct FolderChoice {
-    std::string data;        // "" : the folder the game was started in
-    std::string user;        // "" : the data folder itself, or, installed, no home to use
-    bool installed = false;  // read-only data folder; the player's files go elsewhere
-};
-
-// --data DIR: DIR for both. Started from a folder holding maps/ (the build's
-// run folder): that folder for both, as the game always ran. Otherwise the
-// game is installed: its data folder under the prefix, and the player's
-// files in $XDG_DATA_HOME/zorvinks, by default ~/.local/share/zorvinks.
-FolderChoice chooseGameFolders(const FolderFacts& facts);
+// What the system says, for a start given `dataOption` (--data DIR, or "").
+FolderFacts gatherFolderFacts(const std::string& dataOption);
 
 // The installed data folder: beside the program (PREFIX/bin/../share/zorvinks,
 // so an unpacked or relocated tree works too) or the one it was built for.

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/canvas_rows_avx2.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_rows_avx2.h"
 
 namespace platform {
 

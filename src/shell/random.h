@@ -4,11 +4,18 @@
 // set-up draw from one; whatever is only drawn (particles, flickers) draws
 // from the other, so a change to how something looks never moves a rule.
 #include <cstdint>
+#include <optional>
 
-namespace platform {
+namespace shell {
 
 // Seeds both streams, each from the same seed.
 void seedRandom(std::uint32_t seed);
+
+// The seed the run was given on its command line, which every seeding from
+// the clock takes instead, so that the run draws the same numbers each
+// time; none when the run was given none.
+void keepGivenSeed(std::optional<std::uint32_t> seed);
+std::optional<std::uint32_t> givenSeed();
 
 // Uniform integer between a and b inclusive, whatever the order of the bounds.
 int randomInt(int a, int b);
@@ -32,4 +39,4 @@ struct RandomState {
 RandomState randomState();
 void restoreRandomState(const RandomState& saved);
 
-}  // namespace platform
+}  // namespace shell

@@ -1,7 +1,17 @@
 #pragma once
-// Inside the platform layer only: the software canvas, which composes a
-// frame on the CPU, and what composing only the changed parts of a frame
-// asks of it.
+// The software renderer, where to begin reading it. It composes the game's
+// frames on the CPU, pixel for pixel as the window's GPU path shows them:
+// the headless backend draws into it (scripted runs, screenshots, tests
+// that check pixels), and a window without a real GPU shows its pictures.
+// It talks to no system library: the platform layer's door hands it the
+// drawing calls (RenderBackend) and puts its pixels on a window.
+//   canvas.h              the canvas a backend draws on, and how to make one
+//   retained_canvas.cpp   notes a frame's calls, composes only what changed
+//   frame_tiles.*         which tiles of a frame changed since the last one
+//   canvas_backend.cpp    draws each call at once: sprites, rectangles
+//   canvas_rows_avx2.*    the sprite rows eight pixels at a time
+//   frame_signature.*     whether a GPU frame is the picture already shown
+// Inside the platform layer only.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -1,9 +1,10 @@
-#include "platform/random.h"
+#include "shell/random.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-namespace platform {
+namespace shell {
 
 namespace {
 
@@ -75,12 +76,18 @@ float uniformFloat(Pcg32& generator, float a, float b) {
     return value;
 }
 
+// Kept for the whole run: a game reset does not forget it.
+std::optional<std::uint32_t> seedFromCommandLine;
+
 }  // namespace
 
 void seedRandom(std::uint32_t seed) {
     rules = makeGenerator(seed, kRulesStream);
     effects = makeGenerator(seed, kEffectsStream);
 }
+
+void keepGivenSeed(std::optional<std::uint32_t> seed) { seedFromCommandLine = seed; }
+std::optional<std::uint32_t> givenSeed() { return seedFromCommandLine; }
 
 int randomInt(int a, int b) { return uniformInt(rules, a, b); }
 
@@ -101,4 +108,4 @@ void restoreRandomState(const RandomState& saved) {
     effects.increment = saved.effectsIncrement;
 }
 
-}  // namespace platform
+}  // namespace shell

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "platform/canvas.h"
-#include "platform/frame_tiles.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/frame_tiles.h"
 
 namespace platform {
 

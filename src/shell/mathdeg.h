@@ -2,7 +2,7 @@
 // Trigonometry in degrees and the truncation rule used everywhere:
 // real to integer drops the fraction (2.7 -> 2, -2.7 -> -2).
 
-namespace platform {
+namespace shell {
 
 float sinDeg(float degrees);
 float cosDeg(float degrees);
@@ -10,4 +10,4 @@ float atan2Deg(float y, float x);
 float squareRoot(float value);
 int truncToInt(double value);
 
-}  // namespace platform
+}  // namespace shell

@@ -1,10 +1,10 @@
-#include "platform/mathdeg.h"
+#include "shell/mathdeg.h"
 
 #include <climits>
 #include <cmath>
 #include <limits>
 
-namespace platform {
+namespace shell {
 
 namespace {
 
@@ -58,4 +58,4 @@ int truncToInt(double value) {
     return static_cast<int>(value);
 }
 
-}  // namespace platform
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "platform/frame_signature.h"
+#include "platform/canvas/frame_signature.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/frame_tiles.h"
+#include "platform/canvas/frame_tiles.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // of the SSE2 loops and of the one-pixel plot, lane for lane: 16-bit
 // channels, the same truncations and the same rounded blend, so the
 // picture does not depend on which loops drew it.
-#include "platform/canvas_rows_avx2.h"
+#include "platform/canvas/canvas_rows_avx2.h"
 
 #include <immintrin.h>
 

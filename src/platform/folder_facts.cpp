@@ -1,4 +1,4 @@
-#include "platform/game_folders.h"
+#include "platform/folder_facts.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -23,37 +23,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUserFolderName = "zorvinks";
-constexpr const char* kDefaultDataHome = ".local/share";
-
 bool holdsMaps(const fs::path& folder) {
     std::error_code error;
     return !folder.empty() && fs::is_directory(folder / "maps", error);
 }
 
-// A relative or empty $XDG_DATA_HOME is ignored, as desktops expect: it would
-// otherwise put the player's files wherever the game was started.
+// A relative home would put the player's files wherever the game was
+// started.
 bool usableBase(const std::string& folder) { return folder.starts_with('/'); }
 
 }  // namespace
 
-FolderChoice chooseGameFolders(const FolderFacts& facts) {
-    FolderChoice choice;
-    if (!facts.dataOption.empty()) {
-        choice.data = facts.dataOption;
-        return choice;
+FolderFacts gatherFolderFacts(const std::string& dataOption) {
+    FolderFacts facts;
+    facts.dataOption = dataOption;
+    std::error_code error;
+    facts.startFolderHasMaps = std::filesystem::is_directory("maps", error);
+    if (facts.dataOption.empty() && !facts.startFolderHasMaps) {
+        facts.installedData = findInstalledData();
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        if (dataHome != nullptr) facts.xdgDataHome = dataHome;
+        facts.home = findHomeFolder();
     }
-    if (facts.startFolderHasMaps || facts.installedData.empty()) return choice;
-    choice.data = facts.installedData;
-    choice.installed = true;
-    if (usableBase(facts.xdgDataHome)) {
-        choice.user = (fs::path(facts.xdgDataHome) / kUserFolderName).string();
-    } else if (usableBase(facts.home)) {
-        choice.user = (fs::path(facts.home) / kDefaultDataHome / kUserFolderName).string();
-    }
-    // Without any home the user folder stays "", and start-up gives the
-    // player's files a throw-away folder: never the installed data folder.
-    return choice;
+    return facts;
 }
 
 std::string findInstalledData() {
