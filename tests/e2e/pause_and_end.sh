@@ -80,7 +80,7 @@ assert title["menu"][0]["key"] == "START", "Main menu did not lead to the title'
 PY
 python3 - <<'PY' || fail "profile after leaving"
 import glob, struct
-files = [p for p in glob.glob("run/user/*") if "ann" in p.lower()]
+files = [p for p in glob.glob("run/user/*.user") if "ann" in p.lower()]
 assert files, glob.glob("run/user/*")
 data = open(files[0], "rb").read()
 name_end = data.index(b"\r\n") + 2
