@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_tools.h"
+#include "editor/object_setting.h"
 #include "level/level_records.h"
 
 // The settings after the action's code, in the order the chips show them.

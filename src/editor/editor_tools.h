@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/edit_history.h"
+#include "editor/object_setting.h"
 
 enum class Tool {
     Floor,
@@ -43,46 +44,6 @@ EditStep clickWithTool(const EditLevel& level, const ToolState& state, int x, in
 // A new object of the tool's kind on the cell, with the usual settings.
 EditEntity newObject(const ToolState& state, int x, int y);
 
-// A setting of an object, changed in steps by clicks.
-// Exit (the teleporter's exit) and the cells of a switch's action are picked
-// on the grid, not stepped.
-enum class Setting {
-    Direction,
-    Colour,
-    Interval,
-    Count,  // how many walkers a spawner releases
-    Exit,
-    ExitDirection,
-    CreatureKind,
-    Facing,
-    BonusKind,
-    // Creatures: a pointer's turning period (0 still), a trapdoor's two
-    // times (open and shut each last their sum), a snapper's frame time, a
-    // hazard's look, a glyph's place in the sequence.
-    TurnMs,
-    TrapdoorMs,
-    TrapdoorMoreMs,
-    SnapMs,
-    Look,
-    GlyphPlace,
-    // The shown action of a switch: its code, the cell it acts on (a hint's
-    // hand), a new teleporter's destination, and the parameters each code reads.
-    Action,
-    ActionCell,
-    HandCell,
-    Destination,
-    ActionColour,
-    ActionBiteMs,
-    ActionTurnMs,
-    ActionTrapdoorMs,
-    ActionTrapdoorMoreMs,
-    ActionOnce,
-    HintNumber,
-    GlyphCount,
-    ActionExit,
-    ActionBonus,
-    BaseNumber
-};
 bool pickedOnGrid(Setting setting);
 // The help line's key while the setting's cell is being picked.
 std::string pickKey(Setting setting);

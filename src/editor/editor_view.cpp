@@ -7,6 +7,7 @@
 #include "editor/editor_texts.h"
 #include "editor/entity_chips.h"
 #include "editor/level_settings_chips.h"
+#include "editor/panel_box.h"
 #include "editor/replace_question.h"
 #include "editor/shown_values.h"
 #include "level/level_codes.h"
@@ -53,14 +54,6 @@ constexpr float gridAlpha = 0.14f;
 // of the help.
 constexpr int helpRight = 632;
 constexpr int helpGap = 12;
-
-void frameRect(float x, float y, float w, float h, int thickness) {
-    const float t = static_cast<float>(thickness);
-    platform::drawRect(x, y, w, t);
-    platform::drawRect(x, y + h - t, w, t);
-    platform::drawRect(x, y, t, h);
-    platform::drawRect(x + w - t, y, t, h);
-}
 
 float screenX(int cellX) { return static_cast<float>(cellX * cellPixels + editor.scrollX); }
 float screenY(int cellY) { return static_cast<float>(cellY * cellPixels + editor.scrollY); }
@@ -285,20 +278,6 @@ void drawField() {
 }
 
 }  // namespace
-
-void drawPanelBox(float x, float y, float w, float h, bool lit) {
-    platform::setAlpha(0.85f);
-    if (lit) {
-        platform::setColor(120, 90, 40);
-    } else {
-        platform::setColor(70, 50, 30);
-    }
-    platform::drawRect(x, y, w, h);
-    platform::setAlpha(1.0f);
-    platform::setColor(230, 200, 120);
-    frameRect(x, y, w, h, 1);
-    platform::setColor(255, 255, 255);
-}
 
 namespace {
 

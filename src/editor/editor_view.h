@@ -4,32 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/chip.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_tools.h"
 #include "editor/level_checks.h"
 #include "editor/level_settings_edit.h"
-
-// One clickable box of the settings row.
-struct Chip {
-    enum class Kind {
-        EntitySetting,
-        Width,
-        Height,
-        Tiles,
-        Keep,
-        ShownAction,   // which action of a switch shows
-        RemoveAction,  // takes the shown action off the switch
-        NextPage,      // the rest of a row too long for the screen
-        LevelSetting,  // one of the level's own settings
-        MoreSettings   // the next page of the level's settings
-    };
-    Kind kind = Kind::Width;
-    Setting setting = Setting::Direction;
-    std::string text;
-    int x = 0;
-    int width = 0;
-    LevelSetting levelSetting = LevelSetting::Rules;
-};
 
 // The settings row as it stands: the selected object's, or the level's, and
 // "Keep this solution" after a won test run (alone, when nothing is
@@ -37,8 +16,6 @@ struct Chip {
 std::vector<Chip> currentChips();
 
 void drawEditorScreen();
-// A box of the panel: the buttons and chips; lit under the pointer.
-void drawPanelBox(float x, float y, float w, float h, bool lit);
 
 // What is under the pointer.
 int toolAt(int x, int y);  // the tool's index, or -1

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/editor_layout.h"
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
 #include "level/level_codes.h"

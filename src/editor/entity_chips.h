@@ -4,7 +4,7 @@
 // out to fit the row.
 #include <vector>
 
-#include "editor/editor_view.h"
+#include "editor/chip.h"
 
 // The chips of the selected entity, all of them left of `right`.
 std::vector<Chip> entityChips(int right);

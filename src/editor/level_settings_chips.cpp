@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/editor_layout.h"
 #include "editor/editor_session.h"
 #include "editor/editor_texts.h"
 #include "editor/shown_values.h"
@@ -46,16 +47,16 @@ std::vector<Chip> levelSettingChips() {
         case 1:
             chips.push_back(levelChip(LevelSetting::Rules, "set_rules",
                                       std::to_string(s.rulesLevel > 0 ? s.rulesLevel : 1)));
-            chips.push_back(levelChip(LevelSetting::World, "set_world",
-                                      s.world > 0 ? std::to_string(s.world)
-                                                  : editorText("value_auto")));
+            chips.push_back(
+                levelChip(LevelSetting::World, "set_world",
+                          s.world > 0 ? std::to_string(s.world) : editorText("value_auto")));
             break;
         case 2:
-            chips.push_back(levelChip(LevelSetting::Arrows, "set_arrows",
-                                      s.startHand == 0 ? editorText("value_usual")
-                                                       : std::to_string(startArrows(s))));
-            chips.push_back(levelChip(LevelSetting::Bridges, "set_bridges",
-                                      std::to_string(startBridges(s))));
+            chips.push_back(levelChip(
+                LevelSetting::Arrows, "set_arrows",
+                s.startHand == 0 ? editorText("value_usual") : std::to_string(startArrows(s))));
+            chips.push_back(
+                levelChip(LevelSetting::Bridges, "set_bridges", std::to_string(startBridges(s))));
             break;
         case 3:
             chips.push_back(levelChip(LevelSetting::Hint, "set_hint", hintPreview(s.hint)));
@@ -69,8 +70,8 @@ std::vector<Chip> levelSettingChips() {
 
 void actOnLevelChip(const Chip& chip, int delta) {
     if (chip.kind == Chip::Kind::MoreSettings) {
-        editor.levelPage = ((editor.levelPage + delta) % levelPageCount + levelPageCount) %
-                           levelPageCount;
+        editor.levelPage =
+            ((editor.levelPage + delta) % levelPageCount + levelPageCount) % levelPageCount;
         return;
     }
     const LevelSettings settings = levelSettingsOf(editor.level);

@@ -4,7 +4,7 @@
 // rules and world, the start hand, and the hint with its hand.
 #include <vector>
 
-#include "editor/editor_view.h"
+#include "editor/chip.h"
 
 // The chips of the level page the session shows, labelled in the player's
 // language; the row lays them out.

@@ -2,7 +2,7 @@
 
 #include "editor/editor_layout.h"
 #include "editor/editor_texts.h"
-#include "editor/editor_view.h"
+#include "editor/panel_box.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"

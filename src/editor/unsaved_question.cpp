@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/editor_texts.h"
-#include "editor/editor_view.h"
+#include "editor/panel_box.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"

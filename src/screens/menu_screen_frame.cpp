@@ -7,7 +7,7 @@
 #include "platform/input.h"
 #include "screens/game_complete.h"
 #include "screens/menu.h"
-#include "screens/title_screen.h"
+#include "screens/title_header.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -22,8 +22,8 @@ constexpr float patternStep = 1.0f;
 }  // namespace
 
 MenuScreenFrame::MenuScreenFrame()
-    : pattern_(platform::loadStrip("gfx/sfondo.png", patternCell, patternCell, 0, patternFrames,
-                                   -1)) {}
+    : pattern_(
+          platform::loadStrip("gfx/sfondo.png", patternCell, patternCell, 0, patternFrames, -1)) {}
 
 void MenuScreenFrame::begin() {
     platform::tileImage(pattern_, offset_, 0, patternFrame);

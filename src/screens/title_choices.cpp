@@ -15,7 +15,7 @@
 #include "screens/language_screen.h"
 #include "screens/message_box.h"
 #include "screens/profiles.h"
-#include "screens/title_screen.h"
+#include "screens/title_menus.h"
 #include "screens/tutorial_screen.h"
 #include "shell/game_state.h"
 

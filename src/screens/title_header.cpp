@@ -1,10 +1,9 @@
-// The title block: a shimmering title picture, the player's lines and the
-// version, shared by the title, profile and language screens.
+#include "screens/title_header.h"
+
 #include <string>
 
 #include "platform/draw.h"
 #include "screens/language.h"
-#include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/mathdeg.h"
 #include "shell/text_drawing.h"

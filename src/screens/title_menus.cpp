@@ -1,10 +1,11 @@
-// The title menu and its sub-menus: a column of 128 x 32 buttons centred on
+// The title menus: a column of 128 x 32 buttons centred on
 // the screen, labels from the language file, fixed keys.
+#include "screens/title_menus.h"
+
 #include <string>
 #include <vector>
 
 #include "screens/language.h"
-#include "screens/title_screen.h"
 #include "shell/game_state.h"
 #include "shell/mathdeg.h"
 #include "shell/text_numbers.h"

@@ -1,4 +1,4 @@
-#include "screens/title_screen.h"
+#include "screens/title_menus.h"
 
 int fpsIndex;
 bool titleShowsHighScores;
