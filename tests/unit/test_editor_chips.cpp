@@ -16,10 +16,10 @@
 #include "editor/level_settings_chips.h"
 #include "editor/level_settings_edit.h"
 #include "editor/level_store.h"
-#include "editor/level_text.h"
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_settings.h"
+#include "level/level_text.h"
 #include "platform/input.h"
 #include "shell/assets.h"
 #include "shell/game_config.h"
@@ -52,7 +52,7 @@ protected:
     // teleporter's settings make the longest row a switch has.
     static void openSwitch(int shownAction) {
         EditLevel level = blankLevel(8, 4);
-        EditEntity aSwitch;
+        LevelRecord aSwitch;
         aSwitch.tipo = kindSwitch;
         aSwitch.x = 1;
         aSwitch.y = 1;
@@ -128,7 +128,7 @@ TEST_F(EditorChipsTest, EveryPageOfTheLevelsSettingsFitsInEveryLanguage) {
         useLanguage(language);
         EditLevel level = blankLevel(maxMapSide, maxMapSide);
         level.tileset = "back_forest";
-        EditEntity settings;
+        LevelRecord settings;
         settings.tipo = kindLevelSettings;
         settings.x = settings.y = maxMapSide - 1;
         settings.par1 = 88;
