@@ -59,7 +59,7 @@ EditLevel crowdedEditLevel() {
     EditLevel level = blankLevel(side, side);
     for (tmappa& cell : level.cells) cell.icona = 1;
     for (int i = 0; i < spawners; ++i) {
-        EditEntity spawner;
+        LevelRecord spawner;
         spawner.tipo = kindSpawner;
         spawner.x = i / side;
         spawner.y = i % side;
@@ -68,7 +68,7 @@ EditLevel crowdedEditLevel() {
         spawner.par3 = 3000;
         level.entities.push_back(spawner);
     }
-    EditEntity base;
+    LevelRecord base;
     base.tipo = kindBase;
     base.x = base.y = side - 1;
     base.par1 = colourBlue;

@@ -15,7 +15,7 @@ Change cellChange(const EditLevel& level, int x, int y, int layer, int icona) {
     return change;
 }
 
-Change insertEntity(int index, const EditEntity& entity) {
+Change insertEntity(int index, const LevelRecord& entity) {
     Change change;
     change.kind = Change::Kind::InsertEntity;
     change.index = index;
@@ -31,7 +31,7 @@ Change eraseEntity(const EditLevel& level, int index) {
     return change;
 }
 
-Change replaceEntity(const EditLevel& level, int index, const EditEntity& entity) {
+Change replaceEntity(const EditLevel& level, int index, const LevelRecord& entity) {
     Change change;
     change.kind = Change::Kind::ReplaceEntity;
     change.index = index;
@@ -81,15 +81,15 @@ Change inverse(const Change& change) {
 
 namespace {
 
-std::size_t entityBytes(const EditEntity& entity) {
+std::size_t entityBytes(const LevelRecord& entity) {
     return entity.azioni.capacity() * sizeof(tazione) + entity.text.capacity();
 }
 
 std::size_t levelBytes(const std::shared_ptr<const EditLevel>& level) {
     if (!level) return 0;
     std::size_t bytes = sizeof(EditLevel) + level->cells.capacity() * sizeof(tmappa) +
-                        level->entities.capacity() * sizeof(EditEntity);
-    for (const EditEntity& entity : level->entities) bytes += entityBytes(entity);
+                        level->entities.capacity() * sizeof(LevelRecord);
+    for (const LevelRecord& entity : level->entities) bytes += entityBytes(entity);
     return bytes;
 }
 

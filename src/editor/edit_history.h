@@ -20,8 +20,8 @@ struct Change {
     int index = 0;
     tmappa cellBefore;
     tmappa cellAfter;
-    EditEntity entityBefore;
-    EditEntity entityAfter;
+    LevelRecord entityBefore;
+    LevelRecord entityAfter;
     // The whole level, for size and settings (shared: a step may be undone
     // and redone many times without copying the map again).
     std::shared_ptr<const EditLevel> levelBefore;
@@ -31,9 +31,9 @@ struct Change {
 using EditStep = std::vector<Change>;
 
 Change cellChange(const EditLevel& level, int x, int y, int layer, int icona);
-Change insertEntity(int index, const EditEntity& entity);
+Change insertEntity(int index, const LevelRecord& entity);
 Change eraseEntity(const EditLevel& level, int index);
-Change replaceEntity(const EditLevel& level, int index, const EditEntity& entity);
+Change replaceEntity(const EditLevel& level, int index, const LevelRecord& entity);
 Change replaceLevel(const EditLevel& before, const EditLevel& after);
 
 // Does the change; inverse(change) undoes it.

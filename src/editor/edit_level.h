@@ -1,56 +1,14 @@
 #pragma once
-// The level being edited, as plain data that holds every value a level file
-// carries, so a level read and written again comes out byte for byte the
-// same. The editor's tools, its undo history and its checks work on this;
-// nothing here draws or touches a file.
-#include <string>
-#include <vector>
+// The level being edited: the level file's own record (level_record.h), so a
+// level read and written again comes out byte for byte the same, with what
+// the editor asks of it. The editor's tools, its undo history and its checks
+// work on this; nothing here draws or touches a file.
+#include "level/level_record.h"
 
-#include "level/level_records.h"
-
-// One entity record of a level file, all sixteen values and its actions.
-struct EditEntity {
-    int x = 0;
-    int y = 0;
-    int dx = 0;
-    int dy = 0;
-    int tipo = 0;
-    int icona = 0;
-    int speed = 0;
-    int valore = 0;
-    int comando = 0;
-    int par1 = 0;
-    int par2 = 0;
-    int par3 = 0;
-    int timer = 0;
-    int duration = 0;
-    int maxDuration = 0;
-    std::vector<tazione> azioni;
-    // A settings record keeps its hint on the sixth line in place of icona.
-    std::string text;
-
-    bool operator==(const EditEntity& other) const;
-};
-
-struct EditLevel {
-    std::string tileset = "back_1";
-    int spare = 0;  // the header's second line, which no rule reads
-    int layers = 0;
-    int width = 0;
-    int height = 0;
-    // Layer outermost, then x, then y, as the file stores them.
-    std::vector<tmappa> cells;
-    std::vector<EditEntity> entities;
-
-    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    // A file may give no layers at all: then no cell has a floor.
-    bool hasLayer(int layer) const { return layer >= 0 && layer < layers; }
-    tmappa& cell(int x, int y, int layer);
-    const tmappa& cell(int x, int y, int layer) const;
+struct EditLevel : LevelFile {
     // The last entity standing on the cell (the one drawn on top), or -1.
     // The level's settings record is no object and stands nowhere.
     int entityAt(int x, int y) const;
-    bool operator==(const EditLevel& other) const;
 };
 
 // The floor and upper layers every new level has.

@@ -12,7 +12,6 @@
 #include "editor/level_save.h"
 #include "editor/level_settings_chips.h"
 #include "editor/level_store.h"
-#include "editor/level_text.h"
 #include "editor/replace_question.h"
 #include "editor/setting_steps.h"
 #include "editor/shown_values.h"
@@ -21,6 +20,7 @@
 #include "level/level_codes.h"
 #include "level/level_files.h"
 #include "level/level_limits.h"
+#include "level/level_text.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -119,13 +119,13 @@ void stepSize(int dWidth, int dHeight) {
     changeLevel(resizedLevel(editor.level, width, height));
 }
 
-const EditEntity& selectedEntity() {
+const LevelRecord& selectedEntity() {
     return editor.level.entities[static_cast<std::size_t>(editor.selected)];
 }
 
 // One undoable step; the object stays selected. A click that changes
 // nothing (a setting at its bound) leaves no step to undo.
-void changeSelected(const EditEntity& changed) {
+void changeSelected(const LevelRecord& changed) {
     if (changed == selectedEntity()) return;
     const int index = editor.selected;
     performEdit({replaceEntity(editor.level, index, changed)});

@@ -7,7 +7,7 @@ namespace {
 
 void writeEntities(JsonWriter& json) {
     json.beginArray("entities");
-    for (const EditEntity& e : editor.level.entities) {
+    for (const LevelRecord& e : editor.level.entities) {
         json.beginObject();
         json.field("x", e.x);
         json.field("y", e.y);

@@ -50,7 +50,7 @@ Change setTile(const EditLevel& level, int x, int y, int layer, int frame) {
     return cellChange(level, x, y, layer, frame);
 }
 
-void newCreature(EditEntity& e, int kind) {
+void newCreature(LevelRecord& e, int kind) {
     e.par1 = kind;
     if (kind == creaturePointer) e.par2 = defaultFacing;
     if (kind == creatureHazard) e.par2 = firstHazardLook;
@@ -91,8 +91,8 @@ void nextToolVariant(ToolState& state, Tool tool) {
     }
 }
 
-EditEntity newObject(const ToolState& state, int x, int y) {
-    EditEntity e;
+LevelRecord newObject(const ToolState& state, int x, int y) {
+    LevelRecord e;
     e.x = x;
     e.y = y;
     switch (state.tool) {
@@ -160,7 +160,7 @@ EditStep clickWithTool(const EditLevel& level, const ToolState& state, int x, in
         default:
             break;
     }
-    const EditEntity object = newObject(state, x, y);
+    const LevelRecord object = newObject(state, x, y);
     const int standing = level.entityAt(x, y);
     if (standing < 0) return {insertEntity(static_cast<int>(level.entities.size()), object)};
     if (level.entities[static_cast<std::size_t>(standing)] == object) return {};
@@ -187,15 +187,15 @@ std::vector<Setting> creatureSettings(int kind) {
     }
 }
 
-bool hasAction(const EditEntity& e, int action) {
+bool hasAction(const LevelRecord& e, int action) {
     return action >= 0 && action < static_cast<int>(e.azioni.size());
 }
 
 // The switch with its shown action changed by `change`. The index one past
 // the last stands for a new action: changing its code adds it.
 template <class Change>
-EditEntity withActionChanged(const EditEntity& entity, int action, Change change) {
-    EditEntity e = entity;
+LevelRecord withActionChanged(const LevelRecord& entity, int action, Change change) {
+    LevelRecord e = entity;
     if (hasAction(e, action)) {
         e.azioni[static_cast<std::size_t>(action)] =
             change(e.azioni[static_cast<std::size_t>(action)]);
@@ -205,7 +205,7 @@ EditEntity withActionChanged(const EditEntity& entity, int action, Change change
 
 }  // namespace
 
-std::vector<Setting> settingsOf(const EditEntity& e, int action) {
+std::vector<Setting> settingsOf(const LevelRecord& e, int action) {
     switch (e.tipo) {
         case kindSpawner:
             return {Setting::Direction, Setting::Colour, Setting::Interval, Setting::Count};
@@ -249,9 +249,9 @@ std::string pickKey(Setting setting) {
     }
 }
 
-EditEntity withPickedCell(const EditEntity& entity, Setting setting, int x, int y, int action) {
+LevelRecord withPickedCell(const LevelRecord& entity, Setting setting, int x, int y, int action) {
     if (setting == Setting::Exit) {
-        EditEntity e = entity;
+        LevelRecord e = entity;
         e.par1 = x;
         e.par2 = y;
         return e;
@@ -260,8 +260,8 @@ EditEntity withPickedCell(const EditEntity& entity, Setting setting, int x, int 
         entity, action, [&](const tazione& a) { return withPickedActionCell(a, setting, x, y); });
 }
 
-EditEntity withoutAction(const EditEntity& entity, int action) {
-    EditEntity e = entity;
+LevelRecord withoutAction(const LevelRecord& entity, int action) {
+    LevelRecord e = entity;
     if (hasAction(e, action)) e.azioni.erase(e.azioni.begin() + action);
     return e;
 }
@@ -323,7 +323,7 @@ std::string settingKey(Setting setting) {
     return {};
 }
 
-std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey, int action) {
+std::string settingValue(const LevelRecord& e, Setting setting, bool& isTextKey, int action) {
     if (isActionSetting(setting)) {
         isTextKey = true;
         if (!hasAction(e, action)) return "action_0";  // none yet
@@ -376,11 +376,11 @@ std::string settingValue(const EditEntity& e, Setting setting, bool& isTextKey, 
     }
 }
 
-EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta, int action) {
+LevelRecord steppedSetting(const LevelRecord& entity, Setting setting, int delta, int action) {
     if (setting == Setting::Action && entity.tipo == kindSwitch) {
         // The code of a new action: the action joins the switch.
         if (!hasAction(entity, action)) {
-            EditEntity e = entity;
+            LevelRecord e = entity;
             e.azioni.push_back(newAction(e.x, e.y));
             return e;
         }
@@ -392,7 +392,7 @@ EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta, 
         return withActionChanged(
             entity, action, [&](const tazione& a) { return steppedAction(a, setting, delta); });
     }
-    EditEntity e = entity;
+    LevelRecord e = entity;
     switch (setting) {
         case Setting::Direction:
             e.par1 = wrap(e.par1, delta, dirUp, dirRandom);

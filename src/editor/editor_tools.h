@@ -42,7 +42,7 @@ void nextToolVariant(ToolState& state, Tool tool);
 // change. Tiles paint their layer; an object replaces what stood there.
 EditStep clickWithTool(const EditLevel& level, const ToolState& state, int x, int y);
 // A new object of the tool's kind on the cell, with the usual settings.
-EditEntity newObject(const ToolState& state, int x, int y);
+LevelRecord newObject(const ToolState& state, int x, int y);
 
 bool pickedOnGrid(Setting setting);
 // The help line's key while the setting's cell is being picked.
@@ -51,17 +51,18 @@ std::string pickKey(Setting setting);
 // row shows (index `action`); stepping the code of the action one past the
 // last adds it. Other objects ignore the index.
 // The entity with the picked cell put where the setting keeps it.
-EditEntity withPickedCell(const EditEntity& entity, Setting setting, int x, int y, int action = 0);
-std::vector<Setting> settingsOf(const EditEntity& entity, int action = 0);
+LevelRecord withPickedCell(const LevelRecord& entity, Setting setting, int x, int y,
+                           int action = 0);
+std::vector<Setting> settingsOf(const LevelRecord& entity, int action = 0);
 std::string settingKey(Setting setting);
 // The value as the player reads it: a text key ("dir_2", "colour_1") or a number.
-std::string settingValue(const EditEntity& entity, Setting setting, bool& isTextKey,
+std::string settingValue(const LevelRecord& entity, Setting setting, bool& isTextKey,
                          int action = 0);
 // The entity with the setting one step up (delta 1) or down (-1), wrapping
 // through the choices, within bounds for numbers.
-EditEntity steppedSetting(const EditEntity& entity, Setting setting, int delta, int action = 0);
+LevelRecord steppedSetting(const LevelRecord& entity, Setting setting, int delta, int action = 0);
 // The switch without its action `action` (nothing when it has no such action).
-EditEntity withoutAction(const EditEntity& entity, int action);
+LevelRecord withoutAction(const LevelRecord& entity, int action);
 
 // The release interval of a new spawner and the step of its setting (ms).
 constexpr int defaultSpawnInterval = 3000;

@@ -93,7 +93,7 @@ void drawTiles(int layer) {
     }
 }
 
-int creatureFrame(const EditEntity& e) {
+int creatureFrame(const LevelRecord& e) {
     switch (e.par1) {
         case creaturePointer:
             return (std::max(e.par2, 1) - 1) * pointerFramesPerFacing;
@@ -115,7 +115,7 @@ int creatureFrame(const EditEntity& e) {
 
 // A drifter, which the game puts above the top row wherever it likes, is
 // only a small faint mark at the top of the cell it was placed on.
-void drawCreature(const EditEntity& e, float x, float y, float s) {
+void drawCreature(const LevelRecord& e, float x, float y, float s) {
     if (e.par1 != creatureDrifter) {
         platform::drawImage(imgEnemies, x + spriteInset * s, y + spriteInset * s, creatureFrame(e));
         return;
@@ -129,7 +129,7 @@ void drawCreature(const EditEntity& e, float x, float y, float s) {
 
 // At (x, y) on the screen; s scales the offsets along with the sprites
 // (the palette's icons are drawn at half size).
-void drawEntityAt(const EditEntity& e, float x, float y, float s) {
+void drawEntityAt(const LevelRecord& e, float x, float y, float s) {
     switch (e.tipo) {
         case kindSpawner:
             drawSpawnerPiece(x, y, e.par1, e.par2, s);
@@ -168,7 +168,7 @@ void drawEntityAt(const EditEntity& e, float x, float y, float s) {
 // Entities and cells a file puts off the map are not drawn (the checks name
 // them); their pixel positions could not even be counted. Nor are those
 // outside the field's view.
-void drawEntity(const EditEntity& e, const VisibleCells& shown) {
+void drawEntity(const LevelRecord& e, const VisibleCells& shown) {
     if (e.tipo == kindLevelSettings) return;  // its hand is drawn over everything
     if (shown.contains(e.x, e.y)) drawEntityAt(e, screenX(e.x), screenY(e.y), 1.0f);
 }
@@ -225,7 +225,7 @@ void drawBackdrop() {
 
 // The cell the shown action of a switch acts on, and the destination of a
 // teleporter it puts down.
-void drawActionCells(const EditEntity& aSwitch) {
+void drawActionCells(const LevelRecord& aSwitch) {
     const int shown = shownAction();
     if (shown >= static_cast<int>(aSwitch.azioni.size())) return;
     const tazione& action = aSwitch.azioni[static_cast<std::size_t>(shown)];
@@ -246,7 +246,7 @@ void drawField() {
     platform::setAlpha(1.0f);
     drawTiles(floorLayer);
     const VisibleCells shown = visibleCells();
-    for (const EditEntity& e : editor.level.entities) drawEntity(e, shown);
+    for (const LevelRecord& e : editor.level.entities) drawEntity(e, shown);
     platform::setAlpha(upperTileAlpha);
     drawTiles(upperLayer);
     platform::setAlpha(1.0f);
@@ -259,7 +259,7 @@ void drawField() {
               static_cast<float>(editor.level.height * cellPixels), 1);
     platform::setAlpha(1.0f);
     if (editor.selected >= 0) {
-        const EditEntity& e = editor.level.entities[static_cast<std::size_t>(editor.selected)];
+        const LevelRecord& e = editor.level.entities[static_cast<std::size_t>(editor.selected)];
         drawCellFrame(e.x, e.y, 255, 255, 0);
         // Where it sends walkers, or what its shown action changes.
         if (e.tipo == kindTeleporter) drawCellFrame(e.par1, e.par2, 0, 255, 255);

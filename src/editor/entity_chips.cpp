@@ -22,7 +22,7 @@ Chip chipOf(Chip::Kind kind, Setting setting, const std::string& text) {
 }
 
 // "Action 2/3", or "New action" for the place after the last.
-Chip shownActionChip(const EditEntity& aSwitch, int shown) {
+Chip shownActionChip(const LevelRecord& aSwitch, int shown) {
     const int count = static_cast<int>(aSwitch.azioni.size());
     const std::string text = shown < count
                                  ? editorText("set_action") + " " + std::to_string(shown + 1) +
@@ -31,7 +31,7 @@ Chip shownActionChip(const EditEntity& aSwitch, int shown) {
     return chipOf(Chip::Kind::ShownAction, Setting::Action, text);
 }
 
-std::vector<Chip> unplacedChips(const EditEntity& e) {
+std::vector<Chip> unplacedChips(const LevelRecord& e) {
     const int shown = shownAction();
     std::vector<Chip> chips;
     if (e.tipo == kindSwitch) chips.push_back(shownActionChip(e, shown));

@@ -9,7 +9,7 @@
 namespace {
 
 // Drifters are put above the top row by the game itself.
-bool standsOnCell(const EditEntity& entity) {
+bool standsOnCell(const LevelRecord& entity) {
     return !(entity.tipo == kindCreature && entity.par1 == creatureDrifter);
 }
 
@@ -17,7 +17,7 @@ bool hasFloor(const EditLevel& level, int x, int y) {
     return level.hasLayer(floorLayer) && level.cell(x, y, floorLayer).icona != tileNoFloor;
 }
 
-bool placesChanger(const EditEntity& e) {
+bool placesChanger(const LevelRecord& e) {
     if (e.tipo == kindColourChanger) return true;
     return e.tipo == kindSwitch &&
            std::any_of(e.azioni.begin(), e.azioni.end(), [](const tazione& action) {
@@ -37,7 +37,7 @@ struct LevelSummary {
 
 LevelSummary summaryOf(const EditLevel& level) {
     LevelSummary summary;
-    for (const EditEntity& e : level.entities) {
+    for (const LevelRecord& e : level.entities) {
         if (e.tipo == kindSpawner) summary.spawner = true;
         if (placesChanger(e)) summary.changer = true;
         if (e.tipo == kindBase) summary.baseColours.insert(e.par1);
@@ -59,7 +59,7 @@ bool actionTargetsCell(int code) {
            code == actionPlaceTeleporter || code == actionPlaceBonus || code == actionMoveBase;
 }
 
-void checkEntity(const EditLevel& level, const LevelSummary& summary, const EditEntity& e,
+void checkEntity(const EditLevel& level, const LevelSummary& summary, const LevelRecord& e,
                  std::vector<LevelProblem>& out) {
     // The level's settings are no object; the game keeps their hand on screen.
     if (e.tipo == kindLevelSettings) return;
@@ -93,6 +93,6 @@ std::vector<LevelProblem> checkLevel(const EditLevel& level) {
     const LevelSummary summary = summaryOf(level);
     if (!summary.spawner) problems.push_back({"check_no_spawner", -1, -1});
     if (summary.baseColours.empty()) problems.push_back({"check_no_base", -1, -1});
-    for (const EditEntity& entity : level.entities) checkEntity(level, summary, entity, problems);
+    for (const LevelRecord& entity : level.entities) checkEntity(level, summary, entity, problems);
     return problems;
 }

@@ -2,7 +2,7 @@
 
 #include "editor/editor_session.h"
 #include "editor/level_store.h"
-#include "editor/level_text.h"
+#include "level/level_text.h"
 #include "platform/file.h"
 #include "shell/file_notices.h"
 #include "shell/game_log.h"

@@ -24,8 +24,8 @@ bool allDefault(const LevelSettings& s) {
            s.handX == 0 && s.handY == 0;
 }
 
-EditEntity recordOf(const LevelSettings& s) {
-    EditEntity e;
+LevelRecord recordOf(const LevelSettings& s) {
+    LevelRecord e;
     e.tipo = kindLevelSettings;
     e.x = s.handX;
     e.y = s.handY;
@@ -49,14 +49,7 @@ int handOf(int arrows, int bridges) {
 LevelSettings levelSettingsOf(const EditLevel& level) {
     const int index = settingsIndex(level);
     if (index < 0) return {};
-    const EditEntity& e = level.entities[static_cast<std::size_t>(index)];
-    tentity record;
-    record.x = e.x;
-    record.y = e.y;
-    record.par1 = e.par1;
-    record.par2 = e.par2;
-    record.par3 = e.par3;
-    return settingsFromRecord(record, e.text);
+    return settingsFromRecord(level.entities[static_cast<std::size_t>(index)]);
 }
 
 EditStep levelSettingsStep(const EditLevel& level, const LevelSettings& settings) {
@@ -65,9 +58,9 @@ EditStep levelSettingsStep(const EditLevel& level, const LevelSettings& settings
         if (index < 0) return {};
         return {eraseEntity(level, index)};
     }
-    EditEntity record = recordOf(settings);
+    LevelRecord record = recordOf(settings);
     if (index < 0) return {insertEntity(static_cast<int>(level.entities.size()), record)};
-    const EditEntity& old = level.entities[static_cast<std::size_t>(index)];
+    const LevelRecord& old = level.entities[static_cast<std::size_t>(index)];
     // What a file put in the lines no setting uses is kept.
     record.dx = old.dx;
     record.dy = old.dy;

@@ -1,24 +1,20 @@
 #include "level/level_parse.h"
 
 #include "level/level_codes.h"
-#include "level/level_limits.h"
+#include "level/level_record.h"
 #include "level/level_settings.h"
-#include "level/line_cursor.h"
-#include "level/numeric_line.h"
+#include "level/level_text.h"
 
 namespace {
 
-constexpr int linesPerAction = 8;
-
-void readCells(LineCursor& lines, ParsedLevel& level) {
-    level.grid.reset(level.width, level.height, level.layers);
+void takeCells(const LevelFile& file, ParsedLevel& level) {
+    level.grid.reset(file.width, file.height, file.layers);
     const MapGrid& grid = level.grid;
     for (int l = 0; l < grid.layers(); ++l) {
         for (int x = 0; x < grid.width(); ++x) {
             for (int y = 0; y < grid.height(); ++y) {
-                tmappa& cell = level.grid.at(x, y, l);
-                cell.tipo = lines.nextNumber();
-                cell.icona = lines.nextNumber();
+                const tmappa& cell = file.cell(x, y, l);
+                level.grid.at(x, y, l) = cell;
                 if (cell.icona == tileNoFloor) continue;
                 if (x > level.farthestX) level.farthestX = x;
                 if (y > level.farthestY) level.farthestY = y;
@@ -28,69 +24,41 @@ void readCells(LineCursor& lines, ParsedLevel& level) {
     }
 }
 
-// The record's sixth line is a number no rule reads, except in a settings
-// record, where it holds the hint text.
-tentity readRecordFields(LineCursor& lines, std::string& sixthLine) {
-    tentity record;
-    record.x = lines.nextNumber();
-    record.y = lines.nextNumber();
-    record.dx = lines.nextNumber();
-    record.dy = lines.nextNumber();
-    record.tipo = lines.nextNumber();
-    sixthLine = lines.nextText();
-    record.icona = numericLine(sixthLine);
-    record.speed = lines.nextNumber();
-    record.valore = lines.nextNumber();
-    record.comando = lines.nextNumber();
-    record.par1 = lines.nextNumber();
-    record.par2 = lines.nextNumber();
-    record.par3 = lines.nextNumber();
-    record.timer = lines.nextNumber();
-    record.duration = lines.nextNumber();
-    record.maxDuration = lines.nextNumber();
-    return record;
-}
-
-tazione readAction(LineCursor& lines) {
-    tazione action;
-    action.tipo = lines.nextNumber();
-    action.x = lines.nextNumber();
-    action.y = lines.nextNumber();
-    for (int& p : action.par) p = lines.nextNumber();
-    return action;
+// Only a switch acts on its actions; the other kinds drop theirs.
+tentity entityOf(LevelRecord& record) {
+    tentity entity;
+    entity.x = record.x;
+    entity.y = record.y;
+    entity.dx = record.dx;
+    entity.dy = record.dy;
+    entity.tipo = record.tipo;
+    entity.icona = record.icona;
+    entity.speed = record.speed;
+    entity.valore = record.valore;
+    entity.comando = record.comando;
+    entity.par1 = record.par1;
+    entity.par2 = record.par2;
+    entity.par3 = record.par3;
+    entity.timer = record.timer;
+    entity.duration = record.duration;
+    entity.maxDuration = record.maxDuration;
+    if (record.tipo == kindSwitch) entity.azioni = std::move(record.azioni);
+    return entity;
 }
 
 }  // namespace
 
 std::string parseLevel(std::string_view text, ParsedLevel& level) {
-    LineCursor lines(text);
-    level.tileset = lines.nextText();
-    lines.nextNumber();  // a value no rule uses
-    level.layers = lines.nextNumber();
-    level.width = lines.nextNumber();
-    level.height = lines.nextNumber();
-    if (!mapSizeAccepted(level.layers, level.width, level.height)) return "bad size";
-    readCells(lines, level);
-
-    const int count = lines.nextNumber();
-    if (count > maxEntityRecords) return "too many entities";
-    int actionsKept = 0;
-    for (int i = 0; i < count && !lines.atEnd(); ++i) {
-        std::string sixthLine;
-        tentity record = readRecordFields(lines, sixthLine);
-        if (record.tipo == kindLevelSettings) level.settings = settingsFromRecord(record, sixthLine);
-        const int actionCount = lines.nextNumber();
-        if (actionCount > maxActionsPerRecord) return "too many actions";
-        if (record.tipo != kindSwitch) {
-            lines.skip(static_cast<long long>(actionCount) * linesPerAction);
-        } else {
-            // Actions wholly past the end would be empty (code 0, none).
-            for (int k = 0; k < actionCount && !lines.atEnd(); ++k) {
-                if (++actionsKept > maxActionsPerLevel) return "too many actions";
-                record.azioni.push_back(readAction(lines));
-            }
-        }
-        level.records.push_back(std::move(record));
+    LevelFile file;
+    if (std::string problem = readLevelText(text, file); !problem.empty()) return problem;
+    level.tileset = std::move(file.tileset);
+    level.layers = file.layers;
+    level.width = file.width;
+    level.height = file.height;
+    takeCells(file, level);
+    for (LevelRecord& record : file.entities) {
+        if (record.tipo == kindLevelSettings) level.settings = settingsFromRecord(record);
+        level.records.push_back(entityOf(record));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Reads the text of a level file into plain data, without touching the game:
-// the header, the map cells and the entity records with their actions. The
+// Reads the text of a level file (level_text.h) into what the game plays,
+// without touching the game: the map grid and its extents, the entities
+// (only switches keep their actions) and the level's own settings. The
 // loader then applies it. Keeping the two apart lets a damaged file be
 // refused before anything of the current game was changed.
 #include <string>
@@ -28,8 +29,6 @@ struct ParsedLevel {
     LevelSettings settings;
 };
 
-// Empty when the text was read; otherwise why it was refused ("bad size",
-// "too many entities", "too many actions"). Values missing at the end of the
-// text read as 0; records wholly past the end would all be of kind 0, which
-// is skipped, so reading stops there.
+// Empty when the text was read; otherwise why it was refused, as
+// readLevelText words it.
 std::string parseLevel(std::string_view text, ParsedLevel& level);

@@ -20,6 +20,8 @@ using EntityPtr = std::shared_ptr<tentity>;
 struct tmappa {
     int icona = 0;  // tile frame; 0 = no floor
     int tipo = 0;   // paint mark: 1 once a walker painted it
+
+    bool operator==(const tmappa& other) const = default;
 };
 
 // One scripted action of a switch.
@@ -28,6 +30,8 @@ struct tazione {
     int x = 0;
     int y = 0;
     std::array<int, 5> par{};  // par[0], par[1]: the target cell for most actions
+
+    bool operator==(const tazione& other) const = default;
 };
 
 // Anything that stands on the grid.

@@ -32,7 +32,7 @@ std::string_view cutAtLetter(std::string_view text, std::size_t maxLetters) {
     return text.substr(0, std::min(text.size(), maxLetters));
 }
 
-LevelSettings settingsFromRecord(const tentity& record, std::string_view textLine) {
+LevelSettings settingsFromRecord(const LevelRecord& record) {
     LevelSettings settings;
     settings.present = true;
     settings.handX = record.x;
@@ -40,7 +40,7 @@ LevelSettings settingsFromRecord(const tentity& record, std::string_view textLin
     settings.rulesLevel = record.par1;
     settings.world = record.par2;
     settings.startHand = record.par3;
-    settings.hint = tidyHint(textLine);
+    settings.hint = tidyHint(record.text);
     return settings;
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "level/level_model.h"
+#include "level/level_record.h"
 
 constexpr int kindLevelSettings = 300;
 
@@ -34,11 +34,11 @@ struct LevelSettings {
     int handY = 0;
 };
 
-// The settings a record and its text line carry. The hint keeps printable
+// The settings a record carries, its hint in its text. The hint keeps printable
 // letters only (Latin-1, as every text the game reads: one byte a letter,
 // accented ones from 160 up) and at most maxHintBytes of them, so whatever a
 // file holds, the hint scroll gets one tidy line of text.
-LevelSettings settingsFromRecord(const tentity& record, std::string_view textLine);
+LevelSettings settingsFromRecord(const LevelRecord& record);
 std::string tidyHint(std::string_view text);
 // The first maxLetters letters of a text; with one byte a letter any cut
 // falls between two letters.

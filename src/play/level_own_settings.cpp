@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/level_model.h"
 #include "play/command_bar.h"
 #include "play/switch_actions.h"
 #include "shell/game_state.h"

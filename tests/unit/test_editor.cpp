@@ -18,11 +18,11 @@
 #include "editor/level_checks.h"
 #include "editor/level_settings_edit.h"
 #include "editor/level_store.h"
-#include "editor/level_text.h"
 #include "editor/solution_script.h"
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_parse.h"
+#include "level/level_text.h"
 #include "level_test_support.h"
 #include "platform/file.h"
 #include "platform/script.h"
@@ -34,8 +34,8 @@ bool sameActionAs(const tazione& a, const tazione& b) {
     return a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.par == b.par;
 }
 
-EditEntity object(int tipo, int x, int y, int par1 = 0, int par2 = 0, int par3 = 0) {
-    EditEntity e;
+LevelRecord object(int tipo, int x, int y, int par1 = 0, int par2 = 0, int par3 = 0) {
+    LevelRecord e;
     e.tipo = tipo;
     e.x = x;
     e.y = y;
@@ -64,12 +64,12 @@ EditLevel everyKind() {
     EditLevel level = corridor();
     level.tileset = "back_ice";
     level.cell(2, 0, upperLayer).icona = 48;
-    EditEntity counted = object(kindSpawner, 0, 1, dirRandom, colourRed, 2500);
+    LevelRecord counted = object(kindSpawner, 0, 1, dirRandom, colourRed, 2500);
     counted.comando = 12;
     level.entities.push_back(counted);
     level.entities.push_back(object(kindBase, 5, 1, colourWhite));
     level.entities.push_back(object(kindTeleporter, 1, 1, 4, 1, dirLeft));
-    EditEntity aSwitch = object(kindSwitch, 2, 1);
+    LevelRecord aSwitch = object(kindSwitch, 2, 1);
     tazione bridge;
     bridge.tipo = actionBridge;
     bridge.par = {3, 0, 0, 0, 0};
@@ -89,7 +89,7 @@ EditLevel everyKind() {
         level.entities.push_back(newObject(tools, i % 6, 1));
         nextToolVariant(tools, Tool::Creature);
     }
-    EditEntity bonus = object(kindBonus, 1, 1, bonusBridge);
+    LevelRecord bonus = object(kindBonus, 1, 1, bonusBridge);
     bonus.valore = bonusBridge;
     level.entities.push_back(bonus);
     return level;
@@ -124,7 +124,7 @@ TEST(EditorLevelText, EveryKindSavedLoadedAndSavedAgainIsTheSame) {
     EXPECT_EQ(parsed.records[3].azioni[2].par, level.entities[3].azioni[2].par);
     // The creature tool's brushes give every kind the game knows.
     std::vector<int> creatures;
-    for (const EditEntity& e : level.entities) {
+    for (const LevelRecord& e : level.entities) {
         if (e.tipo == kindCreature) creatures.push_back(e.par1);
     }
     const std::vector<int> everyCreature = {creaturePointer, creatureSnapper,  creatureTrapdoor,
@@ -197,7 +197,7 @@ TEST(EditorHistory, EveryEditIsUndoneAndRedone) {
     // A switch with one action, and with a second one (a darkness, once).
     EditLevel switched = start;
     switched.entities.push_back(newObject(aSwitch, 2, 1));
-    const EditEntity& oneAction = switched.entities[2];
+    const LevelRecord& oneAction = switched.entities[2];
     EditLevel twoActions = switched;
     twoActions.entities[2] = steppedSetting(oneAction, Setting::Action, 1, 1);
     for (int i = 0; i < 8; ++i) {
@@ -205,7 +205,7 @@ TEST(EditorHistory, EveryEditIsUndoneAndRedone) {
     }
     ASSERT_EQ(twoActions.entities[2].azioni.size(), 2u);
     ASSERT_EQ(twoActions.entities[2].azioni[1].tipo, actionDarkness);
-    const EditEntity& second = twoActions.entities[2];
+    const LevelRecord& second = twoActions.entities[2];
     struct Case {
         const char* name;
         EditStep step;
@@ -405,7 +405,7 @@ TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
     anyBase.entities[1].par1 = colourWhite;
     cases.push_back({"a base of any colour", anyBase, {}, -1, -1});
     EditLevel changedOnTheWay = wrongBase;
-    EditEntity changerSwitch = object(kindSwitch, 2, 1);
+    LevelRecord changerSwitch = object(kindSwitch, 2, 1);
     tazione putChanger;
     putChanger.tipo = actionPlaceColourChanger;
     putChanger.par = {3, 1, colourRed, 0, 0};
@@ -420,7 +420,7 @@ TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
     cases.push_back(
         {"a teleporter's exit past the edge", teleporter, {"check_exit_outside"}, 2, 1});
     EditLevel action = playable();
-    EditEntity aSwitch = object(kindSwitch, 3, 1);
+    LevelRecord aSwitch = object(kindSwitch, 3, 1);
     tazione bridge;
     bridge.tipo = actionBridge;
     bridge.par = {2, 3, 0, 0, 0};
@@ -429,7 +429,7 @@ TEST(EditorChecks, BrokenLevelsAreRefusedWithTheirProblems) {
     cases.push_back(
         {"a switch bridging a cell past the edge", action, {"check_action_outside"}, 3, 1});
     EditLevel lateTeleporter = playable();
-    EditEntity teleporterSwitch = object(kindSwitch, 3, 1);
+    LevelRecord teleporterSwitch = object(kindSwitch, 3, 1);
     tazione putTeleporter;
     putTeleporter.tipo = actionPlaceTeleporter;
     putTeleporter.par = {4, 1, 9, 1, dirUp};
@@ -503,36 +503,36 @@ TEST(EditorTools, EachSettingStepsThroughItsChoicesAndStaysInBounds) {
         tools.creatureKind = creature;
         return newObject(tools, 1, 1);
     };
-    const EditEntity spawner = made(Tool::Spawner);  // right, blue, 3000 ms
-    EditEntity yellowLeft = spawner;
+    const LevelRecord spawner = made(Tool::Spawner);  // right, blue, 3000 ms
+    LevelRecord yellowLeft = spawner;
     yellowLeft.par1 = dirLeft;
     yellowLeft.par2 = colourYellow;
-    EditEntity fastest = spawner;
+    LevelRecord fastest = spawner;
     fastest.par3 = minSpawnInterval;
-    const EditEntity pointer = made(Tool::Creature, creaturePointer);  // facing right, still
-    EditEntity acid = made(Tool::Creature, creatureHazard);
+    const LevelRecord pointer = made(Tool::Creature, creaturePointer);  // facing right, still
+    LevelRecord acid = made(Tool::Creature, creatureHazard);
     acid.par2 = 8;
     // Values a damaged file may hold, far outside every choice.
-    EditEntity damaged = spawner;
+    LevelRecord damaged = spawner;
     damaged.par1 = damaged.par3 = std::numeric_limits<int>::max();
-    EditEntity lastGlyph = made(Tool::Creature, creatureGlyph);
+    LevelRecord lastGlyph = made(Tool::Creature, creatureGlyph);
     lastGlyph.par2 = maxGlyphs;
-    EditEntity damagedGlyph = lastGlyph;
+    LevelRecord damagedGlyph = lastGlyph;
     damagedGlyph.par2 = std::numeric_limits<int>::min();
     damaged.comando = std::numeric_limits<int>::max();
-    EditEntity lastBonus = made(Tool::Bonus);
+    LevelRecord lastBonus = made(Tool::Bonus);
     lastBonus.par1 = lastBonus.valore = bonusKindCount;
-    using Field = int (*)(const EditEntity&);
-    const Field par1 = [](const EditEntity& e) { return e.par1; };
-    const Field par2 = [](const EditEntity& e) { return e.par2; };
-    const Field par3 = [](const EditEntity& e) { return e.par3; };
-    const Field valore = [](const EditEntity& e) { return e.valore; };
-    const Field comando = [](const EditEntity& e) { return e.comando; };
-    const Field action = [](const EditEntity& e) { return e.azioni.front().tipo; };
-    const Field actionKind = [](const EditEntity& e) { return e.azioni.front().par[2]; };
+    using Field = int (*)(const LevelRecord&);
+    const Field par1 = [](const LevelRecord& e) { return e.par1; };
+    const Field par2 = [](const LevelRecord& e) { return e.par2; };
+    const Field par3 = [](const LevelRecord& e) { return e.par3; };
+    const Field valore = [](const LevelRecord& e) { return e.valore; };
+    const Field comando = [](const LevelRecord& e) { return e.comando; };
+    const Field action = [](const LevelRecord& e) { return e.azioni.front().tipo; };
+    const Field actionKind = [](const LevelRecord& e) { return e.azioni.front().par[2]; };
     struct Case {
         const char* name;
-        EditEntity from;
+        LevelRecord from;
         Setting setting;
         int delta;
         Field field;
@@ -723,7 +723,7 @@ TEST(EditorTools, EveryActionParameterStepsIntoItsRangeFromAnyFileValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + settingKey(c.setting) + " from " +
                      std::to_string(c.from));
-        EditEntity aSwitch = object(kindSwitch, 2, 1);
+        LevelRecord aSwitch = object(kindSwitch, 2, 1);
         tazione first;
         first.tipo = actionBridge;
         tazione action;
@@ -733,7 +733,7 @@ TEST(EditorTools, EveryActionParameterStepsIntoItsRangeFromAnyFileValue) {
         aSwitch.azioni = {first, action};
         const std::vector<Setting> offered = settingsOf(aSwitch, 1);
         EXPECT_NE(std::find(offered.begin(), offered.end(), c.setting), offered.end());
-        const EditEntity stepped = steppedSetting(aSwitch, c.setting, c.delta, 1);
+        const LevelRecord stepped = steppedSetting(aSwitch, c.setting, c.delta, 1);
         EXPECT_EQ(stepped.azioni[1].par[static_cast<std::size_t>(c.param)], c.want);
         // Only the shown action changes, and nothing but the one parameter.
         EXPECT_TRUE(sameActionAs(stepped.azioni[0], first));
@@ -747,7 +747,7 @@ TEST(EditorTools, EveryActionParameterStepsIntoItsRangeFromAnyFileValue) {
 }
 
 TEST(EditorTools, AnActionsCodeStepsThroughEveryCodeThatDoesSomething) {
-    EditEntity aSwitch = object(kindSwitch, 2, 1);
+    LevelRecord aSwitch = object(kindSwitch, 2, 1);
     tazione damaged;
     damaged.tipo = std::numeric_limits<int>::max();
     aSwitch.azioni = {damaged};

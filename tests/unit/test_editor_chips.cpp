@@ -19,11 +19,11 @@
 #include "editor/level_settings_chips.h"
 #include "editor/level_settings_edit.h"
 #include "editor/level_store.h"
-#include "editor/level_text.h"
 #include "editor/shown_values.h"
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_settings.h"
+#include "level/level_text.h"
 #include "platform/input.h"
 #include "shell/assets.h"
 #include "shell/game_config.h"
@@ -65,7 +65,7 @@ protected:
     // teleporter's settings make the longest row a switch has.
     static void openSwitch(int shownAction) {
         EditLevel level = blankLevel(8, 4);
-        EditEntity aSwitch;
+        LevelRecord aSwitch;
         aSwitch.tipo = kindSwitch;
         aSwitch.x = 1;
         aSwitch.y = 1;
@@ -141,7 +141,7 @@ TEST_F(EditorChipsTest, EveryPageOfTheLevelsSettingsFitsInEveryLanguage) {
         useLanguage(language);
         EditLevel level = blankLevel(maxMapSide, maxMapSide);
         level.tileset = "back_forest";
-        EditEntity settings;
+        LevelRecord settings;
         settings.tipo = kindLevelSettings;
         settings.x = settings.y = maxMapSide - 1;
         settings.par1 = 88;
@@ -220,7 +220,7 @@ TEST_F(EditorChipsTest, AHintTypedWithAccentsIsKeptOneByteALetter) {
 TEST_F(EditorChipsTest, TheHoveredCellIsNamedAsTheChecksNameIt) {
     useTexts("cells", {"cell_name = x {x}, y {y}", "check_on_hole = An object stands on a hole"});
     EditLevel level = blankLevel(20, 12);
-    EditEntity base;
+    LevelRecord base;
     base.tipo = kindBase;
     level.entities.push_back(base);
     struct Case {
@@ -262,19 +262,19 @@ TEST_F(EditorChipsTest, TheHoveredCellIsNamedAsTheChecksNameIt) {
 // A time is stored in milliseconds and shown in seconds, in the language's
 // own way of writing a fraction; the file keeps the milliseconds.
 TEST_F(EditorChipsTest, StoredMillisecondsAreShownInSeconds) {
-    EditEntity spawner;
+    LevelRecord spawner;
     spawner.tipo = kindSpawner;
     spawner.par3 = 2500;
-    EditEntity snapper;
+    LevelRecord snapper;
     snapper.tipo = kindCreature;
     snapper.par1 = creatureSnapper;
     snapper.par3 = 125;
-    EditEntity trapdoor;
+    LevelRecord trapdoor;
     trapdoor.tipo = kindCreature;
     trapdoor.par1 = creatureTrapdoor;
     trapdoor.par2 = 20000;
     trapdoor.par3 = 0;  // the game's own second
-    EditEntity aSwitch;
+    LevelRecord aSwitch;
     aSwitch.tipo = kindSwitch;
     tazione pointer;
     pointer.tipo = actionPlacePointer;
@@ -282,7 +282,7 @@ TEST_F(EditorChipsTest, StoredMillisecondsAreShownInSeconds) {
     aSwitch.azioni = {pointer};
     struct Case {
         const char* language;
-        EditEntity entity;
+        LevelRecord entity;
         Setting setting;
         const char* shown;
     };

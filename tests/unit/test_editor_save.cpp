@@ -16,10 +16,10 @@
 #include "editor/edit_level.h"
 #include "editor/level_save.h"
 #include "editor/level_store.h"
-#include "editor/level_text.h"
 #include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_parse.h"
+#include "level/level_text.h"
 #include "shell/file_notices.h"
 #include "shell/game_state.h"
 #include "shell_test_support.h"
@@ -48,11 +48,11 @@ constexpr std::uintmax_t oversizedSolution = 2u << 20;
 std::string newMapText() {
     EditLevel level = blankLevel(4, 1);
     for (int x = 0; x < 4; ++x) level.cell(x, 0, floorLayer).icona = 1;
-    EditEntity spawner;
+    LevelRecord spawner;
     spawner.tipo = kindSpawner;
     spawner.par1 = dirRight;
     spawner.par2 = colourBlue;
-    EditEntity base;
+    LevelRecord base;
     base.tipo = kindBase;
     base.x = 3;
     base.par1 = colourBlue;

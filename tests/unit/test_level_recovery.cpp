@@ -11,9 +11,9 @@
 #include "editor/editor_session.h"
 #include "editor/level_recovery.h"
 #include "editor/level_store.h"
-#include "editor/level_text.h"
 #include "editor/recovery_file.h"
 #include "level/level_codes.h"
+#include "level/level_text.h"
 #include "shell/save_leftovers.h"
 #include "shell_test_support.h"
 

@@ -1,5 +1,6 @@
-#include "editor/level_text.h"
+#include "level/level_text.h"
 
+#include "level/level_codes.h"
 #include "level/level_limits.h"
 #include "level/level_settings.h"
 #include "level/line_cursor.h"
@@ -17,7 +18,7 @@ private:
     std::string out_;
 };
 
-void writeEntity(LineWriter& out, const EditEntity& e) {
+void writeEntity(LineWriter& out, const LevelRecord& e) {
     for (int value : {e.x, e.y, e.dx, e.dy, e.tipo}) out.number(value);
     if (e.tipo == kindLevelSettings) {
         out.text(tidyHint(e.text));
@@ -37,8 +38,10 @@ void writeEntity(LineWriter& out, const EditEntity& e) {
     }
 }
 
-EditEntity readEntity(LineCursor& in) {
-    EditEntity e;
+// The sixth line is a number no rule reads, except in a settings record,
+// where it holds the hint text.
+LevelRecord readEntity(LineCursor& in) {
+    LevelRecord e;
     for (int* field : {&e.x, &e.y, &e.dx, &e.dy, &e.tipo}) *field = in.nextNumber();
     const std::string sixthLine = in.nextText();
     e.icona = numericLine(sixthLine);
@@ -61,7 +64,7 @@ tazione readAction(LineCursor& in) {
 
 }  // namespace
 
-std::string writeLevelText(const EditLevel& level) {
+std::string writeLevelText(const LevelFile& level) {
     LineWriter out;
     out.text(level.tileset);
     out.number(level.spare);
@@ -73,13 +76,13 @@ std::string writeLevelText(const EditLevel& level) {
         out.number(cell.icona);
     }
     out.number(static_cast<int>(level.entities.size()));
-    for (const EditEntity& entity : level.entities) writeEntity(out, entity);
+    for (const LevelRecord& entity : level.entities) writeEntity(out, entity);
     return out.take();
 }
 
-std::string readLevelText(std::string_view text, EditLevel& level) {
+std::string readLevelText(std::string_view text, LevelFile& level) {
     LineCursor in(text);
-    level = EditLevel{};
+    level = LevelFile{};
     level.tileset = in.nextText();
     level.spare = in.nextNumber();
     level.layers = in.nextNumber();
@@ -91,15 +94,19 @@ std::string readLevelText(std::string_view text, EditLevel& level) {
         cell.tipo = in.nextNumber();
         cell.icona = in.nextNumber();
     }
+    // A negative count is no records, as it always was for the game.
     const int count = in.nextNumber();
-    if (count < 0 || count > maxEntityRecords) return "too many entities";
-    int actionsRead = 0;
+    if (count > maxEntityRecords) return "too many entities";
+    // Only a switch's actions are played, so only they count against the
+    // level's limit; the file's size bounds the rest.
+    int switchActions = 0;
     for (int i = 0; i < count && !in.atEnd(); ++i) {
-        EditEntity entity = readEntity(in);
+        LevelRecord entity = readEntity(in);
         const int actionCount = in.nextNumber();
         if (actionCount > maxActionsPerRecord) return "too many actions";
         for (int k = 0; k < actionCount && !in.atEnd(); ++k) {
-            if (++actionsRead > maxActionsPerLevel) return "too many actions";
+            if (entity.tipo == kindSwitch && ++switchActions > maxActionsPerLevel)
+                return "too many actions";
             entity.azioni.push_back(readAction(in));
         }
         level.entities.push_back(std::move(entity));
