@@ -5,6 +5,8 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "play/command_bar.h"
+#include "play/play_frame_rules.h"
+#include "play/random_drop.h"
 #include "shell_test_support.h"
 
 namespace {
