@@ -34,7 +34,7 @@ struct CustomPlay {
 };
 
 CustomPlay play;
-std::string lastOutcome;
+RunOutcome lastOutcome = RunOutcome::None;
 std::vector<RecordedPlacement> lastPlacements;
 
 // The numbered level whose rules (the goal's target, item drops, mass
@@ -78,7 +78,7 @@ void startCustomPlay(const CustomRun& run) {
     startNewGame();
     if (loadPlayableLevel(currentLevel) != levelLoaded) {
         leaveBrokenLevel(currentLevel);
-        endCustomPlay("broken");
+        endCustomPlay(RunOutcome::Broken);
         return;
     }
     takeLevelSettings();
@@ -92,9 +92,9 @@ void startCustomPlay(const CustomRun& run) {
 
 bool customPlayRunning() { return play.running; }
 
-void endCustomPlay(const std::string& outcome) {
+void endCustomPlay(RunOutcome outcome) {
     if (!play.running) return;
-    logLine("Custom level " + customLevelPath() + ": " + outcome);
+    logLine("Custom level " + customLevelPath() + ": " + runOutcomeWord(outcome));
     watchPlayerPlacements(nullptr);
     forgetEarlierAttempts();
     lastOutcome = outcome;
@@ -113,12 +113,12 @@ void endCustomPlay(const std::string& outcome) {
     gameState = returnState;
 }
 
-const std::string& lastCustomOutcome() { return lastOutcome; }
+RunOutcome lastCustomOutcome() { return lastOutcome; }
 const std::vector<RecordedPlacement>& lastCustomPlacements() { return lastPlacements; }
 
 void resetCustomPlay() {
     play = CustomPlay{};
     watchPlayerPlacements(nullptr);
-    lastOutcome.clear();
+    lastOutcome = RunOutcome::None;
     lastPlacements.clear();
 }

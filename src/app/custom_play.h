@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_outcome.h"
 #include "editor/solution_script.h"
 
 struct CustomRun {
@@ -21,11 +22,12 @@ struct CustomRun {
 // box of a broken level and the run ends at once.
 void startCustomPlay(const CustomRun& run);
 bool customPlayRunning();
-// "won", "lost" or "left"; the player's game comes back.
-void endCustomPlay(const std::string& outcome);
-// How the last run ended ("" before any) and the commands placed in its
+// Won, Lost, Left, or Broken when it could not start; the player's game
+// comes back.
+void endCustomPlay(RunOutcome outcome);
+// How the last run ended (None before any) and the commands placed in its
 // last attempt (a lost life starts the level, and the record, again).
-const std::string& lastCustomOutcome();
+RunOutcome lastCustomOutcome();
 const std::vector<RecordedPlacement>& lastCustomPlacements();
 
 void resetCustomPlay();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/demo_overlay.h"
 #include "app/demo_solution.h"
-#include "app/play_frame.h"
 #include "app/players_game.h"
 #include "level/custom_level.h"
 #include "level/level_codes.h"
@@ -20,7 +20,9 @@
 #include "play/command_bar.h"
 #include "play/field_view.h"
 #include "play/goals.h"
+#include "play/play_frame_rules.h"
 #include "play/play_update.h"
+#include "play/random_drop.h"
 #include "screens/shown_screen.h"
 #include "shell/game_state.h"
 #include "shell/memory_figures.h"
@@ -46,7 +48,7 @@ struct Demonstration {
 };
 
 // How the last one ended; kept across demonstrations for the state dump.
-std::string lastOutcome;
+RunOutcome lastOutcome = RunOutcome::None;
 
 Demonstration demo;
 // Whether each (level, mode) has a solution to show.
@@ -131,13 +133,14 @@ void beginDemonstration() {
     logLine("Demonstration of level " + std::to_string(currentLevel));
 }
 
-void endDemonstration(const std::string& outcome) {
+void endDemonstration(RunOutcome outcome) {
     demo.running = false;
     demo.shown.reset();
     lastOutcome = outcome;
-    logLine("Demonstration of level " + std::to_string(currentLevel) + ": " + outcome);
+    logLine("Demonstration of level " + std::to_string(currentLevel) + ": " +
+            runOutcomeWord(outcome));
     platform::resumeRealClock();
-    if (outcome == "won") showLevelResult(resultLevelComplete, "");
+    if (outcome == RunOutcome::Won) showLevelResult(resultLevelComplete, "");
     restorePlayersGame(demo.saved);
     demo.holdsSaved = false;
     restartLevel();
@@ -190,11 +193,11 @@ void runDemonstrationFrame() {
     drawDemonstrationCaption();
     drawGlidingHands();
     if (levelComplete == 1) {
-        endDemonstration("won");
+        endDemonstration(RunOutcome::Won);
     } else if (isLevelFailed()) {
-        endDemonstration("failed");
+        endDemonstration(RunOutcome::Failed);
     } else if (playerAsksToLeave()) {
-        endDemonstration("left");
+        endDemonstration(RunOutcome::Left);
     }
 }
 
@@ -205,7 +208,7 @@ void leaveDemonstration() {
         demo = Demonstration{};
         return;
     }
-    endDemonstration("left");
+    endDemonstration(RunOutcome::Left);
 }
 
 const PlayersGame* playersGameAside() { return demo.holdsSaved ? &demo.saved : nullptr; }
@@ -220,10 +223,10 @@ DemoProgress demonstrationProgress() {
     return progress;
 }
 
-const std::string& lastDemonstrationOutcome() { return lastOutcome; }
+RunOutcome lastDemonstrationOutcome() { return lastOutcome; }
 
 void resetDemonstration() {
     demo = Demonstration{};
-    lastOutcome.clear();
+    lastOutcome = RunOutcome::None;
     solutionKnown.clear();
 }

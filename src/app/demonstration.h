@@ -6,9 +6,9 @@
 // player's game changes: afterwards the level starts again with their lives,
 // score, bonuses and random stream as before.
 #include <cstdint>
-#include <string>
 
 #include "app/players_game.h"
+#include "app/run_outcome.h"
 
 constexpr std::uint32_t demonstrationSeed = 1;
 // Game time per frame, as in the runs that prove the solutions.
@@ -45,7 +45,7 @@ struct DemoProgress {
     int total = 0;  // all its moves
 };
 DemoProgress demonstrationProgress();
-// How the last demonstration ended: "won", "failed", "left"; "" before any.
-const std::string& lastDemonstrationOutcome();
+// How the last demonstration ended: Won, Failed or Left; None before any.
+RunOutcome lastDemonstrationOutcome();
 
 void resetDemonstration();

@@ -41,8 +41,8 @@ void testEditedLevel() {
 
 void runEditorState() {
     // Back from a test run: its outcome, and the commands of a win to keep.
-    if (editor.open && !lastCustomOutcome().empty()) {
-        noteTestRun(lastCustomOutcome() == "won", lastCustomPlacements());
+    if (editor.open && lastCustomOutcome() != RunOutcome::None) {
+        noteTestRun(lastCustomOutcome() == RunOutcome::Won, lastCustomPlacements());
         resetCustomPlay();
     }
     if (!editor.open && !runEditorOpenList()) {
@@ -102,6 +102,6 @@ bool answerCloseInEditor() {
     // The editor saves as its own Save does (a name asked for when the
     // level has none), then ends the game.
     editor.leaveAfterSave = LeaveAfterSave::Quit;
-    if (testRunning) endCustomPlay("left");
+    if (testRunning) endCustomPlay(RunOutcome::Left);
     return true;
 }

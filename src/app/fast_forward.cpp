@@ -1,12 +1,6 @@
 #include "app/fast_forward.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "app/demonstration.h"
-#include "app/play_frame.h"
-#include "platform/clock.h"
-#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "play/play_state.h"
@@ -16,34 +10,13 @@
 
 namespace {
 
-// With the real clock, an extra frame lasts as long as the last frame shown
-// took, within the bounds of a sensible frame.
-constexpr int shortestFrameMs = 1;
-constexpr int longestFrameMs = 50;
-constexpr int usualFrameMs = 16;
 constexpr float litHeight = 28.0f;
 
 bool buttonLit = false;
 int litForLevelStart = 0;
-std::int64_t lastShownWallMs = 0;
-int lastShownFrameMs = usualFrameMs;
 
 bool onButton(int x, int y) {
     return x > pauseButtonLeft && y >= screenHeight - fastForwardButtonHeight && y < screenHeight;
-}
-
-int extraFrameMs() {
-    if (platform::clockIsStepped()) return platform::clockStepMs();
-    return lastShownFrameMs;
-}
-
-void noteShownFrame() {
-    const std::int64_t now = platform::wallMillisecs();
-    if (lastShownWallMs != 0) {
-        lastShownFrameMs = static_cast<int>(
-            std::clamp<std::int64_t>(now - lastShownWallMs, shortestFrameMs, longestFrameMs));
-    }
-    lastShownWallMs = now;
 }
 
 }  // namespace
@@ -77,19 +50,7 @@ void drawFastForwardButton() {
     platform::setColor(255, 255, 255);
 }
 
-void runFastForwardFrames(int frameNumberBefore) {
-    noteShownFrame();
-    for (int extra = 1; extra < fastForwardFrames; ++extra) {
-        if (platform::scriptFrameNumber() != frameNumberBefore) return;
-        if (gameState != statePlay || !fastForwardOn()) return;
-        platform::addGameTime(extraFrameMs());
-        runPlayFrame();
-    }
-}
-
 void resetFastForward() {
     buttonLit = false;
     litForLevelStart = 0;
-    lastShownWallMs = 0;
-    lastShownFrameMs = usualFrameMs;
 }

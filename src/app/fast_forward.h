@@ -4,6 +4,10 @@
 // frames of play. Each of them is a whole frame of game time, drawn and all,
 // so a level plays out exactly as it would at normal speed, only sooner:
 // every timer, score and time bonus counts game time.
+//
+// Here the button and whether fast forward is on, which the play frame
+// shows; the extra frames themselves, which run the play frame, are in
+// fast_forward_frames.h.
 
 // Frames of play per frame shown while fast forward is on.
 constexpr int fastForwardFrames = 3;
@@ -19,10 +23,5 @@ void handleFastForwardButton();
 // The button lit while fast forward is on.
 void drawFastForwardButton();
 
-// Called by the main loop after each state's frame, with the frame number
-// from before it: runs the extra frames of play while fast forward is on,
-// each a frame of game time later, and none once play left the field or a
-// screen of its own (a message, a report) ran meanwhile.
-void runFastForwardFrames(int frameNumberBefore);
-
+// The button back to unlit.
 void resetFastForward();

@@ -3,6 +3,7 @@
 #include "app/custom_play.h"
 #include "app/demonstration.h"
 #include "app/fast_forward.h"
+#include "app/fast_forward_frames.h"
 #include "app/show_me.h"
 #include "editor/editor_session.h"
 #include "editor/level_lists.h"
@@ -28,6 +29,7 @@ void resetGameState() {
     resetShowMe();
     resetDemonstration();
     resetFastForward();
+    resetFastForwardFrames();
     resetCustomPlay();
     resetEditorSession();
     resetLevelLists();

@@ -3,7 +3,7 @@
 #include "app/custom_play.h"
 #include "app/demonstration.h"
 #include "app/editor_states.h"
-#include "app/fast_forward.h"
+#include "app/fast_forward_frames.h"
 #include "app/play_frame.h"
 #include "app/show_me.h"
 #include "effects/sound_slots.h"
@@ -71,7 +71,7 @@ void runPauseState() {
     runPauseScreen();
     // Leaving a custom level from the pause goes back where it came from.
     if (customPlayRunning() && gameState != statePlay) {
-        endCustomPlay("left");
+        endCustomPlay(RunOutcome::Left);
         return;
     }
     saveProfile(userName);

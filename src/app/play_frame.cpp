@@ -12,7 +12,6 @@
 #include "effects/sound_slots.h"
 #include "level/level_files.h"
 #include "level/level_model.h"
-#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -21,8 +20,9 @@
 #include "play/field_view.h"
 #include "play/goals.h"
 #include "play/level_own_settings.h"
-#include "play/play_random.h"
+#include "play/play_frame_rules.h"
 #include "play/play_update.h"
+#include "play/random_drop.h"
 #include "screens/broken_level.h"
 #include "screens/profiles.h"
 #include "screens/records_store.h"
@@ -40,11 +40,6 @@ constexpr int kEdgeMargin = 10;
 constexpr int kHudHeight = 96;     // the command bar hides the bottom of the field
 constexpr int kPauseGuardMs = 50;  // the click that closed the pause menu must not reopen it
 constexpr int kMaxEntitySpeed = 4;
-// Items drop from the level after this one on, each level waiting a second
-// longer between drops, and then two frames in ten.
-constexpr int kLastLevelWithoutDrops = 5;
-constexpr int kDropWaitMsPerLevel = 1000;
-constexpr int kDropChanceInTen = 2;
 // A bonus game after every fifth completed level.
 constexpr int kLevelsPerBonusGame = 5;
 // Each level reached refills the queue a little more slowly.
@@ -143,15 +138,6 @@ void scrollAtScreenEdges() {
     }
 }
 
-void clampScroll() {
-    const int lowestX = -(mapPixelWidth - screenWidth + 64);
-    const int lowestY = -(mapPixelHeight - screenHeight + 128);
-    if (scrollX < lowestX) scrollX = lowestX;
-    if (scrollY < lowestY) scrollY = lowestY;
-    if (scrollX > 0) scrollX = 0;
-    if (scrollY > 0) scrollY = 0;
-}
-
 void handlePauseButton() {
     setWhite();
     if (platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > pauseButtonLeft &&
@@ -176,22 +162,6 @@ void dragWithRightButton() {
     }
     scrollX += x - startX;
     scrollY += y - startY;
-}
-
-// A failed draw is tried again next frame, so once the period is over a drop
-// comes within a few frames.
-void tryRandomItemDrop() {
-    int now = platform::millisecs();
-    if (now > lastEventTime + currentLevel * kDropWaitMsPerLevel &&
-        currentLevel > kLastLevelWithoutDrops && chanceInTen(kDropChanceInTen)) {
-        randomItemDrop();
-        lastEventTime = platform::millisecs();
-    }
-}
-
-// Sounds never loop: the world music starts again whenever it has ended.
-void restartWorldMusic() {
-    if (!platform::channelPlaying(musicChannel)) playMusic(musicWorld);
 }
 
 void handleLevelFailed() {
@@ -228,7 +198,7 @@ void handleGameOver() {
     // A custom level's lives are its own: no high score, no profile.
     if (customPlayRunning()) {
         showLevelResult(resultGameOver, "");
-        endCustomPlay("lost");
+        endCustomPlay(RunOutcome::Lost);
         return;
     }
     fadeOutScreen();
@@ -245,7 +215,7 @@ void handleLevelComplete() {
     if (levelComplete != 1) return;
     if (customPlayRunning()) {
         showLevelResult(resultLevelComplete, "");
-        endCustomPlay("won");
+        endCustomPlay(RunOutcome::Won);
         return;
     }
     advanceToNextLevel();
@@ -310,22 +280,13 @@ void finishGame() {
     saveHighScores();
 }
 
-void refillCommandQueue() {
-    int now = platform::millisecs();
-    if (now <= refillTimer + refillInterval) return;
-    if (static_cast<int>(commandQueue.size()) < refillLimit) {
-        addQueuedCommand(shell::randomInt(1, 4));
-    }
-    refillTimer = now;
-}
-
 // The key press is read (and so used up) even when it cannot pause, so an
 // Escape pressed to leave the pause menu does not open it again.
 void handleEscapeKey() {
     bool escape = platform::keyHit(platform::Key::Escape) > 0;
     // A custom level is left at once, back to the list or the editor.
     if (escape && gameState == statePlay && customPlayRunning()) {
-        endCustomPlay("left");
+        endCustomPlay(RunOutcome::Left);
         return;
     }
     if (escape && gameState == statePlay && platform::millisecs() > pauseEndTime + kPauseGuardMs) {

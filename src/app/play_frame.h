@@ -8,19 +8,17 @@
 
 void runPlayFrame();
 
-// The steps of the frame that are its own, in frame order.
+// The steps of the frame that are its own, in frame order. The rules that a
+// demonstration's frame runs too are play's (play/play_frame_rules.h,
+// play/random_drop.h).
 void testLevelCompletion();
 void handleSpeedBonusButton();
 void scrollAtScreenEdges();
-void clampScroll();
 void handlePauseButton();
 void dragWithRightButton();
-void tryRandomItemDrop();
-void restartWorldMusic();
 void handleLevelFailed();
 void handleGameOver();
 void handleLevelComplete();
-void refillCommandQueue();
 void handleEscapeKey();
 
 // The parts of the outcome steps.

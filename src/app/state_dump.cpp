@@ -3,6 +3,7 @@
 #include "app/custom_play.h"
 #include "app/demonstration.h"
 #include "app/fast_forward.h"
+#include "app/run_outcome.h"
 #include "bonus/bonus_state.h"
 #include "editor/editor_state_dump.h"
 #include "effects/particles.h"
@@ -101,7 +102,7 @@ void writeDemonstration(JsonWriter& json) {
     json.field("running", demonstrationRunning() ? 1 : 0);
     json.field("placementsDone", progress.done);
     json.field("placementsTotal", progress.total);
-    json.field("lastOutcome", lastDemonstrationOutcome());
+    json.field("lastOutcome", runOutcomeWord(lastDemonstrationOutcome()));
     json.endObject();
 }
 
@@ -147,7 +148,7 @@ std::string writeStateJson() {
     writeScreenState(json);
     writeDemonstration(json);
     json.field("customRun", customPlayRunning() ? 1 : 0);
-    json.field("lastCustomOutcome", lastCustomOutcome());
+    json.field("lastCustomOutcome", runOutcomeWord(lastCustomOutcome()));
     writeEditorState(json);
     json.field("clock", platform::millisecs());
     writeBonusGameState(json);

@@ -86,3 +86,11 @@ void detachParticlesFromStyles() {
         p->emitter_style.reset();
     }
 }
+
+// Here, beside the particles, rather than with the styles: a style knows
+// nothing of the particles made from it, so the styles' unit includes none
+// of the particle engine.
+void tPartStyle::ClearAll() {
+    detachParticlesFromStyles();
+    styleList.clear();
+}

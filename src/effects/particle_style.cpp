@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "effects/particles.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "shell/random.h"
@@ -137,8 +136,3 @@ void tPartStyle::SetColor(int r, int g, int b) {
 int tPartStyle::OnDestroy() { return 0; }
 
 void tPartStyle::AlphaFade(float, float, int) { ALPHA_MODE = 2; }
-
-void tPartStyle::ClearAll() {
-    detachParticlesFromStyles();
-    styleList.clear();
-}

@@ -86,7 +86,7 @@ public:
     // Free alpha mode; the arguments are not used.
     void AlphaFade(float a, float b, int n);
     // At exit: detaches the live particles from their styles and pictures,
-    // then empties styleList.
+    // then empties styleList. Defined with the particle list.
     static void ClearAll();
 
 private:

@@ -7,6 +7,7 @@
 
 #include "platform/types.h"
 #include "shell/big_image.h"
+#include "shell/sound_channels.h"
 
 // Image strips and pictures.
 extern platform::ImageHandle imgLogo;
@@ -56,12 +57,6 @@ extern platform::SoundHandle sndSequenceOk;
 
 extern platform::FontHandle fontSmall;  // 18 px, the everyday font
 extern platform::FontHandle fontLarge;  // 24 px
-
-// The four channels that particular callers address directly.
-extern platform::ChannelHandle musicChannel;
-extern platform::ChannelHandle sfxChannel1;
-extern platform::ChannelHandle sfxChannel2;
-extern platform::ChannelHandle sfxChannel3;
 
 // The last picture of the level, frozen behind the pause menu and the fades.
 extern platform::PixmapHandle screenGrab;

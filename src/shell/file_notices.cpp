@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
+#include "shell/game_globals.h"
 #include "shell/game_log.h"
-#include "shell/game_state.h"
 
 namespace {
 

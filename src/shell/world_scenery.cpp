@@ -4,10 +4,10 @@
 
 #include "platform/audio.h"
 #include "platform/image.h"
-#include "shell/assets.h"
+#include "shell/game_globals.h"
 #include "shell/game_log.h"
-#include "shell/game_state.h"
 #include "shell/memory_figures.h"
+#include "shell/sound_channels.h"
 
 int currentWorld;
 int levelInWorld;

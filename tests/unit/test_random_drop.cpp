@@ -1,9 +1,8 @@
 // The random bonus drop: when the main loop tries, where and which kind.
 #include <set>
 
-#include "app/play_frame.h"
-#include "bonus/bonus_games.h"
 #include "play/entity_creators.h"
+#include "play/random_drop.h"
 #include "play_field_test_support.h"
 
 namespace {

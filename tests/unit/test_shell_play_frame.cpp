@@ -4,6 +4,8 @@
 #include "app/play_frame.h"
 #include "platform/clock.h"
 #include "play/command_bar.h"
+#include "play/play_frame_rules.h"
+#include "play/random_drop.h"
 #include "shell/random.h"
 #include "shell_test_support.h"
 

@@ -1,9 +1,9 @@
-// From level 6 on, a bonus now and then drops on a random floor cell. The
-// main loop decides when to try; this decides where and which kind.
-#include "bonus/bonus_games.h"
+#include "play/random_drop.h"
+
 #include "effects/particles.h"
 #include "level/level_codes.h"
 #include "level/level_model.h"
+#include "platform/clock.h"
 #include "play/entity_creators.h"
 #include "play/level_objects.h"
 #include "play/play_random.h"
@@ -12,6 +12,11 @@
 namespace {
 
 constexpr int lateKindsFirstLevel = 25;
+// Items drop from the level after this one on, each level waiting a second
+// longer between drops, and then two frames in ten.
+constexpr int kLastLevelWithoutDrops = 5;
+constexpr int kDropWaitMsPerLevel = 1000;
+constexpr int kDropChanceInTen = 2;
 
 // The blank kinds do nothing; the strong ones wait for the later levels.
 bool mayDrop(int kind) {
@@ -34,4 +39,15 @@ void randomItemDrop() {
     setupItem(kindBonus, *item);
     tparticle::CreateEmitter(psColourPop, static_cast<float>(cellCentre(column)),
                              static_cast<float>(cellCentre(row)), 5, 500, 0, 0);
+}
+
+// A failed draw is tried again next frame, so once the period is over a drop
+// comes within a few frames.
+void tryRandomItemDrop() {
+    int now = platform::millisecs();
+    if (now > lastEventTime + currentLevel * kDropWaitMsPerLevel &&
+        currentLevel > kLastLevelWithoutDrops && chanceInTen(kDropChanceInTen)) {
+        randomItemDrop();
+        lastEventTime = platform::millisecs();
+    }
 }
