@@ -10,7 +10,7 @@ namespace {
 // Far above anything a level gives, far below the int32 limit.
 constexpr long long numberLimit = 1'000'000'000;
 
-std::optional<LevelRecord> recordFromLine(const std::string& line) {
+std::optional<LevelBest> recordFromLine(const std::string& line) {
     std::array<long long, 5> numbers{};
     const char* at = line.data();
     const char* end = line.data() + line.size();
@@ -22,7 +22,7 @@ std::optional<LevelRecord> recordFromLine(const std::string& line) {
         at = next;
     }
     if (at != end || numbers[0] < 1) return std::nullopt;
-    LevelRecord record;
+    LevelBest record;
     record.level = static_cast<int>(numbers[0]);
     record.walkersHome = static_cast<int>(numbers[1]);
     record.timeMs = static_cast<int>(numbers[2]);
@@ -33,7 +33,7 @@ std::optional<LevelRecord> recordFromLine(const std::string& line) {
 
 }  // namespace
 
-std::string encodeRecords(const LevelRecords& records) {
+std::string encodeRecords(const LevelBests& records) {
     std::string text = std::string(recordsFirstLine) + "\n";
     for (const auto& [level, record] : records) {
         text += std::to_string(level) + " " + std::to_string(record.walkersHome) + " " +
@@ -43,23 +43,23 @@ std::string encodeRecords(const LevelRecords& records) {
     return text;
 }
 
-std::optional<LevelRecords> decodeRecords(const std::string& bytes) {
+std::optional<LevelBests> decodeRecords(const std::string& bytes) {
     std::istringstream in(bytes);
     std::string line;
     if (!std::getline(in, line) || line != recordsFirstLine) return std::nullopt;
-    LevelRecords records;
+    LevelBests records;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
-        const std::optional<LevelRecord> record = recordFromLine(line);
+        const std::optional<LevelBest> record = recordFromLine(line);
         if (!record) return std::nullopt;
         records[record->level] = *record;
     }
     return records;
 }
 
-LevelRecord bestOf(const LevelRecord& kept, const LevelRecord& run) {
+LevelBest bestOf(const LevelBest& kept, const LevelBest& run) {
     if (kept.level == 0) return run;  // no record yet
-    LevelRecord best = kept;
+    LevelBest best = kept;
     best.level = run.level;
     best.walkersHome = std::max(kept.walkersHome, run.walkersHome);
     best.timeMs = std::min(kept.timeMs, run.timeMs);

@@ -17,22 +17,22 @@ constexpr std::int64_t recordsSizeLimit = 256 * 1024;
 constexpr const char* recordsFirstLine =
     "# Zorvinks records: level walkers time_ms commands points";
 
-struct LevelRecord {
+struct LevelBest {
     int level = 0;
     int walkersHome = 0;
     int timeMs = 0;
     int commands = 0;
     int points = 0;
-    bool operator==(const LevelRecord&) const = default;
+    bool operator==(const LevelBest&) const = default;
 };
-using LevelRecords = std::map<int, LevelRecord>;
+using LevelBests = std::map<int, LevelBest>;
 
-std::string encodeRecords(const LevelRecords& records);
+std::string encodeRecords(const LevelBests& records);
 // Nothing when the bytes are not a records file (another file, random
 // bytes, a line that does not read as five numbers in range): such a file
 // is the player's all the same, and is kept as it is.
-std::optional<LevelRecords> decodeRecords(const std::string& bytes);
+std::optional<LevelBests> decodeRecords(const std::string& bytes);
 
 // The kept record bettered, number by number, by a won run of the level;
 // a kept record of level 0 is none yet.
-LevelRecord bestOf(const LevelRecord& kept, const LevelRecord& run);
+LevelBest bestOf(const LevelBest& kept, const LevelBest& run);

@@ -20,16 +20,16 @@ void tellUnusable(const std::string& path, const platform::ReadCheck& check) {
 }
 
 // Nothing when the file exists but cannot be used: it is told and kept.
-std::optional<LevelRecords> readUsableRecords(const std::string& name) {
+std::optional<LevelBests> readUsableRecords(const std::string& name) {
     const std::string path = recordsPathOf(name);
     std::string bytes;
     const platform::ReadCheck check = platform::readWholeFileChecked(path, recordsSizeLimit, bytes);
-    if (check.missing()) return LevelRecords{};
+    if (check.missing()) return LevelBests{};
     if (!check.ok()) {
         tellUnusable(path, check);
         return std::nullopt;
     }
-    std::optional<LevelRecords> records = decodeRecords(bytes);
+    std::optional<LevelBests> records = decodeRecords(bytes);
     if (!records) {
         tellUnusable(path, {platform::ReadProblem::Unreadable, "not a records file"});
         return std::nullopt;
@@ -43,17 +43,17 @@ std::optional<LevelRecords> readUsableRecords(const std::string& name) {
 
 std::string recordsPathOf(const std::string& name) { return "user/" + name + ".records"; }
 
-LevelRecords readRecords(const std::string& name) {
+LevelBests readRecords(const std::string& name) {
     if (name.empty() || !isSafeProfileName(name)) return {};
-    return readUsableRecords(name).value_or(LevelRecords{});
+    return readUsableRecords(name).value_or(LevelBests{});
 }
 
-void keepLevelRecord(const std::string& name, const LevelRecord& run) {
+void keepLevelRecord(const std::string& name, const LevelBest& run) {
     if (name.empty() || !isSafeProfileName(name) || run.level < 1) return;
-    std::optional<LevelRecords> records = readUsableRecords(name);
+    std::optional<LevelBests> records = readUsableRecords(name);
     if (!records) return;
     const auto kept = records->find(run.level);
-    const LevelRecord best = bestOf(kept == records->end() ? LevelRecord{} : kept->second, run);
+    const LevelBest best = bestOf(kept == records->end() ? LevelBest{} : kept->second, run);
     if (kept != records->end() && kept->second == best) return;
     (*records)[run.level] = best;
     const std::string path = recordsPathOf(name);
@@ -66,7 +66,7 @@ void keepLevelRecord(const std::string& name, const LevelRecord& run) {
 }
 
 void keepWonLevelRecord() {
-    LevelRecord run;
+    LevelBest run;
     run.level = currentLevel;
     run.walkersHome = walkersArrived;
     run.timeMs = lastLevelTime;

@@ -12,11 +12,11 @@ std::string recordsPathOf(const std::string& name);
 
 // The player's records; none when there is no file, or one that cannot be
 // used (told once).
-LevelRecords readRecords(const std::string& name);
+LevelBests readRecords(const std::string& name);
 
 // A won run of a level, kept where it betters the player's record. Nothing is
 // written when it betters nothing, or over a file that cannot be used.
-void keepLevelRecord(const std::string& name, const LevelRecord& run);
+void keepLevelRecord(const std::string& name, const LevelBest& run);
 
 // The level just won, as the current player played it: kept as above.
 void keepWonLevelRecord();

@@ -11,7 +11,7 @@
 
 namespace {
 
-LevelRecord run(int level, int walkers, int timeMs, int commands, int points) {
+LevelBest run(int level, int walkers, int timeMs, int commands, int points) {
     return {.level = level,
             .walkersHome = walkers,
             .timeMs = timeMs,
@@ -19,15 +19,14 @@ LevelRecord run(int level, int walkers, int timeMs, int commands, int points) {
             .points = points};
 }
 
-TEST(LevelRecords, ReadBackAsWritten) {
-    const LevelRecords records = {{1, run(1, 7, 24528, 2, 366)},
-                                  {90, run(90, 40, 601000, 19, 1200)}};
+TEST(LevelBests, ReadBackAsWritten) {
+    const LevelBests records = {{1, run(1, 7, 24528, 2, 366)}, {90, run(90, 40, 601000, 19, 1200)}};
     const std::string text = encodeRecords(records);
     EXPECT_EQ(text, std::string(recordsFirstLine) + "\n1 7 24528 2 366\n90 40 601000 19 1200\n");
     EXPECT_EQ(decodeRecords(text), records);
 }
 
-TEST(LevelRecords, WhatIsNotARecordsFileIsNone) {
+TEST(LevelBests, WhatIsNotARecordsFileIsNone) {
     const std::string head = std::string(recordsFirstLine) + "\n";
     for (const std::string& bytes :
          {std::string(), std::string("ANN\r\nenglish\r\n"), std::string("\x89PNG\x01\xff", 6),
@@ -36,13 +35,13 @@ TEST(LevelRecords, WhatIsNotARecordsFileIsNone) {
         SCOPED_TRACE(bytes);
         EXPECT_FALSE(decodeRecords(bytes).has_value());
     }
-    EXPECT_EQ(decodeRecords(head), LevelRecords{});
+    EXPECT_EQ(decodeRecords(head), LevelBests{});
 }
 
 // Each number keeps its own best: a slow run with more walkers home betters
 // the walkers and not the time.
-TEST(LevelRecords, EachNumberKeepsItsOwnBest) {
-    const LevelRecord kept = run(3, 5, 30000, 4, 300);
+TEST(LevelBests, EachNumberKeepsItsOwnBest) {
+    const LevelBest kept = run(3, 5, 30000, 4, 300);
     EXPECT_EQ(bestOf({}, kept), kept);
     EXPECT_EQ(bestOf(kept, run(3, 6, 40000, 5, 280)), run(3, 6, 30000, 4, 300));
     EXPECT_EQ(bestOf(kept, run(3, 4, 20000, 3, 350)), run(3, 5, 20000, 3, 350));
@@ -103,7 +102,7 @@ TEST_F(RecordsStoreTest, AWonLevelIsKeptForTheCurrentPlayer) {
     commandsPlaced = 3;
     gameMode = gameModeNormal;
     keepWonLevelRecord();
-    const LevelRecord kept = readRecords("ANN").at(4);
+    const LevelBest kept = readRecords("ANN").at(4);
     EXPECT_EQ(kept, run(4, 9, 31000, 3, levelPointsFor(10, 1, gameModeNormal, 31000).gain));
 }
 
