@@ -13,7 +13,7 @@ OTHER_SECONDS="${3:-$LEVEL_SECONDS}"
 [ $# -gt 3 ] && shift 3 || set --
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="${JOBS:-2}"
-ALL="fuzz_load_level fuzz_world fuzz_profile fuzz_high_scores fuzz_game_config fuzz_language fuzz_help fuzz_tutorial fuzz_script"
+ALL="fuzz_load_level fuzz_world fuzz_profile fuzz_high_scores fuzz_game_config fuzz_language fuzz_help fuzz_tutorial fuzz_script fuzz_records"
 FUZZERS="${*:-$ALL}"
 mkdir -p "$BUILD"
 BUILD="$(cd "$BUILD" && pwd)"
