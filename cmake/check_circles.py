@@ -23,13 +23,7 @@ SOURCE_SUFFIXES = {".cpp", ".h"}
 # Each a set of units, as the check names them (folder/name). Still allowed,
 # only until they are taken apart; a circle reaching a unit outside its set
 # is refused like any other.
-KNOWN_CIRCLES = [
-    # The door's core: the display runs the script and input frames, input
-    # and the script runner inject into each other, and the drawing calls
-    # reach the backend that the canvas implements.
-    {"platform/canvas/canvas", "platform/display", "platform/draw", "platform/image",
-     "platform/input", "platform/render_backend", "platform/script", "platform/start"},
-]
+KNOWN_CIRCLES = []
 
 
 def include_graph(root):

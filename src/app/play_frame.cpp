@@ -13,6 +13,7 @@
 #include "level/level_files.h"
 #include "level/level_model.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"

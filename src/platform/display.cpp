@@ -7,6 +7,7 @@
 #include "platform/background_jobs.h"
 #include "platform/canvas/canvas.h"
 #include "platform/clock.h"
+#include "platform/drawing_note.h"
 #include "platform/frame_counter.h"
 #include "platform/frame_stats.h"
 #include "platform/input.h"
@@ -23,6 +24,7 @@ using PaceClock = std::chrono::steady_clock;
 
 constexpr int kDepth = 32;
 constexpr int kDefaultRefresh = 60;
+constexpr int kIdleSleepMs = 16;
 constexpr auto kPacedFrame =
     std::chrono::duration_cast<PaceClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
 
@@ -145,6 +147,28 @@ void flip(int sync) {
     if (!emptyFlip) releaseLaterJobs();
     advanceClockOneStep();
     pumpEvents();
+}
+
+// A loop that waits without drawing still has to let a script move on and
+// a stepped clock tick, or a scripted run waiting here would never end.
+void idleWait() {
+    beginInputFrame();
+    if (clockIsStepped() || scriptActive()) {
+        runScriptFrame(nextFrameNumber());
+        advanceClockOneStep();
+    }
+    pumpEvents();
+    if (!clockIsStepped()) sleepMs(kIdleSleepMs);
+}
+
+// A pending close request also ends the wait (left unread for the main
+// loop), so the window can always be closed. The click that ends the wait
+// is used up whole: the button, still held for a few frames, must not act
+// again on the screen underneath.
+void waitMouse() {
+    flushInput();
+    while (!mouseHitPending() && !closeRequestPending()) idleWait();
+    flushInput();
 }
 
 int flipCount() { return flips; }

@@ -33,12 +33,15 @@ ScaleMode scaleMode();
 // never spins); 0: at once; 1: wait for the vertical blank.
 // Also runs the script commands due at this frame and reads window events.
 void flip(int sync);
+// A frame without drawing, for loops that wait: reads window events and,
+// when a script runs or the clock is stepped, counts as a frame for them.
+void idleWait();
+// Waits for any mouse click and uses it up whole, with anything else pending.
+void waitMouse();
 // Number of flips so far.
 int flipCount();
 // Flips that waited for their turn at 60 Hz.
 int pacedFlipCount();
-// Called by every drawing call: the frame shows something.
-void noteDrawing();
 // The frame number the script runner was last given (flips and idle waits),
 // so a test can schedule script commands a few frames ahead.
 int scriptFrameNumber();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display.h"
+#include "platform/drawing_note.h"
 #include "platform/image_data.h"
 #include "platform/render_backend.h"
 

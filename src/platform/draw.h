@@ -3,11 +3,10 @@
 // pixels; the state applies to every following call until changed.
 #include <string>
 
+#include "platform/blend_mode.h"
 #include "platform/types.h"
 
 namespace platform {
-
-enum class BlendMode { Mask = 1, Solid = 2, Alpha = 3 };
 
 void setColor(int r, int g, int b);
 int colorRed();

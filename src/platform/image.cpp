@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/background_jobs.h"
-#include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/drawing_note.h"
 #include "platform/file.h"
 #include "platform/image_data.h"
 #include "platform/render_backend.h"

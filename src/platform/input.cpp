@@ -6,12 +6,9 @@
 #include <deque>
 
 #include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/frame_counter.h"
 #include "platform/pad_pointer.h"
 #include "platform/pointer_visibility.h"
 #include "platform/render_backend.h"
-#include "platform/script.h"
 #include "platform/stop_requests.h"
 
 namespace platform {
@@ -27,7 +24,6 @@ constexpr int kDefaultHeight = 480;
 // A player cannot type faster than the game reads; the bound only stops a
 // stuck script or a flood of events from growing the queue for ever.
 constexpr std::size_t kTypedQueueLimit = 256;
-constexpr int kIdleSleepMs = 16;
 
 // What the game reads of one button or key. `physical` follows the events.
 // A press is `latched` until the next frame starts, so a tap whose release
@@ -134,13 +130,6 @@ int takeCount(int& counter) {
     return count;
 }
 
-bool anyMouseHitPending() {
-    for (int button = 1; button < kButtonCount; ++button) {
-        if (state.buttons[button].hits > 0) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 Key keyFromName(const std::string& name) {
@@ -224,6 +213,15 @@ bool closeRequested() {
     return requested;
 }
 
+bool mouseHitPending() {
+    for (int button = 1; button < kButtonCount; ++button) {
+        if (state.buttons[button].hits > 0) return true;
+    }
+    return false;
+}
+
+bool closeRequestPending() { return state.closePending; }
+
 void movePointer(int x, int y) {
     injectPointer(x, y);
     if (RenderBackend* backend = activeBackend()) backend->warpPointer(x, y);
@@ -271,31 +269,10 @@ void stepPadPointer() {
     int x = state.pointerX;
     int y = state.pointerY;
     if (!state.padPointer.step(push, elapsed, x, y)) return;
-    const int width = displayIsOpen() ? displayWidth() : kDefaultWidth;
-    const int height = displayIsOpen() ? displayHeight() : kDefaultHeight;
+    const RenderBackend* backend = activeBackend();
+    const int width = backend ? backend->width() : kDefaultWidth;
+    const int height = backend ? backend->height() : kDefaultHeight;
     injectPointer(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
-}
-
-// A loop that waits without drawing still has to let a script move on and
-// a stepped clock tick, or a scripted run waiting here would never end.
-void idleWait() {
-    beginInputFrame();
-    if (clockIsStepped() || scriptActive()) {
-        runScriptFrame(nextFrameNumber());
-        advanceClockOneStep();
-    }
-    pumpEvents();
-    if (!clockIsStepped()) sleepMs(kIdleSleepMs);
-}
-
-// A pending close request also ends the wait (left unread for the main
-// loop), so the window can always be closed. The click that ends the wait
-// is used up whole: the button, still held for a few frames, must not act
-// again on the screen underneath.
-void waitMouse() {
-    flushInput();
-    while (!anyMouseHitPending() && !state.closePending) idleWait();
-    flushInput();
 }
 
 void injectPointer(int x, int y) {

@@ -63,20 +63,22 @@ void beginInputFrame();
 bool appSuspended();
 // True once per close request (reading clears it).
 bool closeRequested();
+// Whether a click or a close request waits to be read, without reading it
+// (waitMouse).
+bool mouseHitPending();
+bool closeRequestPending();
 
 void movePointer(int x, int y);
 void hidePointer();
 
 // Reads pending window events. flip() does this; loops that wait without
-// drawing call idleWait(), which also counts as a frame for scripts.
+// drawing call idleWait() (display.h), which also counts as a frame for
+// scripts.
 void pumpEvents();
 // Alt+Enter and F11 ask for the other display mode, whatever screen shows;
 // pumpEvents() then runs this (the game's own switch, which also keeps
 // the choice). Neither key reaches the game as a key press.
 void setFullScreenToggleHandler(std::function<void()> toggle);
-void idleWait();
-// Waits for any mouse click and uses it up whole, with anything else pending.
-void waitMouse();
 
 // Event injection, used by the window backend, the script runner and tests.
 void injectPointer(int x, int y);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/draw.h"
+#include "platform/blend_mode.h"
 #include "platform/image_data.h"
 
 namespace platform {

@@ -1,8 +1,7 @@
 #!/bin/sh
 # The circle check the build runs before compiling: the real tree passes, and
 # each include that closes a circle of units, added to a copy of it, stops it
-# and names the unit. A known circle still being taken apart passes, but not
-# once it reaches a unit outside it.
+# and names the unit.
 # usage: circle_check.sh CHECK_SCRIPT SRC_DIR WORK_DIR
 set -eu
 check=$1
