@@ -142,7 +142,8 @@ void scrollAtScreenEdges() {
 void handlePauseButton() {
     setWhite();
     if (platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > pauseButtonLeft &&
-        platform::pointerY() > barButtonsTop && platform::pointerY() < screenHeight - fastForwardButtonHeight &&
+        platform::pointerY() > barButtonsTop &&
+        platform::pointerY() < screenHeight - fastForwardButtonHeight &&
         platform::millisecs() > pauseEndTime + kPauseGuardMs) {
         gameState = statePause;
     }

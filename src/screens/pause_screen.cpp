@@ -65,7 +65,8 @@ void drawFrozenScene(int phase) {
 // The play screen's pause button, bottom right: pressing it again continues.
 bool pauseButtonHeld() {
     return platform::mouseDown(platform::kMouseLeft) && platform::pointerX() > pauseButtonLeft &&
-           platform::pointerY() > barButtonsTop && platform::pointerY() < screenHeight - fastForwardButtonHeight;
+           platform::pointerY() > barButtonsTop &&
+           platform::pointerY() < screenHeight - fastForwardButtonHeight;
 }
 
 // True when the choice ends the pause.

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::placeFile("user/ANN.records", data, size);
     readRecords("ANN");
-    keepLevelRecord("ANN", {.level = 3, .walkersHome = 7, .timeMs = 20000, .commands = 2,
-                            .points = 300});
+    keepLevelRecord("ANN",
+                    {.level = 3, .walkersHome = 7, .timeMs = 20000, .commands = 2, .points = 300});
     return 0;
 }
